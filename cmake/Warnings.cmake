@@ -1,0 +1,6 @@
+add_library(tavorin_warnings INTERFACE)
+if(MSVC)
+  target_compile_options(tavorin_warnings INTERFACE /W4 /utf-8)
+else()
+  target_compile_options(tavorin_warnings INTERFACE -Wall -Wextra -Wpedantic)
+endif()

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tavorin needs, only those missing.
+#   scripts/deps.sh run    what building and running the program needs
+#   scripts/deps.sh test   that, plus what the tests and benchmarks need
+set -euo pipefail
+
+run_packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev qt6-wayland
+  libx11-dev libxtst-dev
+  fonts-nanum xdg-utils
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth openbox x11-utils xdotool
+)
+
+case "${1:-}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null; then sudo=sudo; else
+    echo "Missing packages (run as root to install): ${missing[*]}" >&2; exit 1
+  fi
+else
+  sudo=
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

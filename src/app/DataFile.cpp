@@ -1,0 +1,38 @@
+#include "app/DataFile.h"
+
+#include "app/seams/MessageService.h"
+#include "util/FileIo.h"
+
+DataFile::DataFile(MessageService& messages, QString path, QString description)
+    : messages_(messages), path_(std::move(path)), description_(std::move(description))
+{
+}
+
+DataFile::Load DataFile::Read(std::string& bytes)
+{
+    fileio::ReadResult result = fileio::ReadWholeFile(fileio::PathFromUtf16(path_.toStdU16String()));
+    switch (result.status) {
+    case fileio::ReadStatus::Ok:
+        bytes = std::move(result.bytes);
+        loadFailed_ = false;
+        return Load::Read;
+    case fileio::ReadStatus::Missing:
+        return Load::Missing;
+    case fileio::ReadStatus::TooLarge:
+    case fileio::ReadStatus::Failed:
+        break;
+    }
+    loadFailed_ = true;
+    messages_.Error(QStringLiteral("%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
+                        .arg(description_, path_, QString::fromStdString(result.error)));
+    return Load::Failed;
+}
+
+bool DataFile::Write(std::string_view bytes)
+{
+    const fileio::WriteResult result = fileio::WriteFileAtomically(fileio::PathFromUtf16(path_.toStdU16String()), bytes);
+    if (result.ok) return true;
+    messages_.Error(QStringLiteral("%1 파일을 저장하지 못했습니다. 이전 파일은 그대로 남아 있습니다.\r%2\r%3")
+                        .arg(description_, path_, QString::fromStdString(result.error)));
+    return false;
+}

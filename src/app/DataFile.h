@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class MessageService;
+
+// Reads and writes one of the program's data files, telling the user in plain
+// words when that fails. A data file whose load failed is left untouched at the
+// end of the run, so an emptied state never replaces stored data.
+class DataFile {
+public:
+    enum class Load { Read, Missing, Failed };
+
+    DataFile(MessageService& messages, QString path, QString description);
+
+    // On Read, `bytes` holds the file. On Failed the user has been told.
+    Load Read(std::string& bytes);
+    // Atomic; false (and the user told) when the file could not be written.
+    bool Write(std::string_view bytes);
+
+    const QString& Path() const { return path_; }
+    bool LoadFailed() const { return loadFailed_; }
+    // A successful reload makes the file writable again.
+    void ClearLoadFailure() { loadFailed_ = false; }
+
+private:
+    MessageService& messages_;
+    QString path_;
+    QString description_;
+    bool loadFailed_ = false;
+};

@@ -1,0 +1,71 @@
+#include "app/SettingsRecord.h"
+
+#include <charconv>
+#include <optional>
+
+#include "util/TextCodec.h"
+#include "util/kestrune.h"
+
+namespace {
+
+using kestrune::GetTagValue;
+using kestrune::MakeTag;
+
+std::optional<std::int32_t> ParseInt32(const std::u16string& value)
+{
+    std::string ascii;
+    for (char16_t c : value) {
+        if (c > 0x7F) return std::nullopt;
+        ascii += static_cast<char>(c);
+    }
+    std::int32_t number = 0;
+    const char* first = ascii.data();
+    const char* last = ascii.data() + ascii.size();
+    const auto [end, ec] = std::from_chars(first, last, number);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return number;
+}
+
+void SetIfInteger(const std::u16string& value, std::int32_t& target)
+{
+    if (const auto n = ParseInt32(value)) target = *n;
+}
+
+std::u16string Decimal(std::int32_t n)
+{
+    const std::string s = std::to_string(n);
+    return std::u16string(s.begin(), s.end());
+}
+
+}  // namespace
+
+void ApplySettingsText(const std::u16string& content, StoredSettings& stored)
+{
+    for (const std::u16string& line : codec::SplitLines(content)) {
+        const std::u16string fontName = GetTagValue(line, u"fontname");
+        const std::u16string fontSize = GetTagValue(line, u"fontsize");
+        const std::u16string fontBold = GetTagValue(line, u"fontbold");
+        const std::u16string left = GetTagValue(line, u"left");
+        const std::u16string top = GetTagValue(line, u"top");
+        const std::u16string accentBar = GetTagValue(line, u"accentbar");
+        // Exactly one field per line counts: the first test that holds.
+        if (!fontName.empty()) SetIfInteger(fontName, stored.fontIndex);
+        else if (!fontSize.empty()) SetIfInteger(fontSize, stored.fontSize);
+        else if (fontBold == u"B") stored.fontBold = u"B";
+        else if (!top.empty()) SetIfInteger(top, stored.top);
+        else if (!left.empty()) SetIfInteger(left, stored.left);
+        else if (accentBar == u"Y") stored.accentBar = true;
+    }
+}
+
+std::u16string SettingsText(const StoredSettings& live)
+{
+    std::u16string out;
+    out += MakeTag(Decimal(live.fontIndex), u"fontname") + u"\r\n";
+    out += MakeTag(Decimal(live.fontSize), u"fontsize") + u"\r\n";
+    out += MakeTag(live.fontBold, u"fontbold") + u"\r\n";
+    out += MakeTag(Decimal(live.top), u"top") + u"\r\n";
+    out += MakeTag(Decimal(live.left), u"left") + u"\r\n";
+    out += MakeTag(live.accentBar ? u"Y" : u"", u"accentbar") + u"\r\n";
+    return out;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+#include "app/PageContext.h"
+#include "app/TavorinState.h"
+
+class AccentBar;
+class DataFile;
+class Delivery;
+class DirectInputPage;
+class EditorPage;
+class MainMenu;
+class PalettePage;
+class PronunciationPage;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QTabWidget;
+class StatusBar;
+class StorageBox;
+class TfrmSobreTavorin;
+struct Services;
+
+// The main window. It owns the global state and composes the pages and panels;
+// the lifecycle steps (create, first activation, close, exit) run here in order.
+class TfrmTavorin : public QMainWindow {
+    Q_OBJECT
+public:
+    // `appDir` is the folder of the four data files.
+    TfrmTavorin(Services& services, const QString& appDir, QWidget* parent = nullptr);
+    ~TfrmTavorin() override;
+
+    TavorinState& State() { return state_; }
+    TfrmSobreTavorin* frmSobreTavorin() const { return about_; }
+
+public slots:
+    void FormActivate();
+    void N100Click();
+    void PageControl1Change();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(const QString& appDir);
+    void FormClose();
+    void BuildWindow();
+
+    void LoadSettings();
+    void SaveSettings();
+
+    TavorinState state_;
+    Services& services_;
+    std::unique_ptr<DataFile> settingsFile_;
+    Delivery* delivery_ = nullptr;
+    PageContext context_;
+
+    AccentBar* panelLeft_ = nullptr;
+    StorageBox* panelRight_ = nullptr;
+    QTabWidget* pageControl_ = nullptr;
+    EditorPage* editorPage_ = nullptr;
+    PronunciationPage* pronunciationPage_ = nullptr;
+    PalettePage* palettePage_ = nullptr;
+    DirectInputPage* directInputPage_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+    MainMenu* pmMain_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* lbKestrune_ = nullptr;
+    QComboBox* cbFonts_ = nullptr;
+    QSpinBox* upDown1_ = nullptr;
+    QCheckBox* ckbFontBold_ = nullptr;
+    TfrmSobreTavorin* about_ = nullptr;
+
+    bool activated_ = false;
+    bool ending_ = false;
+};

@@ -1,0 +1,122 @@
+#include "app/seams/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScreen>
+
+#include "platform/LegacyDecoders.h"
+#include "util/kestrune.h"
+
+namespace {
+
+class QtMessages final : public MessageService {
+public:
+    QPointer<QWidget> parent;
+
+    void Information(const QString& text) override
+    {
+        QMessageBox::information(parent, QStringLiteral("Tavorin"), text, QMessageBox::Ok);
+    }
+    bool Question(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("확인"), text, QMessageBox::Yes | QMessageBox::No, parent);
+        return box.exec() == QMessageBox::Yes;
+    }
+    void Error(const QString& text) override
+    {
+        QMessageBox::critical(parent, QStringLiteral("Tavorin"), text, QMessageBox::Ok);
+    }
+};
+
+class QtInputBox final : public InputBoxService {
+public:
+    QPointer<QWidget> parent;
+
+    QString Ask(const QString& title, const QString& prompt, const QString& defaultText) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+        return ok ? text : defaultText;
+    }
+};
+
+class QtFileDialogs final : public FileDialogService {
+public:
+    QPointer<QWidget> parent;
+
+    QString OpenFileName(const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
+                                            QFileDialog::ReadOnly);
+    }
+    QString SaveFileName(const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+    }
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    bool HasText() const override
+    {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasText();
+    }
+    std::u16string Text() const override { return QGuiApplication::clipboard()->text().toStdU16String(); }
+    void SetText(const std::u16string& text) override
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+    }
+};
+
+class QtScreen final : public ScreenService {
+public:
+    QRect PrimaryScreenGeometry() const override
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry() : QRect();
+    }
+};
+
+class DesktopShell final : public ShellService {
+public:
+    void Open(const QString& target, const QString& parameters) override
+    {
+        kestrune::OpenWithShell(target.toStdU16String(), parameters.toStdU16String());
+    }
+};
+
+}  // namespace
+
+struct QtServices::Impl {
+    QtMessages messages;
+    QtInputBox inputBox;
+    QtFileDialogs fileDialogs;
+    QtClipboard clipboard;
+    QtScreen screen;
+    DesktopShell shell;
+    std::unique_ptr<LegacyTextDecoder> legacyDecoder = MakeSystemLegacyDecoder();
+};
+
+QtServices::QtServices()
+    : impl_(std::make_unique<Impl>())
+    , services_(std::make_unique<Services>(Services{impl_->messages, impl_->inputBox, impl_->fileDialogs,
+                                                    impl_->clipboard, impl_->screen, impl_->shell,
+                                                    *impl_->legacyDecoder}))
+{
+}
+
+QtServices::~QtServices() = default;
+
+void QtServices::SetDialogParent(QWidget* parent)
+{
+    impl_->messages.parent = parent;
+    impl_->inputBox.parent = parent;
+    impl_->fileDialogs.parent = parent;
+}

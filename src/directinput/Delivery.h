@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "directinput/DeliverySource.h"
+
+struct TavorinState;
+class Clipboard;
+
+// Hands a caption or a text out: straight into the target program while
+// direct input is on, to the clipboard while it is off.
+class Delivery : public QObject {
+    Q_OBJECT
+public:
+    Delivery(TavorinState& state, Clipboard& clipboard, QObject* parent = nullptr);
+
+    void PasteIntoTargetApp(QObject* sender, DeliverySource source);
+    void CopyToClipboard(QObject* sender, DeliverySource source);
+
+    // The choosing handlers' contract: deliver while the mode is on, copy while
+    // it is off; the Enter key does nothing while it is off.
+    void DeliverOrCopy(QObject* sender, DeliverySource source);
+
+    // The text `source` stands for, taken from `sender` or the pending text.
+    QString TextOf(QObject* sender, DeliverySource source) const;
+
+private:
+    TavorinState& state_;
+    Clipboard& clipboard_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The system clipboard as plain Unicode text. Every write replaces the whole
+// content; nothing restores an earlier one.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool HasText() const = 0;
+    virtual std::u16string Text() const = 0;
+    virtual void SetText(const std::u16string& text) = 0;
+};

@@ -1,0 +1,64 @@
+#include "util/Text.h"
+
+namespace text {
+
+bool IsBlank(std::u16string_view s)
+{
+    for (char16_t c : s) {
+        if (c > u' ') return false;
+    }
+    return true;
+}
+
+std::u16string Trim(std::u16string_view s)
+{
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && s[begin] <= u' ') ++begin;
+    while (end > begin && s[end - 1] <= u' ') --end;
+    return std::u16string(s.substr(begin, end - begin));
+}
+
+bool ReplaceAll(std::u16string& s, std::u16string_view find, std::u16string_view replacement)
+{
+    if (find.empty()) return false;
+    std::size_t at = s.find(find);
+    if (at == std::u16string::npos) return false;
+    std::u16string out;
+    out.reserve(s.size() + replacement.size());
+    std::size_t from = 0;
+    while (at != std::u16string::npos) {
+        out.append(s, from, at - from);
+        out.append(replacement);
+        from = at + find.size();
+        at = s.find(find, from);
+    }
+    out.append(s, from, std::u16string::npos);
+    s.swap(out);
+    return true;
+}
+
+std::u16string AsciiUpper(std::u16string_view s)
+{
+    std::u16string out(s);
+    for (char16_t& c : out) {
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+    }
+    return out;
+}
+
+std::u16string AsciiLower(std::u16string_view s)
+{
+    std::u16string out(s);
+    for (char16_t& c : out) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+    }
+    return out;
+}
+
+std::u16string FromAscii(std::string_view s)
+{
+    return std::u16string(s.begin(), s.end());
+}
+
+}  // namespace text

@@ -1,0 +1,153 @@
+#include "app/TfrmTavorin.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "app/MainMenu.h"
+#include "app/StatusBar.h"
+#include "app/TfrmSobreTavorin.h"
+#include "support/FileSizeLimit.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+using MainWindow = WindowFixture;
+
+TEST_F(MainWindow, HasItsCaptionPartsAndPages)
+{
+    TfrmTavorin& w = CreateAndShow();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavorin V5.0 - 포르투갈어 입력 도우미"));
+    EXPECT_EQ(w.minimumSize(), QSize(1000, 480));
+    EXPECT_EQ(w.font().pixelSize(), 12);
+
+    EXPECT_EQ(Find<QWidget>("PanelLeft")->width(), 70);
+    EXPECT_EQ(Find<QWidget>("PanelRight")->width(), 137);
+    auto* pages = Find<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 4);
+    const char* names[] = {"TabSheet1", "TabSheet2", "이모티콘", "TabSheet4"};
+    const QString captions[] = {QStringLiteral("포르투갈어 쓰기"), QStringLiteral("한글 발음"), QStringLiteral("특수문자"),
+                                QStringLiteral("외부 프로그램으로 바로 넣기")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(pages->tabText(i), captions[i]);
+    }
+    for (const char* name : {"Label1", "lbKestrune"}) Find<QLabel>(name);
+    Find<QComboBox>("cbFonts");
+    Find<QSpinBox>("UpDown1");
+    Find<QCheckBox>("ckbFontBold");
+
+    const int widths[] = {70, 600, 700};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = Find<QLabel>(QStringLiteral("StatusBar1Panel%1").arg(i).toUtf8().constData());
+        EXPECT_EQ(panel->width() + 2, widths[i]);
+    }
+    ASSERT_NE(w.frmSobreTavorin(), nullptr);
+    EXPECT_FALSE(w.frmSobreTavorin()->isVisible());
+}
+
+TEST_F(MainWindow, CreationLoadsWhileHiddenAndTheFirstShowingAppliesTheStoredChoices)
+{
+    dir.Write("tavorin.ini", "<fontname>2</fontname>\r\n<fontsize>3</fontsize>\r\n<fontbold>B</fontbold>\r\n"
+                             "<top>40</top>\r\n<left>-850</left>\r\n");
+    TfrmTavorin& w = Create();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.pos(), QPoint(-850, 40));  // the stored edges, even far off the screen
+    auto* status = Find<StatusBar>("StatusBar1");
+    EXPECT_TRUE(status->PanelText(1).isEmpty()) << "nothing of the first activation yet";
+
+    w.show();
+    QApplication::processEvents();
+    auto* pages = Find<QTabWidget>("PageControl1");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_FALSE(pages->isTabVisible(3));
+    EXPECT_FALSE(w.State().DirectInputMode);
+    EXPECT_EQ(Find<QComboBox>("cbFonts")->currentIndex(), 2);
+    EXPECT_EQ(Find<QSpinBox>("UpDown1")->value(), 7);  // brought into 7..100
+    EXPECT_TRUE(Find<QCheckBox>("ckbFontBold")->isChecked());
+    EXPECT_EQ(status->PanelText(1),
+              QStringLiteral("모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"));
+    EXPECT_TRUE(status->PanelText(2).isEmpty());
+}
+
+TEST_F(MainWindow, FirstStartWithoutSettingsShowsTheDesignedChoices)
+{
+    TfrmTavorin& w = CreateAndShow();
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    EXPECT_EQ(Find<QComboBox>("cbFonts")->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(Find<QSpinBox>("UpDown1")->value(), 7);
+    EXPECT_FALSE(Find<QCheckBox>("ckbFontBold")->isChecked());
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+}
+
+TEST_F(MainWindow, PathsAreJoinedToTheProgramFolder)
+{
+    TfrmTavorin& w = Create();
+    const QString d = QString::fromStdString(dir.path().string());
+    EXPECT_EQ(w.State().SettingsPath, d + QStringLiteral("/tavorin.ini"));
+    EXPECT_EQ(w.State().PronunciationPath, d + QStringLiteral("/tavorin_pronunciation.ini"));
+    EXPECT_EQ(w.State().AppsPath, d + QStringLiteral("/tavorin_apps.ini"));
+    EXPECT_EQ(w.State().MemoPath, d + QStringLiteral("/tavorin_memo.ini"));
+    ASSERT_EQ(w.State().AccentLetters.size(), 15);
+    EXPECT_EQ(w.State().AccentLetters.join(QString()), QStringLiteral("àáâãéêíóôõúüçəŭ"));
+}
+
+TEST_F(MainWindow, ClosingSavesTheSettings)
+{
+    TfrmTavorin& w = CreateAndShow();
+    Find<QComboBox>("cbFonts")->setCurrentIndex(5);
+    Find<QSpinBox>("UpDown1")->setValue(14);
+    w.move(33, 44);
+    w.close();
+    const std::string saved = dir.Read("tavorin.ini");
+    EXPECT_NE(saved.find("<fontname>5</fontname>\r\n<fontsize>14</fontsize>\r\n<fontbold></fontbold>\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("<top>44</top>\r\n<left>33</left>\r\n<accentbar></accentbar>\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(MainWindow, ExitCommandSavesOnceAndEnds)
+{
+    TfrmTavorin& w = CreateAndShow();
+    Find<QSpinBox>("UpDown1")->setValue(20);
+    w.findChild<MainMenu*>("pmMain")->Item("N100")->trigger();
+    EXPECT_NE(dir.Read("tavorin.ini").find("<fontsize>20</fontsize>"), std::string::npos);
+    // A close that follows the exit must not write again.
+    Find<QSpinBox>("UpDown1")->setValue(30);
+    w.close();
+    EXPECT_NE(dir.Read("tavorin.ini").find("<fontsize>20</fontsize>"), std::string::npos);
+}
+
+TEST_F(MainWindow, UnreadableSettingsAreReportedAndNeverOverwritten)
+{
+    std::filesystem::create_directory(dir / "tavorin.ini");
+    TfrmTavorin& w = CreateAndShow();
+    ASSERT_EQ(fakes.messages.errors.size(), 1);
+    EXPECT_TRUE(fakes.messages.errors[0].contains(QStringLiteral("tavorin.ini")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    w.close();
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "tavorin.ini"));
+    EXPECT_EQ(fakes.messages.errors.size(), 1);
+}
+
+TEST_F(MainWindow, FailedSaveAtTheEndIsReportedAndTheWindowStillCloses)
+{
+    dir.Write("tavorin.ini", "<fontsize>12</fontsize>\r\n");
+    TfrmTavorin& w = CreateAndShow();
+    {
+        FileSizeLimit full(16);  // a full disk, as far as this process can tell
+        w.close();
+    }
+    EXPECT_EQ(dir.Read("tavorin.ini"), "<fontsize>12</fontsize>\r\n");
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_FALSE(fakes.messages.errors.isEmpty());
+    EXPECT_TRUE(fakes.messages.errors[0].contains(QStringLiteral("저장하지 못했습니다")));
+}
+
+}  // namespace

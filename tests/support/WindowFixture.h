@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/TfrmTavorin.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+// A main window over a temporary program folder and scripted services.
+// Write data files into `dir` before calling Create().
+class WindowFixture : public ::testing::Test {
+protected:
+    void TearDown() override { window.reset(); }
+
+    TfrmTavorin& Create()
+    {
+        window = std::make_unique<TfrmTavorin>(fakes.services, QString::fromStdString(dir.path().string()));
+        return *window;
+    }
+    TfrmTavorin& CreateAndShow()
+    {
+        Create().show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << "no " << name;
+        return found;
+    }
+
+    TempDir dir;
+    FakeServices fakes;
+    std::unique_ptr<TfrmTavorin> window;
+};
