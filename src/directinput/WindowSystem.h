@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The other programs' top-level windows and the keyboard, as direct input
+// needs them. X11 and Win32 implement it; tests use a scripted list.
+using WindowHandle = std::uintptr_t;
+constexpr WindowHandle kNoWindow = 0;
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // A top-level window whose class name is `className`, compared without
+    // regard to ASCII case; kNoWindow when there is none.
+    virtual WindowHandle FindWindowByClass(const std::u16string& className) = 0;
+
+    // The top-level windows, from the top of the Z-order down, this program's
+    // own included; kNoWindow after the last.
+    virtual WindowHandle TopWindow() = 0;
+    virtual WindowHandle NextWindow(WindowHandle window) = 0;
+
+    // At most `maxUnits` UTF-16 units of the window's title.
+    virtual std::u16string WindowTitle(WindowHandle window, std::size_t maxUnits) = 0;
+
+    // Asks for the window to come to the front and take the keyboard focus.
+    virtual void BringToFront(WindowHandle window) = 0;
+
+    // True once `window` holds the keyboard focus, waiting at most `timeoutMs`.
+    // Where activation is synchronous this answers at once.
+    virtual bool WaitForFocus(WindowHandle window, int timeoutMs) = 0;
+
+    // Synthesised keystrokes, delivered to the window with the focus.
+    virtual void SendCtrlV() = 0;
+    virtual void SendEnter() = 0;
+};
