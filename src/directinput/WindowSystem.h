@@ -28,9 +28,12 @@ public:
     // Asks for the window to come to the front and take the keyboard focus.
     virtual void BringToFront(WindowHandle window) = 0;
 
-    // True once `window` holds the keyboard focus, waiting at most `timeoutMs`.
-    // Where activation is synchronous this answers at once.
-    virtual bool WaitForFocus(WindowHandle window, int timeoutMs) = 0;
+    // Whether BringToFront takes effect later (X11: the window manager acts on
+    // a request) rather than before it returns (Win32).
+    virtual bool ActivatesAsynchronously() const = 0;
+
+    // True when `window` holds the keyboard focus now.
+    virtual bool HasFocus(WindowHandle window) = 0;
 
     // Synthesised keystrokes, delivered to the window with the focus.
     virtual void SendCtrlV() = 0;
