@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "app/WindowParts.h"
 #include "app/WindowPlacement.h"
 
@@ -38,9 +40,12 @@ void AccentBarOnlyMode::pmShowOnlyLeftAcentosClick()
     // Our own flag, not the mark: a menu click has already flipped the mark.
     on_ = !on_;
     mark_->setChecked(on_);
+    const QPoint at = window_->pos();
     if (on_) SwitchOn();
     else SwitchOff();
-    if (window_->x() < 0) placement_.MoveTo(0, window_->y());
+    // A new width can make Qt forget that the position is the frame's (at the
+    // first activation the frame is not known yet), so the edges are set anew.
+    placement_.MoveTo(std::max(at.x(), 0), at.y());
 }
 
 void AccentBarOnlyMode::SwitchOn()

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/WindowGeometry.h"
 #include "app/WindowParts.h"
@@ -27,6 +28,11 @@ WindowPlacement::WindowPlacement(QWidget* window, ScreenService& screen, std::fu
     : QObject(window), window_(window), screen_(screen), accentBarOnly_(std::move(accentBarOnly))
 {
     setObjectName(QStringLiteral("WindowPlacement"));
+    // While the user drags the window the window manager owns its position;
+    // it snaps once the moves have come to rest.
+    snapTimer_.setSingleShot(true);
+    snapTimer_.setInterval(kSnapDelayMs);
+    connect(&snapTimer_, &QTimer::timeout, this, &WindowPlacement::SnapToScreenEdges);
     window_->installEventFilter(this);
 }
 
@@ -34,23 +40,20 @@ void WindowPlacement::MoveTo(int left, int top)
 {
     ++placing_;
     window_->move(left, top);
+    // Until the window manager has framed a new window, Qt takes the point for
+    // the client area's; the native window is told that it is the frame's.
+    if (QWindow* native = window_->windowHandle(); native && native->handle())
+        native->setFramePosition(QPoint(left, top));
     --placing_;
     placed_ = QPoint(left, top);
 }
 
 void WindowPlacement::ChangeWindowFlags(Qt::WindowFlags flags)
 {
-    if (window_->windowFlags() == flags) return;
-    // A new set of flags makes a new native window, hidden; bring it back
-    // where it was.
-    const bool visible = window_->isVisible();
-    const QPoint at = window_->pos();
-    ++placing_;
-    window_->setWindowFlags(flags);
-    window_->move(at);
-    if (visible) window_->show();
-    --placing_;
-    placed_ = at;
+    // Restyle the native window in place: setWindowFlags() would make a new
+    // one, hidden, and place it by its client area before the frame is known.
+    window_->overrideWindowFlags(flags);
+    if (QWindow* native = window_->windowHandle()) native->setFlags(flags);
 }
 
 void WindowPlacement::pmPositionToRightClick()
@@ -101,13 +104,13 @@ void WindowPlacement::ApplyAlwaysOnTop()
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Move) SnapToScreenEdges();
+    if (watched == window_ && event->type() == QEvent::Move && placing_ == 0) snapTimer_.start();
     return QObject::eventFilter(watched, event);
 }
 
 void WindowPlacement::SnapToScreenEdges()
 {
-    if (placing_ > 0 || !window_->isVisible()) return;
+    if (!window_->isVisible()) return;
     if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect frame = window_->frameGeometry();
     if (placed_ && frame.topLeft() == *placed_) return;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,8 @@ public:
     void MoveTo(int left, int top);
     void ChangeWindowFlags(Qt::WindowFlags flags);
 
+    static constexpr int kSnapDelayMs = 150;
+
 public slots:
     void pmPositionToRightClick();
     void pmPositionToLeftClick();
@@ -34,8 +37,10 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+private slots:
     void SnapToScreenEdges();
+
+private:
 
     QWidget* window_;
     ScreenService& screen_;
@@ -43,4 +48,5 @@ private:
     int placing_ = 0;
     // Where we last put the window: the system may report that move back later.
     std::optional<QPoint> placed_;
+    QTimer snapTimer_;
 };

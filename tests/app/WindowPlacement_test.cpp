@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QLayout>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include "app/EnlargedEditor.h"
 #include "app/MainMenu.h"
 #include "app/Transparency.h"
+#include "app/WindowPlacement.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -15,6 +17,13 @@ class Placement : public WindowFixture {
 protected:
     void Trigger(const char* item) { window->findChild<MainMenu*>("pmMain")->Item(item)->trigger(); }
     QPoint Frame() const { return window->frameGeometry().topLeft(); }
+    // Lets the window come to rest after a move, long enough for it to snap.
+    static void Settle()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < WindowPlacement::kSnapDelayMs * 2) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     // The client size that gives the window an outer frame of `frame`.
     void ResizeFrameTo(QSize frame)
     {
@@ -44,25 +53,31 @@ TEST_F(Placement, DocksAndCentresOnTheScreenItIsGiven)
     EXPECT_EQ(w.frameGeometry().size(), QSize(1100, 500)) << "placing never resizes";
 }
 
-TEST_F(Placement, SnapsToTheScreenEdgesWhenMovedNearThem)
+TEST_F(Placement, SnapsToTheScreenEdgesOnceMovedNearThem)
 {
     TfrmTavorin& w = CreateAndShow();
     ResizeFrameTo(QSize(1000, 480));
     w.move(300, 200);
-    QApplication::processEvents();
+    Settle();
     ASSERT_EQ(Frame(), QPoint(300, 200));
 
     w.move(14, 19);
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(Frame(), QPoint(0, 0));
 
     w.move(905, 590);  // 15 and 10 pixels short of the right and bottom edges
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(Frame(), QPoint(920, 600));
 
     w.move(21, 300);
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(Frame(), QPoint(21, 300));
+
+    // Moves in quick succession, as in a drag: only where it comes to rest counts.
+    w.move(10, 300);
+    w.move(200, 300);
+    Settle();
+    EXPECT_EQ(Frame(), QPoint(200, 300));
 }
 
 TEST_F(Placement, OwnPlacementsAreNotSnapped)
@@ -71,7 +86,7 @@ TEST_F(Placement, OwnPlacementsAreNotSnapped)
     CreateAndShow();
     ResizeFrameTo(QSize(1000, 480));
     Trigger("N69");
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(Frame(), QPoint(15, 10));
 }
 
@@ -79,6 +94,7 @@ TEST_F(Placement, AStoredPositionNearAnEdgeIsRestoredAsSaved)
 {
     dir.Write("tavorin.ini", "<top>7</top>\r\n<left>12</left>\r\n");
     CreateAndShow();
+    Settle();
     EXPECT_EQ(Frame(), QPoint(12, 7));
 }
 
