@@ -19,6 +19,19 @@ constexpr int kFallbackFontIndex = 0;
 
 const char* const kTextAreas[3] = {"Memo1", "ListBoxMemo", "edPronuncia"};
 
+// Changes the font of each text area of `window` that exists, in order.
+template <typename Change>
+void ChangeTextAreaFonts(QWidget* window, Change change)
+{
+    for (const char* name : kTextAreas) {
+        if (QWidget* area = FindWindowPart<QWidget>(window, name)) {
+            QFont font = area->font();
+            change(font);
+            area->setFont(font);
+        }
+    }
+}
+
 }  // namespace
 
 FontControls::FontControls(QWidget* parent) : QWidget(parent)
@@ -94,26 +107,14 @@ void FontControls::cbFontsChange()
         cbFonts_->setCurrentIndex(kFallbackFontIndex);
     }
     const QString family = cbFonts_->currentText();
-    for (const char* name : kTextAreas) {
-        if (QWidget* area = FindWindowPart<QWidget>(window(), name)) {
-            QFont font = area->font();
-            font.setFamily(family);
-            area->setFont(font);
-        }
-    }
+    ChangeTextAreaFonts(window(), [&family](QFont& font) { font.setFamily(family); });
 }
 
 void FontControls::edFontSizeChange()
 {
     // The spinner's position, never the text of its display.
     const int size = upDown1_->value();
-    for (const char* name : kTextAreas) {
-        if (QWidget* area = FindWindowPart<QWidget>(window(), name)) {
-            QFont font = area->font();
-            font.setPointSize(size);
-            area->setFont(font);
-        }
-    }
+    ChangeTextAreaFonts(window(), [size](QFont& font) { font.setPointSize(size); });
 }
 
 void FontControls::ckbFontBoldClick()
