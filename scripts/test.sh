@@ -20,3 +20,6 @@ for preset in dev asan; do
   echo "== test: $preset"
   ctest --preset "$preset"
 done
+
+echo "== fuzz"
+scripts/fuzz.sh 20
