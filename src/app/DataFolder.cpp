@@ -44,8 +44,9 @@ fs::path PrepareDataFolder(const fs::path& programDir)
     return programDir;
 #else
     std::error_code ec;
-    const fs::path shipped = programDir.parent_path() / "share" / "tavorin" / "tavorin_apps.ini";
-    const DataFolderInputs inputs{programDir, CanCreateFilesIn(programDir), fs::exists(shipped, ec),
+    const fs::path shared = programDir.parent_path() / "share" / "tavorin";
+    const fs::path shipped = shared / "tavorin_apps.ini";
+    const DataFolderInputs inputs{programDir, CanCreateFilesIn(programDir), fs::is_directory(shared, ec),
                                   Environment("XDG_DATA_HOME"), Environment("HOME")};
     const fs::path folder = ChooseDataFolder(inputs);
     if (folder == programDir) return folder;
