@@ -9,6 +9,7 @@
 #include "app/DataFile.h"
 #include "app/TavorinState.h"
 #include "app/seams/Services.h"
+#include "hangul/KoreanLineEdit.h"
 #include "hangul/PronunciationListMenu.h"
 #include "hangul/PronunciationListView.h"
 #include "hangul/TranscriptionPanel.h"
@@ -106,10 +107,12 @@ void PronunciationPage::edCoreanoKeyDown(int key)
 
 void PronunciationPage::sbtnAddToListClick()
 {
-    QLineEdit* korean = panel_->edCoreano();
-    const std::u16string trimmed = text::Trim(korean->text().toStdU16String());
+    KoreanLineEdit* korean = panel_->edCoreano();
+    // What the field shows, a syllable still being composed included.
+    const std::u16string trimmed = text::Trim(korean->ShownText().toStdU16String());
     if (trimmed.empty()) return;
     list_->AddPair({trimmed, panel_->edPronuncia()->text().toStdU16String()});
+    korean->FinishComposition();
     korean->clear();
     korean->setFocus();
 }

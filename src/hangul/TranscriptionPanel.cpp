@@ -11,6 +11,7 @@
 
 #include <limits>
 
+#include "hangul/KoreanLineEdit.h"
 #include "hangul/TranscribeHangul.h"
 #include "util/Clipboard.h"
 #include "util/Text.h"
@@ -29,7 +30,7 @@ QToolButton* MakeSpeedButton(const char* name, QWidget* parent)
 
 TranscriptionPanel::TranscriptionPanel(Clipboard& clipboard, QWidget* parent) : QWidget(parent), clipboard_(clipboard)
 {
-    edCoreano_ = new QLineEdit(this);
+    edCoreano_ = new KoreanLineEdit(this);
     edCoreano_->setObjectName(QStringLiteral("edCoreano"));
     edCoreano_->setToolTip(QStringLiteral("Texto em coreano"));
     QFont bold = edCoreano_->font();
@@ -78,6 +79,7 @@ TranscriptionPanel::TranscriptionPanel(Clipboard& clipboard, QWidget* parent) : 
     layout->addLayout(options);
 
     connect(edCoreano_, &QLineEdit::textChanged, this, &TranscriptionPanel::edCoreanoChange);
+    connect(edCoreano_, &KoreanLineEdit::CompositionChanged, this, &TranscriptionPanel::edCoreanoChange);
     connect(edPronuncia_, &QLineEdit::textChanged, this, &TranscriptionPanel::edPronunciaChange);
     connect(ckbInserirSilableMark_, &QCheckBox::clicked, this, &TranscriptionPanel::ckbInserirSilableMarkClick);
     connect(ckbInserirSlash_, &QCheckBox::clicked, this, &TranscriptionPanel::ckbInserirSlashClick);
@@ -95,7 +97,7 @@ QCheckBox* TranscriptionPanel::MakeCheckBox(const char* name, const QString& cap
 
 void TranscriptionPanel::edCoreanoChange()
 {
-    const std::u16string korean = edCoreano_->text().toStdU16String();
+    const std::u16string korean = edCoreano_->ShownText().toStdU16String();
     pronunciation::TranscribeOptions options{ckbInserirSilableMark_->isChecked(), false, chkOTransform_->isChecked()};
     // Without brackets first, then with them: auto-copy leaves the clipboard
     // holding what the field finally shows.

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Clipboard;
+class KoreanLineEdit;
 class QCheckBox;
 class QLineEdit;
 class QToolButton;
@@ -15,7 +16,7 @@ class TranscriptionPanel : public QWidget {
 public:
     TranscriptionPanel(Clipboard& clipboard, QWidget* parent = nullptr);
 
-    QLineEdit* edCoreano() const { return edCoreano_; }
+    KoreanLineEdit* edCoreano() const { return edCoreano_; }
     QLineEdit* edPronuncia() const { return edPronuncia_; }
     QToolButton* sbtnAddToList() const { return sbtnAddToList_; }
 
@@ -33,7 +34,7 @@ private:
     QCheckBox* MakeCheckBox(const char* name, const QString& caption, bool checked);
 
     Clipboard& clipboard_;
-    QLineEdit* edCoreano_ = nullptr;
+    KoreanLineEdit* edCoreano_ = nullptr;
     QLineEdit* edPronuncia_ = nullptr;
     QToolButton* sbtnAddToList_ = nullptr;
     QToolButton* speedButton22_ = nullptr;

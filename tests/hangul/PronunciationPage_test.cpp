@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -181,6 +182,32 @@ TEST_F(PronunciationPageTest, AddingByButtonOrEnterStoresTheTrimmedTextAndTheSho
                                       QStringLiteral("[   sha.lam.ré.yô]")}));
     EXPECT_TRUE(List().selectedItems().isEmpty()) << "a new item is not selected";
     EXPECT_EQ(QApplication::focusWidget(), &Korean());
+}
+
+TEST_F(PronunciationPageTest, TheSyllableBeingComposedCountsAsTyped)
+{
+    CreateAndShow();
+    Korean().setFocus();
+    Type(QStringLiteral("안녕"));
+    const auto compose = [&](const QString& preedit, const QString& commit = {}) {
+        QInputMethodEvent event(preedit, {});
+        if (!commit.isEmpty()) event.setCommitString(commit);
+        QApplication::sendEvent(&Korean(), &event);
+    };
+    compose(QStringLiteral("ㅎ"));
+    EXPECT_EQ(Pronunciation().text(), QStringLiteral("[aN.nióm.ㅎ]"));
+    compose(QStringLiteral("하"));
+    EXPECT_EQ(Pronunciation().text(), QStringLiteral("[aN.nióm.ra]"));
+    compose(QStringLiteral("세"), QStringLiteral("하"));
+    EXPECT_EQ(Korean().text(), QStringLiteral("안녕하"));
+    EXPECT_EQ(Pronunciation().text(), QStringLiteral("[aN.nióm.ra.shé]"));
+
+    // Adding takes what the field shows; the composition ends with it.
+    Find<QToolButton>("sbtnAddToList")->click();
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("안녕하세")});
+    EXPECT_EQ(Column(2), QStringList{QStringLiteral("[aN.nióm.ra.shé]")});
+    EXPECT_TRUE(Korean().text().isEmpty());
+    EXPECT_TRUE(Pronunciation().text().isEmpty());
 }
 
 TEST_F(PronunciationPageTest, CopyCommandsUseTheSelectedItemOnly)

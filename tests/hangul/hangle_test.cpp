@@ -79,19 +79,21 @@ TEST(Hangle, DecomposeHangulReplacesOnlySyllables)
 
 TEST(Hangle, LookupsCompareWholeTexts)
 {
-    EXPECT_EQ(U8(hangle::InitialSpelling(u"ㄱ")), "g");
-    EXPECT_EQ(U8(hangle::VowelSpelling(u"ㅏ")), "a");
-    EXPECT_EQ(U8(hangle::FinalSpelling(u" ")), "");
-    EXPECT_EQ(U8(hangle::FinalSpelling(u"ㄺ")), "k");
-    EXPECT_EQ(U8(hangle::VowelSpelling(u"ㅘ")), "oá");
-    EXPECT_EQ(U8(hangle::FinalSpelling(u"ㅇ")), "m");
-    EXPECT_EQ(U8(hangle::FinalSpelling(u"ㄸ")), "");
-    EXPECT_EQ(U8(hangle::FinalSpelling(u"")), "");
-    EXPECT_EQ(U8(hangle::FinalSpelling(u"ㅎ")), "");
-    EXPECT_EQ(U8(hangle::InitialSpelling(u"ㅇ")), "");
-    EXPECT_EQ(U8(hangle::InitialSpelling(u"ㅎ")), "r");
-    EXPECT_EQ(U8(hangle::VowelSpelling(u"ㄱ")), "");
-    EXPECT_EQ(U8(hangle::InitialSpelling(u"ㄱㄱ")), "");
+    using Lookup = std::u16string_view (*)(std::u16string_view);
+    const struct {
+        Lookup lookup;
+        std::u16string_view jamo;
+        const char* spelling;
+    } cases[] = {
+        {hangle::InitialSpelling, u"ㄱ", "g"},   {hangle::InitialSpelling, u"ㅎ", "r"},
+        {hangle::InitialSpelling, u"ㅇ", ""},    {hangle::InitialSpelling, u"ㄱㄱ", ""},
+        {hangle::VowelSpelling, u"ㅏ", "a"},     {hangle::VowelSpelling, u"ㅘ", "oá"},
+        {hangle::VowelSpelling, u"ㄱ", ""},      {hangle::FinalSpelling, u"ㄺ", "k"},
+        {hangle::FinalSpelling, u"ㅇ", "m"},     {hangle::FinalSpelling, u" ", ""},
+        {hangle::FinalSpelling, u"ㄸ", ""},      {hangle::FinalSpelling, u"", ""},
+        {hangle::FinalSpelling, u"ㅎ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(U8(c.lookup(c.jamo)), c.spelling) << U8(c.jamo);
 }
 
 TEST(Hangle, FixSpellingAppliesItsStepsInOrder)
