@@ -4,6 +4,13 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 
+namespace {
+
+// How long a dropped composition may take to come back from the input method.
+constexpr qint64 kDroppedCommitWindowMs = 300;
+
+}  // namespace
+
 KoreanLineEdit::KoreanLineEdit(QWidget* parent) : QLineEdit(parent)
 {
 }
@@ -16,18 +23,31 @@ QString KoreanLineEdit::ShownText() const
     return shown;
 }
 
-void KoreanLineEdit::FinishComposition()
+void KoreanLineEdit::DropComposition()
 {
     if (composition_.isEmpty()) return;
-    if (hasFocus()) QGuiApplication::inputMethod()->commit();
-    if (composition_.isEmpty()) return;
+    // Some input methods (IBus Hangul among them) answer a reset by handing
+    // their syllable in a moment later; it must not land in the field then.
+    dropped_ = composition_;
+    droppedAt_.start();
     QGuiApplication::inputMethod()->reset();
+    QInputMethodEvent noComposition;
+    QLineEdit::inputMethodEvent(&noComposition);
     composition_.clear();
     emit CompositionChanged();
 }
 
 void KoreanLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    if (!dropped_.isEmpty() && !event->commitString().isEmpty()) {
+        const bool late = event->commitString() == dropped_ && droppedAt_.elapsed() <= kDroppedCommitWindowMs;
+        dropped_.clear();
+        if (late) {
+            QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+            inputMethodEvent(&withoutCommit);
+            return;
+        }
+    }
     const QString before = composition_;
     // Set first: the text's change notification, sent from inside the base
     // handler, already reads the new composition.

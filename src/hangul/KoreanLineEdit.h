@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 // A line edit whose shown text includes the syllable the input method is
@@ -12,10 +13,9 @@ public:
 
     // text() with the composition at the caret.
     QString ShownText() const;
-    // Ends a composition in progress: the input method is asked to hand it to
-    // the text, and one that does not is told to drop it, so that it cannot
-    // come back into a field emptied meanwhile.
-    void FinishComposition();
+    // Ends a composition in progress without adding it to the text, for a
+    // caller that has already taken it from ShownText().
+    void DropComposition();
 
 signals:
     // The composition changed while the text itself may not have.
@@ -26,4 +26,7 @@ protected:
 
 private:
     QString composition_;
+    // A dropped composition that the input method may still hand in.
+    QString dropped_;
+    QElapsedTimer droppedAt_;
 };

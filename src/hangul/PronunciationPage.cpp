@@ -112,7 +112,7 @@ void PronunciationPage::sbtnAddToListClick()
     const std::u16string trimmed = text::Trim(korean->ShownText().toStdU16String());
     if (trimmed.empty()) return;
     list_->AddPair({trimmed, panel_->edPronuncia()->text().toStdU16String()});
-    korean->FinishComposition();
+    korean->DropComposition();
     korean->clear();
     korean->setFocus();
 }

@@ -208,6 +208,13 @@ TEST_F(PronunciationPageTest, TheSyllableBeingComposedCountsAsTyped)
     EXPECT_EQ(Column(2), QStringList{QStringLiteral("[aN.nióm.ra.shé]")});
     EXPECT_TRUE(Korean().text().isEmpty());
     EXPECT_TRUE(Pronunciation().text().isEmpty());
+
+    // An input method that hands the dropped syllable in afterwards is ignored
+    // once; what follows is typed as usual.
+    compose(QString(), QStringLiteral("세"));
+    EXPECT_TRUE(Korean().text().isEmpty());
+    compose(QString(), QStringLiteral("세"));
+    EXPECT_EQ(Korean().text(), QStringLiteral("세"));
 }
 
 TEST_F(PronunciationPageTest, CopyCommandsUseTheSelectedItemOnly)
