@@ -10,8 +10,8 @@
 
 namespace {
 
-// The storage box list and the pronunciation field come from other pages;
-// stand-ins with their names show what the font controls do to them.
+// The storage box list comes from another page; a stand-in with its name
+// shows what the font controls do to it.
 class Fonts : public WindowFixture {
 protected:
     TfrmTavorin& CreateWithTextAreas()
@@ -19,11 +19,7 @@ protected:
         TfrmTavorin& w = Create();
         list = new QListWidget(Find<QWidget>("PanelRight"));
         list->setObjectName(QStringLiteral("ListBoxMemo"));
-        pronunciation = new QLineEdit(Find<QWidget>("TabSheet2"));
-        pronunciation->setObjectName(QStringLiteral("edPronuncia"));
-        QFont bold = pronunciation->font();
-        bold.setBold(true);
-        pronunciation->setFont(bold);
+        pronunciation = Find<QLineEdit>("edPronuncia");
         w.show();
         QApplication::processEvents();
         memo = Find<QPlainTextEdit>("Memo1");
