@@ -98,6 +98,7 @@ StorageBox::StorageBox(PageContext context, QWidget* parent) : QFrame(parent), c
             [this](const QPoint& at) { pmMemo_->popup(listBoxMemo_->viewport()->mapToGlobal(at)); });
 
     BuildMenu();
+    SetDirectInputControlsVisible(false);
 }
 
 StorageBox::~StorageBox() = default;
@@ -236,6 +237,8 @@ void StorageBox::pmDeleteItemFromMyListClick()
         return;
     }
     delete listBoxMemo_->takeItem(listBoxMemo_->row(selected.first()));
+    // No item is selected afterwards, so a second removal needs a new choice.
+    listBoxMemo_->clearSelection();
 }
 
 void StorageBox::pmEmptyMyListClick()
