@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -16,6 +16,7 @@
 #include "app/TavorinState.h"
 #include "app/seams/Services.h"
 #include "snippets/StorageBoxFile.h"
+#include "snippets/StorageBoxModel.h"
 #include "util/Text.h"
 
 // Outside any namespace, as the resource macro needs; it also makes the linker
@@ -52,18 +53,6 @@ constexpr MenuItemSpec kMenuItems[] = {
     {"N120", "윈도 메모장 열기 (새 메모 작성)", "document-new", "notepad-new"},
 };
 
-constexpr int kItemRole = Qt::UserRole;
-
-// The list draws one line per item; an item's own line breaks show as a mark.
-QString OneLine(const QString& item)
-{
-    QString line = item;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
-    line.replace(QLatin1Char('\r'), QStringLiteral("↵"));
-    line.replace(QLatin1Char('\n'), QStringLiteral("↵"));
-    return line;
-}
-
 bool IsBlank(const QString& s)
 {
     return text::IsBlank(s.toStdU16String());
@@ -87,8 +76,11 @@ StorageBox::StorageBox(PageContext context, QWidget* parent) : QFrame(parent), c
     speedButton24_->setGeometry(10, 29, 114, 22);
     connect(speedButton24_, &QToolButton::clicked, this, &StorageBox::SpeedButton24Click);
 
-    listBoxMemo_ = new QListWidget(this);
+    model_ = new StorageBoxModel(14, this);
+    listBoxMemo_ = new QListView(this);
     listBoxMemo_->setObjectName(QStringLiteral("ListBoxMemo"));
+    listBoxMemo_->setModel(model_);
+    listBoxMemo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listBoxMemo_->setSelectionMode(QAbstractItemView::SingleSelection);
     listBoxMemo_->setUniformItemSizes(true);
     listBoxMemo_->setGeometry(6, 59, 122, 356);
@@ -154,37 +146,26 @@ bool StorageBox::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-QStringList StorageBox::Items() const
+const QStringList& StorageBox::Items() const
 {
-    QStringList items;
-    items.reserve(listBoxMemo_->count());
-    for (int i = 0; i < listBoxMemo_->count(); ++i) items << listBoxMemo_->item(i)->data(kItemRole).toString();
-    return items;
+    return model_->Items();
+}
+
+int StorageBox::SelectedRow() const
+{
+    const QModelIndexList selected = listBoxMemo_->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 bool StorageBox::HasSelectedItem() const
 {
-    return !listBoxMemo_->selectedItems().isEmpty();
+    return SelectedRow() >= 0;
 }
 
 QString StorageBox::SelectedItemText() const
 {
-    const QList<QListWidgetItem*> selected = listBoxMemo_->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->data(kItemRole).toString();
-}
-
-void StorageBox::Append(const QString& item)
-{
-    auto* entry = new QListWidgetItem(OneLine(item));
-    entry->setData(kItemRole, item);
-    listBoxMemo_->addItem(entry);
-}
-
-void StorageBox::AppendAll(const QStringList& items)
-{
-    listBoxMemo_->setUpdatesEnabled(false);
-    for (const QString& item : items) Append(item);
-    listBoxMemo_->setUpdatesEnabled(true);
+    const int row = SelectedRow();
+    return row < 0 ? QString() : Items()[row];
 }
 
 void StorageBox::SpeedButton24Click()
@@ -203,12 +184,12 @@ void StorageBox::pmPasteToMyListClick()
         context_.services.messages.Information(QStringLiteral("메모리에 있는 내용이 텍스트가 아닙니다!"));
         return;
     }
-    Append(QString::fromStdU16String(context_.services.clipboard.Text()));
+    model_->Append(QString::fromStdU16String(context_.services.clipboard.Text()));
 }
 
 void StorageBox::pmCopyItemToClipboardClick()
 {
-    if (listBoxMemo_->count() == 0) {
+    if (Items().isEmpty()) {
         context_.services.messages.Information(QStringLiteral("보관함이 비어있습니다!"));
         return;
     }
@@ -222,28 +203,28 @@ void StorageBox::pmCopyItemToClipboardClick()
 void StorageBox::pmNewItemMemoClick()
 {
     const QString typed = context_.services.inputBox.Ask(QStringLiteral("보관함에 새 항목 넣기"), QString(), QString());
-    if (!IsBlank(typed)) Append(typed);
+    if (!IsBlank(typed)) model_->Append(typed);
 }
 
 void StorageBox::pmDeleteItemFromMyListClick()
 {
-    if (listBoxMemo_->count() == 0) {
+    if (Items().isEmpty()) {
         context_.services.messages.Information(QStringLiteral("보관함이 비어있습니다!"));
         return;
     }
-    const QList<QListWidgetItem*> selected = listBoxMemo_->selectedItems();
-    if (selected.isEmpty()) {
+    const int row = SelectedRow();
+    if (row < 0) {
         context_.services.messages.Information(QStringLiteral("삭제할 메모를 선택하세요!"));
         return;
     }
-    delete listBoxMemo_->takeItem(listBoxMemo_->row(selected.first()));
+    model_->Remove(row);
     // No item is selected afterwards, so a second removal needs a new choice.
     listBoxMemo_->clearSelection();
 }
 
 void StorageBox::pmEmptyMyListClick()
 {
-    if (context_.services.messages.Question(QStringLiteral("보관함을 지금 비우시겠어요?"))) listBoxMemo_->clear();
+    if (context_.services.messages.Question(QStringLiteral("보관함을 지금 비우시겠어요?"))) model_->SetItems({});
 }
 
 void StorageBox::pmReopenMemoClick()
@@ -276,7 +257,7 @@ void StorageBox::N118Click()
         context_.services.messages.Information(QStringLiteral("선택한 내용이 없습니다!"));
         return;
     }
-    Append(selected);
+    model_->Append(selected);
 }
 
 void StorageBox::N129Click()
@@ -288,7 +269,7 @@ void StorageBox::N129Click()
         context_.services.messages.Information(QStringLiteral("내용이 없습니다!"));
         return;
     }
-    Append(whole);
+    model_->Append(whole);
 }
 
 DataFile& StorageBox::MemoFile()
@@ -309,30 +290,33 @@ void StorageBox::LoadStorageBox()
         context_.services.messages.Information(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + context_.state.MemoPath);
         return;
     case DataFile::Load::Failed:
-        listBoxMemo_->clear();
+        model_->SetItems({});
         return;
     case DataFile::Load::Read:
         break;
     }
-    listBoxMemo_->clear();
-    snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(bytes, context_.services.legacyDecoder);
+    const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(bytes, context_.services.legacyDecoder);
     if (!content.ok) {
+        model_->SetItems({});
         file.ReportUnreadable(QString::fromStdString(content.error));
         return;
     }
     QStringList items;
-    items.reserve(static_cast<qsizetype>(content.items.size()));
-    for (const std::u16string& item : content.items) items << QString::fromStdU16String(item);
-    AppendAll(items);
+    items.reserve(static_cast<qsizetype>(content.size()));
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const std::u16string_view item = content.Item(i);
+        items << QString::fromUtf16(item.data(), static_cast<qsizetype>(item.size()));
+    }
+    model_->SetItems(std::move(items));
 }
 
 void StorageBox::SaveStorageBox()
 {
     if (context_.state.MemoPath.isEmpty()) return;
     DataFile& file = MemoFile();
-    std::vector<std::u16string> items;
-    items.reserve(static_cast<std::size_t>(listBoxMemo_->count()));
-    for (const QString& item : Items()) items.push_back(item.toStdU16String());
+    std::vector<std::u16string_view> items;
+    items.reserve(static_cast<std::size_t>(Items().size()));
+    for (const QString& item : Items()) items.emplace_back(QStringView(item).utf16(), static_cast<std::size_t>(item.size()));
     const std::string bytes = snippets::EncodeStorageBoxFile(items);
     if (!file.LoadFailed()) {
         file.Write(bytes);

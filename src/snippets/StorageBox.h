@@ -11,10 +11,11 @@
 
 class DataFile;
 class QAction;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPlainTextEdit;
 class QToolButton;
+class StorageBoxModel;
 
 // The storage box of snippets along the window's right edge, kept between runs
 // in the memo file.
@@ -35,7 +36,7 @@ public:
     QAction* Item(const char* name) const;
 
     // The items in list order, exactly as added (line breaks included).
-    QStringList Items() const;
+    const QStringList& Items() const;
     bool HasSelectedItem() const;
     // Empty when no item is selected.
     QString SelectedItemText() const;
@@ -70,13 +71,13 @@ protected:
 private:
     void BuildMenu();
     DataFile& MemoFile();
-    void Append(const QString& item);
-    void AppendAll(const QStringList& items);
+    int SelectedRow() const;
     void SaveBeside(const std::string& bytes);
 
     PageContext context_;
     QToolButton* speedButton24_ = nullptr;
-    QListWidget* listBoxMemo_ = nullptr;
+    QListView* listBoxMemo_ = nullptr;
+    StorageBoxModel* model_ = nullptr;
     QMenu* pmMemo_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
     std::unique_ptr<DataFile> memoFile_;

@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/LegacyDecoders.h"
+#include "util/TextCodec.h"
 
 namespace {
 
 using Items = std::vector<std::u16string>;
+using Views = std::vector<std::u16string_view>;
+
+Items ItemsOf(const snippets::StorageBoxFileContent& content)
+{
+    Items items;
+    for (std::size_t i = 0; i < content.size(); ++i) items.emplace_back(content.Item(i));
+    return items;
+}
 const std::string kMark = "\xEF\xBB\xBF";
 
 class StorageBoxFile : public ::testing::Test {
@@ -15,7 +24,7 @@ protected:
     {
         const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(bytes, *legacy);
         EXPECT_TRUE(content.ok) << content.error;
-        return content.items;
+        return ItemsOf(content);
     }
     std::unique_ptr<LegacyTextDecoder> legacy = MakeSystemLegacyDecoder();
 };
@@ -53,9 +62,29 @@ TEST_F(StorageBoxFile, ReadsByTheMarkAndSplitsAtEveryKindOfBreak)
     for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.items) << c.what;
 }
 
+// Lines are looked for several units at a time: breaks at every place, next
+// to tabs and Hangul, must all be found.
+TEST_F(StorageBoxFile, BreaksAreFoundAtEveryPlace)
+{
+    const std::u16string_view breaks[] = {u"\r\n", u"\r", u"\n"};
+    const std::u16string_view fillers[] = {u"x", u"\t", u"한", u"\u000E"};
+    Items expected;
+    std::u16string text;
+    for (std::size_t length = 0; length < 12; ++length) {
+        std::u16string line;
+        for (std::size_t k = 0; k < length; ++k) line += fillers[(length + k) % 4];
+        expected.push_back(line);
+        text += line;
+        text += breaks[length % 3];
+    }
+    const std::string utf16le = "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    EXPECT_EQ(Decode(utf16le), expected);
+    EXPECT_EQ(Decode(kMark + codec::EncodeUtf8(text)), expected);
+}
+
 TEST_F(StorageBoxFile, MultiLineItemComesBackAsSeveralItems)
 {
-    const Items saved = {u"first\nsecond", u"", u"\tlast "};
+    const Views saved = {u"first\nsecond", u"", u"\tlast "};
     EXPECT_EQ(Decode(snippets::EncodeStorageBoxFile(saved)), (Items{u"first", u"second", u"", u"\tlast "}));
 }
 
@@ -74,7 +103,7 @@ TEST_F(StorageBoxFile, BytesThatBreakTheMarkedEncodingFailTheRead)
     for (const Case& c : cases) {
         const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(c.bytes, *legacy);
         EXPECT_FALSE(content.ok) << c.what;
-        EXPECT_TRUE(content.items.empty()) << c.what;
+        EXPECT_EQ(content.size(), 0u) << c.what;
         EXPECT_NE(content.error.find(c.where), std::string::npos) << c.what << ": " << content.error;
     }
 }

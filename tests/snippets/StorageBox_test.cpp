@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -35,7 +35,8 @@ protected:
         box.show();
     }
 
-    QListWidget* List() const { return box.findChild<QListWidget*>(QStringLiteral("ListBoxMemo")); }
+    QListView* List() const { return box.findChild<QListView*>(QStringLiteral("ListBoxMemo")); }
+    QModelIndex Row(int row) const { return List()->model()->index(row, 0); }
     void Add(std::initializer_list<const char16_t*> items)
     {
         for (const char16_t* item : items) {
@@ -44,7 +45,7 @@ protected:
         }
         fakes.clipboard.writes = 0;
     }
-    void Select(int row) { List()->setCurrentRow(row); }
+    void Select(int row) { List()->setCurrentIndex(Row(row)); }
     QStringList Messages() const { return fakes.messages.informations; }
     std::string Stored() const { return dir.Read("tavorin_memo.ini"); }
 
@@ -143,7 +144,8 @@ TEST_F(StorageBoxTest, PasteTakesTheClipboardTextAsOneItemEvenWhenBlank)
     fakes.clipboard.SetText(u" \r\n ");
     box.findChild<QToolButton*>(QStringLiteral("SpeedButton24"))->click();
     EXPECT_EQ(box.Items(), (QStringList{QStringLiteral("  first\r\nsecond  "), QStringLiteral(" \r\n ")}));
-    EXPECT_EQ(List()->item(0)->text(), QStringLiteral("  first↵second  "));  // one line on screen
+    EXPECT_EQ(Row(0).data().toString(), QStringLiteral("  first↵second  "));  // one line on screen
+    EXPECT_EQ(List()->visualRect(Row(0)).height(), 14);
     EXPECT_TRUE(Messages().isEmpty());
 
     fakes.clipboard.hasText = false;  // an image, say
@@ -198,7 +200,7 @@ TEST_F(StorageBoxTest, DoubleClickOnTheListCopiesAndOnAnEmptyBoxTells)
     EXPECT_EQ(Messages(), QStringList{kEmptyBox});
 
     Add({u"alpha", u"beta"});
-    doubleClick(List()->visualItemRect(List()->item(1)).center());
+    doubleClick(List()->visualRect(Row(1)).center());
     EXPECT_EQ(fakes.clipboard.text, u"beta");
 }
 
