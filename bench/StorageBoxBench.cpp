@@ -17,11 +17,8 @@
 #ifdef TAVORIN_BENCH_GUI
 #include <QApplication>
 
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
-#include "directinput/Delivery.h"
+#include "snippets/PageContextFixture.h"
 #include "snippets/StorageBox.h"
-#include "support/FakeServices.h"
 #endif
 
 namespace {
@@ -121,12 +118,9 @@ BENCHMARK(BM_StorageBoxFileLoadSave)->Unit(benchmark::kMillisecond)->ComputeStat
 // The whole panel: file, codec and the list widget.
 void BM_StorageBoxPanelLoadSave(benchmark::State& state)
 {
-    FakeServices fakes;
-    TavorinState tavorin;
-    tavorin.MemoPath = QString::fromStdString(TheFolder().File().string());
-    Delivery delivery(tavorin, fakes.clipboard);
-    PageContext context{tavorin, fakes.services, delivery};
-    StorageBox box(context);
+    PageContextFixture window;
+    window.state.MemoPath = QString::fromStdString(TheFolder().File().string());
+    StorageBox box(window.context);
     for (auto _ : state) {
         box.LoadStorageBox();
         box.SaveStorageBox();

@@ -10,13 +10,12 @@
 
 #include <vector>
 
-#include "app/TavorinState.h"
-#include "directinput/Delivery.h"
-#include "support/FakeServices.h"
+#include "snippets/PageContextFixture.h"
+#include "snippets/TrickyPaletteEntries.h"
 
 namespace {
 
-class PalettePageTest : public ::testing::Test {
+class PalettePageTest : public ::testing::Test, protected PageContextFixture {
 protected:
     PalettePageTest()
     {
@@ -47,10 +46,6 @@ protected:
         }
     }
 
-    FakeServices fakes;
-    TavorinState state;
-    Delivery delivery{state, fakes.clipboard};
-    PageContext context{state, fakes.services, delivery};
     PalettePage page{context};
 };
 
@@ -114,41 +109,22 @@ TEST_F(PalettePageTest, ListsHaveTheirLabelsSizesAndFonts)
 
 TEST_F(PalettePageTest, ButtonCopiesExactlyItsCharacterAndKeepsThePendingText)
 {
-    struct Case {
-        int index;
-        char16_t character;
-    };
-    const Case cases[] = {{13, 0x212B}, {82, 0x2206}, {69, 0xFFE5}, {80, 0x032C}, {0, 0x00B6}};
-    for (const Case& c : cases) {
+    for (const TrickyPaletteButton& c : kTrickyPaletteButtons) {
         Buttons()[c.index]->click();
         EXPECT_EQ(fakes.clipboard.text, std::u16string(1, c.character)) << c.index;
     }
-    EXPECT_EQ(fakes.clipboard.writes, 5);
+    EXPECT_EQ(fakes.clipboard.writes, static_cast<int>(std::size(kTrickyPaletteButtons)));
     EXPECT_EQ(state.TextToDeliver, QStringLiteral("pending"));
 }
 
 TEST_F(PalettePageTest, DoubleClickCopiesTheWholeEntry)
 {
-    struct Case {
-        const char* list;
-        int number;
-        std::u16string entry;
-    };
-    const Case cases[] = {
-        {"ListBoxEmoticonsTwo", 1, u"( T_T)＼(^-^ )  괜찮아~"},
-        {"ListBoxEmoticonsTwo", 27, u"(′へ｀  )   어흑~ "},
-        {"ListBoxEmoticonsTwo", 23, u"\u200E┓(⌒ㅠ⌒)┏  쿄쿄~"},
-        {"ListBoxEmoticonsTwo", 13, u"\u2312   \u032C\u2312)乃 :  최고~"},
-        {"ListBoxEmoticonsOne", 10, u"   \u2302  _\u2302)"},
-        {"ListBoxLines", 30, u"\u2562"},
-        {"ListBoxShapes", 50, u"\u00B0"},
-    };
-    for (const Case& c : cases) {
+    for (const TrickyPaletteEntry& c : kTrickyPaletteEntries) {
         Click(c.list, c.number, true);
         EXPECT_EQ(fakes.clipboard.text, c.entry) << c.list << " " << c.number;
-        EXPECT_EQ(state.TextToDeliver, QString::fromStdU16String(c.entry));
+        EXPECT_EQ(state.TextToDeliver, QString::fromUtf16(c.entry.data(), static_cast<qsizetype>(c.entry.size())));
     }
-    EXPECT_EQ(fakes.clipboard.writes, 7);
+    EXPECT_EQ(fakes.clipboard.writes, static_cast<int>(std::size(kTrickyPaletteEntries)));
 }
 
 TEST_F(PalettePageTest, SingleClickOnlySelects)

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "snippets/TrickyPaletteEntries.h"
+
 namespace {
 
 using snippets::kPaletteButtons;
@@ -20,17 +22,9 @@ const snippets::PaletteList& List(const char* name)
 TEST(PaletteTables, ButtonsHoldTheLookAlikesAtTheirOwnCodePoints)
 {
     ASSERT_EQ(kPaletteButtons.size(), 84u);
-    struct Case {
-        std::size_t index;  // row * 21 + column
-        char16_t character;
-    };
-    const Case cases[] = {
-        {0, 0x00B6}, {13, 0x212B}, {20, 0x263A},              // row 1: Angstrom sign, not U+00C5
-        {21, 0x2664}, {41, 0x2026},                           // row 2
-        {44, 0x0040}, {49, 0x02D0}, {62, 0x00A2},             // row 3
-        {63, 0x2022}, {69, 0xFFE5}, {80, 0x032C}, {82, 0x2206}, {83, 0x2235},  // row 4
-    };
-    for (const Case& c : cases) EXPECT_EQ(kPaletteButtons[c.index].character, c.character) << c.index;
+    for (const TrickyPaletteButton& c : kTrickyPaletteButtons) {
+        EXPECT_EQ(kPaletteButtons[static_cast<std::size_t>(c.index)].character, c.character) << c.index;
+    }
 }
 
 TEST(PaletteTables, FourteenButtonsHaveHints)
@@ -79,36 +73,10 @@ TEST(PaletteTables, ListsHaveTheirSizesAndCounts)
 
 TEST(PaletteTables, TrickyEntriesAreExact)
 {
-    struct Case {
-        const char* list;
-        std::size_t number;  // counted from 1
-        std::u16string_view entry;
-    };
-    const Case cases[] = {
-        {"ListBoxEmoticonsOne", 10, u"   \u2302  _\u2302)"},
-        {"ListBoxEmoticonsOne", 18, u"@(・●・)@"},
-        {"ListBoxEmoticonsTwo", 1, u"( T_T)＼(^-^ )  괜찮아~"},
-        {"ListBoxEmoticonsTwo", 2, u"\"(｀ε´)  흥!"},
-        {"ListBoxEmoticonsTwo", 13, u"\u2312   \u032C\u2312)乃 :  최고~"},
-        {"ListBoxEmoticonsTwo", 18, u"¡¡ (||\" ￣ㄷ￣)¡¡  헉~!"},
-        {"ListBoxEmoticonsTwo", 21, u"＼(￣へ￣ \" )z  흥~ 삐뚤어질테다!"},
-        {"ListBoxEmoticonsTwo", 22, u" ☜(·θ·)☞ 삐약, 삐약~"},
-        {"ListBoxEmoticonsTwo", 23, u"\u200E┓(⌒ㅠ⌒)┏  쿄쿄~"},
-        {"ListBoxEmoticonsTwo", 27, u"(′へ｀  )   어흑~ "},
-        {"ListBoxEmoticonsTwo", 35, u"＿|￣|( • ¸•)\" ... 불렀니?"},
-        {"ListBoxEmoticonsTwo", 38, u"(^_−)−☆  윙크~ (*'-⌒*)~♡ "},
-        {"ListBoxNumbers", 1, u"\u2460"},
-        {"ListBoxNumbers", 38, u"\u00B3"},
-        {"ListBoxMath", 2, u"\u2212"},
-        {"ListBoxMath", 44, u"\u2202"},
-        {"ListBoxArrows", 12, u"\u21D4"},
-        {"ListBoxLines", 30, u"\u2562"},
-        {"ListBoxShapes", 50, u"\u00B0"},
-    };
-    for (const Case& c : cases) {
+    for (const TrickyPaletteEntry& c : kTrickyPaletteEntries) {
         const snippets::PaletteList& list = List(c.list);
-        ASSERT_LE(c.number, list.entries.size());
-        EXPECT_EQ(list.entries[c.number - 1], c.entry) << c.list << " " << c.number;
+        ASSERT_LE(static_cast<std::size_t>(c.number), list.entries.size());
+        EXPECT_EQ(list.entries[static_cast<std::size_t>(c.number) - 1], c.entry) << c.list << " " << c.number;
     }
 }
 

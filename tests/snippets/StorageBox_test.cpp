@@ -14,8 +14,7 @@
 #include <functional>
 
 #include "app/MainMenu.h"
-#include "directinput/Delivery.h"
-#include "support/FakeServices.h"
+#include "snippets/PageContextFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/WindowFixture.h"
@@ -26,7 +25,7 @@ const std::string kMark = "\xEF\xBB\xBF";
 const QString kEmptyBox = QStringLiteral("보관함이 비어있습니다!");
 
 // A storage box on its own, its file in a temporary folder.
-class StorageBoxTest : public ::testing::Test {
+class StorageBoxTest : public ::testing::Test, protected PageContextFixture {
 protected:
     StorageBoxTest()
     {
@@ -50,10 +49,6 @@ protected:
     std::string Stored() const { return dir.Read("tavorin_memo.ini"); }
 
     TempDir dir;
-    FakeServices fakes;
-    TavorinState state;
-    Delivery delivery{state, fakes.clipboard};
-    PageContext context{state, fakes.services, delivery};
     StorageBox box{context};
 };
 
