@@ -85,19 +85,6 @@ void BM_PlainReadWrite(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReadWrite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
-// Streams with no temporary file, the cheapest read and write there is.
-void BM_StreamReadWrite(benchmark::State& state)
-{
-    const fs::path file = TheFolder().File();
-    for (auto _ : state) {
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-}
-BENCHMARK(BM_StreamReadWrite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
-
 void BM_StorageBoxFileLoadSave(benchmark::State& state)
 {
     const fs::path file = TheFolder().File();

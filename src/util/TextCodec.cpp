@@ -64,9 +64,11 @@ std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size
     char16_t* p = out.data();
     for (std::size_t i = 0; i < bytes.size();) {
         // Eight ASCII bytes at a time while they last.
-        std::uint64_t eight = 0;
-        if (i + 8 <= bytes.size() && (std::memcpy(&eight, bytes.data() + i, 8), (eight & 0x8080808080808080ULL) == 0)) {
-            for (int k = 0; k < 8; ++k) p[k] = static_cast<unsigned char>(bytes[i + k]);
+        unsigned char eight[8];
+        std::uint64_t bits = 0;
+        if (i + 8 <= bytes.size() && (std::memcpy(eight, bytes.data() + i, 8), std::memcpy(&bits, eight, 8),
+                                      (bits & 0x8080808080808080ULL) == 0)) {
+            for (int k = 0; k < 8; ++k) p[k] = eight[k];
             p += 8;
             i += 8;
             continue;
@@ -130,9 +132,11 @@ void AppendUtf8(std::string& out, std::u16string_view text)
     char* p = out.data() + start;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Four ASCII units at a time while they last.
-        std::uint64_t four = 0;
-        if (i + 4 <= text.size() && (std::memcpy(&four, text.data() + i, 8), (four & 0xFF80FF80FF80FF80ULL) == 0)) {
-            for (int k = 0; k < 4; ++k) p[k] = static_cast<char>(text[i + k]);
+        char16_t four[4];
+        std::uint64_t bits = 0;
+        if (i + 4 <= text.size() && (std::memcpy(four, text.data() + i, 8), std::memcpy(&bits, four, 8),
+                                     (bits & 0xFF80FF80FF80FF80ULL) == 0)) {
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<char>(four[k]);
             p += 4;
             i += 3;
             continue;
