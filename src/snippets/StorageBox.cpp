@@ -76,7 +76,7 @@ StorageBox::StorageBox(PageContext context, QWidget* parent) : QFrame(parent), c
     speedButton24_->setGeometry(10, 29, 114, 22);
     connect(speedButton24_, &QToolButton::clicked, this, &StorageBox::SpeedButton24Click);
 
-    model_ = new StorageBoxModel(14, this);
+    model_ = new StorageBoxModel(this);
     listBoxMemo_ = new QListView(this);
     listBoxMemo_->setObjectName(QStringLiteral("ListBoxMemo"));
     listBoxMemo_->setModel(model_);

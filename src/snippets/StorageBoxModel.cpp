@@ -1,7 +1,5 @@
 #include "snippets/StorageBoxModel.h"
 
-#include <QSize>
-
 namespace {
 
 // An item's own line breaks show as a mark, so it stays on its one line.
@@ -16,7 +14,7 @@ QString OneLine(const QString& item)
 
 }  // namespace
 
-StorageBoxModel::StorageBoxModel(int itemHeight, QObject* parent) : QAbstractListModel(parent), itemHeight_(itemHeight)
+StorageBoxModel::StorageBoxModel(QObject* parent) : QAbstractListModel(parent)
 {
 }
 
@@ -33,8 +31,6 @@ QVariant StorageBoxModel::data(const QModelIndex& index, int role) const
         return OneLine(items_[index.row()]);
     case Qt::EditRole:
         return items_[index.row()];
-    case Qt::SizeHintRole:
-        return QSize(0, itemHeight_);
     default:
         return {};
     }

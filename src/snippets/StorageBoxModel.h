@@ -4,11 +4,11 @@
 #include <QStringList>
 
 // The storage box's items, in order, exactly as added. The list shows each
-// on one line of a fixed height.
+// on one line, as high as the list's font makes it.
 class StorageBoxModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit StorageBoxModel(int itemHeight, QObject* parent = nullptr);
+    explicit StorageBoxModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -21,5 +21,4 @@ public:
 
 private:
     QStringList items_;
-    int itemHeight_;
 };

@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -10,15 +9,14 @@
 
 namespace {
 
-// The storage box list and the pronunciation field come from other pages;
-// stand-ins with their names show what the font controls do to them.
+// The pronunciation field comes from another page; a stand-in with its name
+// shows what the font controls do to it.
 class Fonts : public WindowFixture {
 protected:
     TfrmTavorin& CreateWithTextAreas()
     {
         TfrmTavorin& w = Create();
-        list = new QListWidget(Find<QWidget>("PanelRight"));
-        list->setObjectName(QStringLiteral("ListBoxMemo"));
+        list = Find<QWidget>("ListBoxMemo");
         pronunciation = new QLineEdit(Find<QWidget>("TabSheet2"));
         pronunciation->setObjectName(QStringLiteral("edPronuncia"));
         QFont bold = pronunciation->font();
@@ -30,7 +28,7 @@ protected:
         return w;
     }
 
-    QListWidget* list = nullptr;
+    QWidget* list = nullptr;
     QLineEdit* pronunciation = nullptr;
     QPlainTextEdit* memo = nullptr;
 };

@@ -121,10 +121,10 @@ TEST_F(MainWindow, SettingsRoundTripThroughTheWindow)
     const QPoint docked = first.pos();
     ASSERT_LT(docked.x(), 0);
     first.close();
-    // The save replaced the file whole: no temporary file is left beside it.
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"tavorin.ini"});
+    // The saves replaced the files whole: no temporary file is left beside them.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_TRUE(dir.Exists("tavorin.ini"));
 
     window.reset();
     TfrmTavorin& second = CreateAndShow();

@@ -140,7 +140,6 @@ TEST_F(StorageBoxTest, PasteTakesTheClipboardTextAsOneItemEvenWhenBlank)
     box.findChild<QToolButton*>(QStringLiteral("SpeedButton24"))->click();
     EXPECT_EQ(box.Items(), (QStringList{QStringLiteral("  first\r\nsecond  "), QStringLiteral(" \r\n ")}));
     EXPECT_EQ(Row(0).data().toString(), QStringLiteral("  first↵second  "));  // one line on screen
-    EXPECT_EQ(List()->visualRect(Row(0)).height(), 14);
     EXPECT_TRUE(Messages().isEmpty());
 
     fakes.clipboard.hasText = false;  // an image, say
