@@ -13,6 +13,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils xdotool
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 case "${1:-}" in
