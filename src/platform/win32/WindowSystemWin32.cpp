@@ -29,7 +29,7 @@ constexpr BYTE kVirtualKeyV = 0x56;
 bool RunningUnderWine()
 {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 // user32 on the desktop of the calling thread. The system compares class
