@@ -1,0 +1,83 @@
+// The delivery's window search over real top-level windows, this test's own,
+// which take part in the search as the program's own windows do.
+#include "directinput/TargetDelivery.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "platform/SystemWindowSystem.h"
+
+namespace {
+
+const wchar_t* const kProbeClass = L"TavorinTitleSearchProbe";
+
+// A hidden top-level window; a newer one stands above the older ones.
+class ProbeWindow {
+public:
+    explicit ProbeWindow(const std::u16string& title)
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = kProbeClass;
+        RegisterClassW(&windowClass);
+        hwnd = CreateWindowExW(0, kProbeClass, reinterpret_cast<const wchar_t*>(title.c_str()), WS_OVERLAPPEDWINDOW, 0,
+                               0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    ~ProbeWindow() { DestroyWindow(hwnd); }
+    ProbeWindow(const ProbeWindow&) = delete;
+    ProbeWindow& operator=(const ProbeWindow&) = delete;
+
+    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(hwnd); }
+
+    HWND hwnd = nullptr;
+};
+
+class TitleSearchWin32 : public ::testing::Test {
+protected:
+    WindowHandle Find(const std::u16string& pattern) { return directinput::FindWindowByTitlePart(*windows_, pattern); }
+
+    std::unique_ptr<WindowSystem> windows_ = MakeSystemWindowSystem();
+};
+
+TEST_F(TitleSearchWin32, TheWindowHighestInTheZOrderWins)
+{
+    ProbeWindow lower(u"Tavorin title probe: lower");
+    ProbeWindow upper(u"TAVORIN TITLE PROBE: upper");
+    EXPECT_EQ(Find(u"tavorin title probe"), upper.handle());
+
+    SetWindowPos(lower.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(Find(u"tavorin title probe"), lower.handle());
+    EXPECT_EQ(Find(u"probe: upper"), upper.handle());
+}
+
+TEST_F(TitleSearchWin32, OnlyAToZAreFolded)
+{
+    ProbeWindow window(u"Caf\u00C9 probe q7z \uD55C\uAD6D\uC5B4");
+    EXPECT_EQ(Find(u"caf\u00C9 PROBE Q7Z"), window.handle());
+    EXPECT_EQ(Find(u"\uD55C\uAD6D\uC5B4"), window.handle());
+    EXPECT_EQ(Find(u"caf\u00E9 probe q7z"), kNoWindow);
+    EXPECT_EQ(Find(u""), kNoWindow);
+}
+
+TEST_F(TitleSearchWin32, OnlyTheFirst254UnitsOfATitleAreSearched)
+{
+    const std::u16string filler(248, u'~');
+    ProbeWindow inside(filler + u"q7need" + u"le");  // "q7need" ends at unit 254
+    ProbeWindow edge(filler + u"~q7hay");          // "q7hay" ends at unit 254 too
+    ProbeWindow cut(filler + u"~~~q7pin");         // "q7pin" ends at unit 256
+    EXPECT_EQ(Find(u"Q7NEED"), inside.handle());
+    EXPECT_EQ(Find(u"Q7NEEDLE"), kNoWindow);
+    EXPECT_EQ(Find(u"q7hay"), edge.handle());
+    EXPECT_EQ(Find(u"q7pin"), kNoWindow);
+}
+
+TEST_F(TitleSearchWin32, AClassNameComesBeforeATitle)
+{
+    ProbeWindow byClass(u"no name of note");
+    ProbeWindow byTitle(u"TavorinTitleSearchProbe in a title");
+    EXPECT_EQ(directinput::FindTargetWindow(*windows_, u"tavorintitlesearchprobe"), byClass.handle());
+}
+
+}  // namespace
