@@ -15,14 +15,14 @@ const wchar_t* const kProbeClass = L"TavorinTitleSearchProbe";
 // A hidden top-level window; a newer one stands above the older ones.
 class ProbeWindow {
 public:
-    explicit ProbeWindow(const std::u16string& title)
+    explicit ProbeWindow(const std::u16string& title, const wchar_t* className = kProbeClass)
     {
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = kProbeClass;
+        windowClass.lpszClassName = className;
         RegisterClassW(&windowClass);
-        hwnd = CreateWindowExW(0, kProbeClass, reinterpret_cast<const wchar_t*>(title.c_str()), WS_OVERLAPPEDWINDOW, 0,
+        hwnd = CreateWindowExW(0, className, reinterpret_cast<const wchar_t*>(title.c_str()), WS_OVERLAPPEDWINDOW, 0,
                                0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     ~ProbeWindow() { DestroyWindow(hwnd); }
@@ -75,9 +75,10 @@ TEST_F(TitleSearchWin32, OnlyTheFirst254UnitsOfATitleAreSearched)
 
 TEST_F(TitleSearchWin32, AClassNameComesBeforeATitle)
 {
-    ProbeWindow byClass(u"no name of note");
-    ProbeWindow byTitle(u"TavorinTitleSearchProbe in a title");
-    EXPECT_EQ(directinput::FindTargetWindow(*windows_, u"tavorintitlesearchprobe"), byClass.handle());
+    ProbeWindow byClass(u"no name of note", L"TavorinClassFirstProbe");
+    ProbeWindow byTitle(u"TavorinClassFirstProbe in a title, higher up");
+    EXPECT_EQ(directinput::FindTargetWindow(*windows_, u"tavorinclassfirstprobe"), byClass.handle());
+    EXPECT_EQ(directinput::FindTargetWindow(*windows_, u"in a title, higher"), byTitle.handle());
 }
 
 }  // namespace
