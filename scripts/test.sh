@@ -13,26 +13,34 @@ start_x_session
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-for preset in dev asan; do
-  echo "== build: $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "== test: $preset"
-  ctest --preset "$preset"
-done
+run_preset() {
+  echo "== build: $1"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+  echo "== test: $1"
+  ctest --preset "$1"
+}
 
 # The Windows build, cross-compiled, its tests under Wine in a throwaway prefix
 # on the same X server.
-echo "== build: win64"
-cmake --preset win64 >/dev/null
-cmake --build --preset win64
-echo "== test: win64 (Wine)"
-(
-  wine_started=$SECONDS
-  WINEPREFIX="$(mktemp -d)/prefix"
-  export WINEPREFIX
-  trap 'scripts/wine.sh --stop; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
-  scripts/wine.sh --prepare
-  ctest --preset win64
-  echo "Wine: prefix and tests took $((SECONDS - wine_started)) s"
-)
+run_windows() {
+  echo "== build: win64"
+  cmake --preset win64 >/dev/null
+  cmake --build --preset win64
+  echo "== test: win64 (Wine)"
+  (
+    wine_started=$SECONDS
+    WINEPREFIX="$(mktemp -d)/prefix"
+    export WINEPREFIX
+    trap 'scripts/wine.sh --stop; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+    scripts/wine.sh --prepare
+    ctest --preset win64
+    echo "Wine: prefix and tests took $((SECONDS - wine_started)) s"
+  )
+}
+
+run_preset dev
+echo "== fuzz"
+scripts/fuzz.sh 20
+run_windows
+run_preset asan

@@ -2,7 +2,9 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <filesystem>
 
+#include "app/DataFolder.h"
 #include "app/TfrmTavorin.h"
 #include "app/seams/QtServices.h"
 #include "platform/SingleInstance.h"
@@ -28,7 +30,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
 
     QtServices services;
-    TfrmTavorin window(services.services(), QString::fromStdU16String(kestrune::GetAppDir()));
+    const std::filesystem::path dataFolder =
+        PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
+    TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.u16string()));
     services.SetDialogParent(&window);
     window.show();
 
