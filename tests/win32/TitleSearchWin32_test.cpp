@@ -6,33 +6,10 @@
 
 #include <windows.h>
 
+#include "TestWindow.h"
 #include "platform/SystemWindowSystem.h"
 
 namespace {
-
-const wchar_t* const kProbeClass = L"TavorinTitleSearchProbe";
-
-// A hidden top-level window; a newer one stands above the older ones.
-class ProbeWindow {
-public:
-    explicit ProbeWindow(const std::u16string& title, const wchar_t* className = kProbeClass)
-    {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = className;
-        RegisterClassW(&windowClass);
-        hwnd = CreateWindowExW(0, className, reinterpret_cast<const wchar_t*>(title.c_str()), WS_OVERLAPPEDWINDOW, 0,
-                               0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    }
-    ~ProbeWindow() { DestroyWindow(hwnd); }
-    ProbeWindow(const ProbeWindow&) = delete;
-    ProbeWindow& operator=(const ProbeWindow&) = delete;
-
-    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(hwnd); }
-
-    HWND hwnd = nullptr;
-};
 
 class TitleSearchWin32 : public ::testing::Test {
 protected:
@@ -43,8 +20,8 @@ protected:
 
 TEST_F(TitleSearchWin32, TheWindowHighestInTheZOrderWins)
 {
-    ProbeWindow lower(u"Tavorin title probe: lower");
-    ProbeWindow upper(u"TAVORIN TITLE PROBE: upper");
+    TestWindow lower(u"Tavorin title probe: lower");
+    TestWindow upper(u"TAVORIN TITLE PROBE: upper");
     EXPECT_EQ(Find(u"tavorin title probe"), upper.handle());
 
     SetWindowPos(lower.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -54,7 +31,7 @@ TEST_F(TitleSearchWin32, TheWindowHighestInTheZOrderWins)
 
 TEST_F(TitleSearchWin32, OnlyAToZAreFolded)
 {
-    ProbeWindow window(u"Caf\u00C9 probe q7z \uD55C\uAD6D\uC5B4");
+    TestWindow window(u"Caf\u00C9 probe q7z \uD55C\uAD6D\uC5B4");
     EXPECT_EQ(Find(u"caf\u00C9 PROBE Q7Z"), window.handle());
     EXPECT_EQ(Find(u"\uD55C\uAD6D\uC5B4"), window.handle());
     EXPECT_EQ(Find(u"caf\u00E9 probe q7z"), kNoWindow);
@@ -64,9 +41,9 @@ TEST_F(TitleSearchWin32, OnlyAToZAreFolded)
 TEST_F(TitleSearchWin32, OnlyTheFirst254UnitsOfATitleAreSearched)
 {
     const std::u16string filler(248, u'~');
-    ProbeWindow inside(filler + u"q7need" + u"le");  // "q7need" ends at unit 254
-    ProbeWindow edge(filler + u"~q7hay");          // "q7hay" ends at unit 254 too
-    ProbeWindow cut(filler + u"~~~q7pin");         // "q7pin" ends at unit 256
+    TestWindow inside(filler + u"q7need" + u"le");  // "q7need" ends at unit 254
+    TestWindow edge(filler + u"~q7hay");          // "q7hay" ends at unit 254 too
+    TestWindow cut(filler + u"~~~q7pin");         // "q7pin" ends at unit 256
     EXPECT_EQ(Find(u"Q7NEED"), inside.handle());
     EXPECT_EQ(Find(u"Q7NEEDLE"), kNoWindow);
     EXPECT_EQ(Find(u"q7hay"), edge.handle());
@@ -75,8 +52,8 @@ TEST_F(TitleSearchWin32, OnlyTheFirst254UnitsOfATitleAreSearched)
 
 TEST_F(TitleSearchWin32, AClassNameComesBeforeATitle)
 {
-    ProbeWindow byClass(u"no name of note", L"TavorinClassFirstProbe");
-    ProbeWindow byTitle(u"TavorinClassFirstProbe in a title, higher up");
+    TestWindow byClass(u"no name of note", L"TavorinClassFirstProbe");
+    TestWindow byTitle(u"TavorinClassFirstProbe in a title, higher up");
     EXPECT_EQ(directinput::FindTargetWindow(*windows_, u"tavorinclassfirstprobe"), byClass.handle());
     EXPECT_EQ(directinput::FindTargetWindow(*windows_, u"in a title, higher"), byTitle.handle());
 }

@@ -11,37 +11,9 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "TestWindow.h"
 
 namespace {
-
-const wchar_t* const kTestClass = L"TavorinWindowSystemTest";
-
-void RegisterTestClass(const wchar_t* name)
-{
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = name;
-    RegisterClassW(&windowClass);
-}
-
-// A hidden top-level window of this thread, new windows going on top.
-class TestWindow {
-public:
-    explicit TestWindow(const std::u16string& title, const wchar_t* className = kTestClass)
-    {
-        RegisterTestClass(className);
-        hwnd = CreateWindowExW(0, className, reinterpret_cast<const wchar_t*>(title.c_str()), WS_OVERLAPPEDWINDOW, 10,
-                               10, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    }
-    ~TestWindow() { DestroyWindow(hwnd); }
-    TestWindow(const TestWindow&) = delete;
-    TestWindow& operator=(const TestWindow&) = delete;
-
-    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(hwnd); }
-
-    HWND hwnd = nullptr;
-};
 
 void PumpMessages()
 {
