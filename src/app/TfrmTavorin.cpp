@@ -31,6 +31,7 @@
 #include "portuguese/EditorPage.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
+#include "util/DataFileText.h"
 #include "util/TextCodec.h"
 
 namespace {
@@ -258,7 +259,13 @@ void TfrmTavorin::LoadSettings()
     settingsFile_ = std::make_unique<DataFile>(services_.messages, state_.SettingsPath, QStringLiteral("설정"));
     std::string bytes;
     if (settingsFile_->Read(bytes) != DataFile::Load::Read) return;
-    ApplySettingsText(services_.legacyDecoder.Decode(bytes), state_.Stored);
+    std::string error;
+    const std::optional<std::u16string> text = codec::DecodeDataFileText(bytes, services_.legacyDecoder, error);
+    if (!text) {
+        settingsFile_->ReportUnreadable(QString::fromStdString(error));
+        return;
+    }
+    ApplySettingsText(*text, state_.Stored);
     state_.AccentBarAtStart = state_.Stored.accentBar;
 }
 

@@ -13,6 +13,7 @@
 #include "hangul/PronunciationListMenu.h"
 #include "hangul/PronunciationListView.h"
 #include "hangul/TranscriptionPanel.h"
+#include "util/DataFileText.h"
 #include "util/Text.h"
 
 PronunciationPage::PronunciationPage(PageContext context, QWidget* parent) : QWidget(parent), context_(context)
@@ -83,7 +84,13 @@ void PronunciationPage::LoadPronunciationList()
     file_.reset();
     std::string bytes;
     if (File().Read(bytes) != DataFile::Load::Read) return;
-    list_->SetPairs(pronunciation::ParsePronunciationFile(context_.services.legacyDecoder.Decode(bytes)));
+    std::string error;
+    const std::optional<std::u16string> text = codec::DecodeDataFileText(bytes, context_.services.legacyDecoder, error);
+    if (!text) {
+        File().ReportUnreadable(QString::fromStdString(error));
+        return;
+    }
+    list_->SetPairs(pronunciation::ParsePronunciationFile(*text));
 }
 
 void PronunciationPage::SavePronunciationList()

@@ -2,64 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
-#include "util/LegacyTextDecoder.h"
+#include "util/DataFileText.h"
 #include "util/TextCodec.h"
 
 namespace snippets {
-
-namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The offset in code units of the first unpaired surrogate, or npos.
-std::size_t FirstUnpairedSurrogate(std::u16string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
-        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) return i;
-    }
-    return std::u16string_view::npos;
-}
-
-std::optional<std::u16string> DecodeUtf16Strict(std::string_view body, bool bigEndian, std::string& error)
-{
-    if (body.size() % 2 != 0) {
-        error = "UTF-16 파일의 길이가 홀수 바이트입니다.";
-        return std::nullopt;
-    }
-    std::u16string text = codec::DecodeUtf16(body, bigEndian);
-    const std::size_t bad = FirstUnpairedSurrogate(text);
-    if (bad != std::u16string::npos) {
-        error = "UTF-16 형식에 맞지 않는 문자가 있습니다 (" + std::to_string(2 * bad + 3) + "번째 바이트).";
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::optional<std::u16string> Decode(std::string_view bytes, const LegacyTextDecoder& legacy, std::string& error)
-{
-    const codec::Bom bom = codec::DetectBom(bytes);
-    const std::string_view body = bytes.substr(codec::BomLength(bom));
-    switch (bom) {
-    case codec::Bom::Utf8: {
-        std::size_t bad = 0;
-        std::optional<std::u16string> text = codec::DecodeUtf8Strict(body, &bad);
-        if (!text) error = "UTF-8 형식에 맞지 않는 바이트가 있습니다 (" + std::to_string(bad + 4) + "번째 바이트).";
-        return text;
-    }
-    case codec::Bom::Utf16LE:
-    case codec::Bom::Utf16BE:
-        return DecodeUtf16Strict(body, bom == codec::Bom::Utf16BE, error);
-    case codec::Bom::None:
-        break;
-    }
-    return legacy.Decode(body);
-}
-
-}  // namespace
 
 std::string EncodeStorageBoxFile(const std::vector<std::u16string_view>& items)
 {
@@ -86,7 +33,7 @@ std::string EncodeStorageBoxFile(const std::vector<std::u16string_view>& items)
 StorageBoxFileContent DecodeStorageBoxFile(std::string_view bytes, const LegacyTextDecoder& legacy)
 {
     StorageBoxFileContent content;
-    std::optional<std::u16string> text = Decode(bytes, legacy, content.error);
+    std::optional<std::u16string> text = codec::DecodeDataFileText(bytes, legacy, content.error);
     if (!text) return content;
     content.ok = true;
     content.text = std::move(*text);

@@ -1,0 +1,71 @@
+#include "util/DataFileText.h"
+
+#include "util/LegacyTextDecoder.h"
+#include "util/TextCodec.h"
+
+namespace codec {
+
+namespace {
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The offset in code units of the first unpaired surrogate, or npos.
+std::size_t FirstUnpairedSurrogate(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) return i;
+    }
+    return std::u16string_view::npos;
+}
+
+std::string ByteNumber(std::size_t offset)
+{
+    return std::to_string(offset + 1) + "번째 바이트";
+}
+
+std::string NotText(std::size_t offset)
+{
+    return "텍스트 파일이 아닙니다 (" + ByteNumber(offset) + "가 0입니다).";
+}
+
+std::optional<std::u16string> DecodeUtf16Strict(std::string_view body, bool bigEndian, std::string& error)
+{
+    if (body.size() % 2 != 0) {
+        error = "UTF-16 파일의 길이가 홀수 바이트입니다.";
+        return std::nullopt;
+    }
+    std::u16string text = DecodeUtf16(body, bigEndian);
+    if (const std::size_t bad = FirstUnpairedSurrogate(text); bad != std::u16string::npos) {
+        error = "UTF-16 형식에 맞지 않는 문자가 있습니다 (" + ByteNumber(2 + 2 * bad) + ").";
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::u16string> DecodeDataFileText(std::string_view bytes, const LegacyTextDecoder& legacy,
+                                                 std::string& error)
+{
+    const Bom bom = DetectBom(bytes);
+    const std::size_t bomLength = BomLength(bom);
+    const std::string_view body = bytes.substr(bomLength);
+    if (bom == Bom::Utf16LE || bom == Bom::Utf16BE) return DecodeUtf16Strict(body, bom == Bom::Utf16BE, error);
+    if (bom == Bom::None) {
+        // Any bytes decode in a code page, so a zero byte is what tells a
+        // binary file; the program never writes one without a mark.
+        if (const std::size_t nul = body.find('\0'); nul != std::string_view::npos) {
+            error = NotText(nul);
+            return std::nullopt;
+        }
+        return legacy.Decode(body);
+    }
+    std::size_t bad = 0;
+    std::optional<std::u16string> text = DecodeUtf8Strict(body, &bad);
+    if (!text) error = "UTF-8 형식에 맞지 않는 바이트가 있습니다 (" + ByteNumber(bomLength + bad) + ").";
+    return text;
+}
+
+}  // namespace codec

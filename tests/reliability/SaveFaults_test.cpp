@@ -1,0 +1,110 @@
+// A save that fails part way, whatever the cause, leaves every data file as it
+// was, byte for byte, tells the user which file, and the window still closes.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "app/TfrmTavorin.h"
+#include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
+#include "support/NoPermissionOverride.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Utf16Le(std::u16string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
+// Each stored in a form the save writes differently, so every save has new
+// bytes to write: settings in another order, the list with LF line ends, the
+// storage box in UTF-16.
+struct StoredFile {
+    const char* name;
+    std::string bytes;
+};
+
+const StoredFile kStored[] = {
+    {"tavorin.ini", "<left>300</left>\r\n<top>120</top>\r\n<fontsize>12</fontsize>\r\n"},
+    {"tavorin_pronunciation.ini", "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\n<1>&#45208;</1><2>&#110;&#97;</2>\n"},
+    {"tavorin_memo.ini", Utf16Le(u"first snippet\r\nsecond snippet\r\n")},
+};
+
+struct Fault {
+    const char* what;
+    // Set up before the window is created.
+    std::function<void(const TempDir&)> prepare;
+    // Held while the window closes.
+    std::function<std::shared_ptr<void>(const TempDir&)> during;
+    const char* told;  // what every file's message says
+};
+
+const Fault kFaults[] = {
+    {"full disk", [](const TempDir&) {},
+     [](const TempDir&) { return std::make_shared<FileSizeLimit>(16); }, "저장하지 못했습니다"},
+    {"folder not writable", [](const TempDir&) {},
+     [](const TempDir& dir) {
+         fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+         return std::make_shared<NoPermissionOverride>();
+     },
+     "저장하지 못했습니다"},
+    {"a folder where the file should be",
+     [](const TempDir& dir) {
+         for (const StoredFile& f : kStored) {
+             fs::remove(dir / f.name);
+             fs::create_directory(dir / f.name);
+         }
+     },
+     [](const TempDir&) { return std::shared_ptr<void>(); }, "읽지 못했습니다"},
+};
+
+class SaveFaults : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
+{
+    const Fault& fault = GetParam();
+    TempDir dir;
+    for (const StoredFile& f : kStored) dir.Write(f.name, f.bytes);
+    fault.prepare(dir);
+    FakeServices fakes;
+    auto window = std::make_unique<TfrmTavorin>(fakes.services, QString::fromStdString(dir.path().string()));
+    window->show();
+    QApplication::processEvents();
+    {
+        const std::shared_ptr<void> held = fault.during(dir);
+        window->close();
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_FALSE(window->isVisible());
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names.size(), std::size(kStored)) << "no temporary or other file is left behind";
+    for (const StoredFile& f : kStored) {
+        SCOPED_TRACE(f.name);
+        if (fs::is_directory(dir / f.name)) EXPECT_TRUE(fs::is_empty(dir / f.name));
+        else EXPECT_EQ(dir.Read(f.name), f.bytes);
+        const QString path = QString::fromStdString((dir / f.name).string());
+        const qsizetype told = fakes.messages.errors.filter(path).filter(QString::fromUtf8(fault.told)).size();
+        EXPECT_EQ(told, 1) << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+}  // namespace
