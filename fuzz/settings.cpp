@@ -1,15 +1,20 @@
-// Any settings file loads without failing, and what the program writes loads
+// Any settings file loads without failing (or is refused as not text), and what the program writes loads
 // back to the same values.
 #include <cstdlib>
 
 #include "app/SettingsRecord.h"
-#include "util/TextCodec.h"
+#include "platform/LegacyDecoders.h"
+#include "util/DataFileText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const auto legacy = MakeSystemLegacyDecoder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const std::optional<std::u16string> text = codec::DecodeDataFileText(bytes, *legacy, error);
+    if (!text) return 0;
     StoredSettings loaded;
-    ApplySettingsText(codec::DecodeUtf8Lenient(bytes), loaded);
+    ApplySettingsText(*text, loaded);
 
     StoredSettings again;
     ApplySettingsText(SettingsText(loaded), again);
