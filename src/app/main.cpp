@@ -29,22 +29,24 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
 
+    QtServices services;
     // Watched before the window exists: creating it may already show a message
     // box (a data file missing or unreadable), whose loop must end too.
     TfrmTavorin* mainWindow = nullptr;
     bool ending = false;
     if (signalPipe >= 0) {
         auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&mainWindow, &ending, notifier] {
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&services, &mainWindow, &ending, notifier] {
             notifier->setEnabled(false);
             ending = true;
+            // A save that fails now must not wait for a click that never comes.
+            services.SetUnattended();
             if (mainWindow) mainWindow->close();
             // Also ends any modal box that was open: the session is going away.
             QCoreApplication::exit(0);
         });
     }
 
-    QtServices services;
     const std::filesystem::path dataFolder =
         PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
     TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.u16string()));

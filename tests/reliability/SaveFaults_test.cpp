@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/TfrmTavorin.h"
+#include "reliability/StoredForms.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoPermissionOverride.h"
@@ -17,29 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Utf16Le(std::u16string_view text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
-}
-
-// Each stored in a form the save writes differently, so every save has new
-// bytes to write: settings in another order, the list with LF line ends, the
-// storage box in UTF-16.
-struct StoredFile {
-    const char* name;
-    std::string bytes;
-};
-
-const StoredFile kStored[] = {
-    {"tavorin.ini", "<left>300</left>\r\n<top>120</top>\r\n<fontsize>12</fontsize>\r\n"},
-    {"tavorin_pronunciation.ini", "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\n<1>&#45208;</1><2>&#110;&#97;</2>\n"},
-    {"tavorin_memo.ini", Utf16Le(u"first snippet\r\nsecond snippet\r\n")},
-};
+const std::vector<StoredFile> kStored = StoredForms();
 
 struct Fault {
     const char* what;
@@ -90,7 +69,7 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
 
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names.size(), std::size(kStored)) << "no temporary or other file is left behind";
+    EXPECT_EQ(names.size(), kStored.size()) << "no temporary or other file is left behind";
     for (const StoredFile& f : kStored) {
         SCOPED_TRACE(f.name);
         if (fs::is_directory(dir / f.name)) EXPECT_TRUE(fs::is_empty(dir / f.name));

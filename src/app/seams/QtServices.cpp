@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "platform/LegacyDecoders.h"
 #include "util/kestrune.h"
 
@@ -18,19 +20,31 @@ namespace {
 class QtMessages final : public MessageService {
 public:
     QPointer<QWidget> parent;
+    bool unattended = false;
 
     void Information(const QString& text) override
     {
+        if (unattended) return ToStandardError(text);
         QMessageBox::information(parent, QStringLiteral("Tavorin"), text, QMessageBox::Ok);
     }
     bool Question(const QString& text) override
     {
+        if (unattended) return false;
         QMessageBox box(QMessageBox::Warning, QStringLiteral("확인"), text, QMessageBox::Yes | QMessageBox::No, parent);
         return box.exec() == QMessageBox::Yes;
     }
     void Error(const QString& text) override
     {
+        if (unattended) return ToStandardError(text);
         QMessageBox::critical(parent, QStringLiteral("Tavorin"), text, QMessageBox::Ok);
+    }
+
+private:
+    static void ToStandardError(QString text)
+    {
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "Tavorin: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
     }
 };
 
@@ -113,6 +127,11 @@ QtServices::QtServices()
 }
 
 QtServices::~QtServices() = default;
+
+void QtServices::SetUnattended()
+{
+    impl_->messages.unattended = true;
+}
 
 void QtServices::SetDialogParent(QWidget* parent)
 {

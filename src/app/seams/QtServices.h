@@ -17,6 +17,9 @@ public:
     Services& services() { return *services_; }
     // Parent of the dialogs, once the main window exists.
     void SetDialogParent(QWidget* parent);
+    // The session is ending and nobody is there to answer: messages go to
+    // standard error instead of boxes, and questions are answered No.
+    void SetUnattended();
 
 private:
     struct Impl;
