@@ -26,9 +26,11 @@ std::optional<std::int32_t> ParseInt32(const std::u16string& value)
     return number;
 }
 
-void SetIfInteger(const std::u16string& value, std::int32_t& target)
+bool SetIfInteger(const std::u16string& value, std::int32_t& target)
 {
-    if (const auto n = ParseInt32(value)) target = *n;
+    const auto n = ParseInt32(value);
+    if (n) target = *n;
+    return n.has_value();
 }
 
 std::u16string Decimal(std::int32_t n)
@@ -39,8 +41,9 @@ std::u16string Decimal(std::int32_t n)
 
 }  // namespace
 
-void ApplySettingsText(const std::u16string& content, StoredSettings& stored)
+std::vector<std::u16string> ApplySettingsText(const std::u16string& content, StoredSettings& stored)
 {
+    std::vector<std::u16string> ignored;
     for (const std::u16string& line : codec::SplitLines(content)) {
         const std::u16string fontName = GetTagValue(line, u"fontname");
         const std::u16string fontSize = GetTagValue(line, u"fontsize");
@@ -49,13 +52,30 @@ void ApplySettingsText(const std::u16string& content, StoredSettings& stored)
         const std::u16string top = GetTagValue(line, u"top");
         const std::u16string accentBar = GetTagValue(line, u"accentbar");
         // Exactly one field per line counts: the first test that holds.
-        if (!fontName.empty()) SetIfInteger(fontName, stored.fontIndex);
-        else if (!fontSize.empty()) SetIfInteger(fontSize, stored.fontSize);
+        bool used = true;
+        if (!fontName.empty()) used = SetIfInteger(fontName, stored.fontIndex);
+        else if (!fontSize.empty()) used = SetIfInteger(fontSize, stored.fontSize);
         else if (fontBold == u"B") stored.fontBold = fontBold;
-        else if (!top.empty()) SetIfInteger(top, stored.top);
-        else if (!left.empty()) SetIfInteger(left, stored.left);
+        else if (!top.empty()) used = SetIfInteger(top, stored.top);
+        else if (!left.empty()) used = SetIfInteger(left, stored.left);
         else if (accentBar == u"Y") stored.accentBar = true;
+        if (!used) ignored.push_back(line);
     }
+    return ignored;
+}
+
+std::u16string IgnoredSettingsLines(const std::vector<std::u16string>& ignored)
+{
+    constexpr std::size_t kShownLines = 5;
+    constexpr std::size_t kShownUnits = 60;
+    std::u16string shown;
+    for (std::size_t i = 0; i < ignored.size() && i < kShownLines; ++i) {
+        if (i > 0) shown += u'\r';
+        shown += ignored[i].substr(0, kShownUnits);
+        if (ignored[i].size() > kShownUnits) shown += u'…';
+    }
+    if (ignored.size() > kShownLines) shown += u"\r…";
+    return shown;
 }
 
 std::u16string SettingsText(const StoredSettings& live)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct StoredSettings {
     std::int32_t fontIndex = 0;
@@ -15,8 +16,13 @@ struct StoredSettings {
 };
 
 // Applies each line of `content` to `stored`, one field per line, in the fixed
-// order of tests. A numeric value that is not a 32-bit integer is ignored.
-void ApplySettingsText(const std::u16string& content, StoredSettings& stored);
+// order of tests. A numeric value that is not a 32-bit integer is ignored; the
+// lines holding one are returned, so the user can be told.
+std::vector<std::u16string> ApplySettingsText(const std::u16string& content, StoredSettings& stored);
+
+// What the user is told about the lines ApplySettingsText ignored: the first
+// few, each cut short, one a line.
+std::u16string IgnoredSettingsLines(const std::vector<std::u16string>& ignored);
 
 // The file's text: six lines, each ended by CR LF.
 std::u16string SettingsText(const StoredSettings& live);

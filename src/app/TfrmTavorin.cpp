@@ -265,7 +265,11 @@ void TfrmTavorin::LoadSettings()
         settingsFile_->ReportUnreadable(QString::fromStdString(error));
         return;
     }
-    ApplySettingsText(*text, state_.Stored);
+    const std::vector<std::u16string> ignored = ApplySettingsText(*text, state_.Stored);
+    if (!ignored.empty())
+        services_.messages.Information(QStringLiteral("설정 파일에서 숫자가 아니거나 너무 큰 값은 쓰지 않았습니다. 프로그램을 "
+                                                      "끝낼 때 지금의 설정으로 다시 저장합니다.\r%1\r%2")
+                                           .arg(state_.SettingsPath, QString::fromStdU16String(IgnoredSettingsLines(ignored))));
     state_.AccentBarAtStart = state_.Stored.accentBar;
 }
 

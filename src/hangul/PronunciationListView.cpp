@@ -1,12 +1,25 @@
 #include "hangul/PronunciationListView.h"
 
+#include "app/ShownText.h"
+
 namespace {
 
 enum Column { NumberColumn, KoreanColumn, PronunciationColumn };
 
+// A row shows the start of a long text; the whole text is kept beside it.
+constexpr int kWholeText = Qt::UserRole;
+
+void SetText(QTreeWidgetItem& item, Column column, const std::u16string& text)
+{
+    const QString whole = QString::fromStdU16String(text);
+    item.setText(column, ShownStart(whole));
+    item.setData(column, kWholeText, whole);
+}
+
 pronunciation::PronunciationPair PairOf(const QTreeWidgetItem& item)
 {
-    return {item.text(KoreanColumn).toStdU16String(), item.text(PronunciationColumn).toStdU16String()};
+    return {item.data(KoreanColumn, kWholeText).toString().toStdU16String(),
+            item.data(PronunciationColumn, kWholeText).toString().toStdU16String()};
 }
 
 }  // namespace
@@ -31,8 +44,8 @@ QTreeWidgetItem* PronunciationListView::MakeItem(int number, const pronunciation
 {
     auto* item = new QTreeWidgetItem;
     item->setText(NumberColumn, QString::number(number));
-    item->setText(KoreanColumn, QString::fromStdU16String(pair.korean));
-    item->setText(PronunciationColumn, QString::fromStdU16String(pair.pronunciation));
+    SetText(*item, KoreanColumn, pair.korean);
+    SetText(*item, PronunciationColumn, pair.pronunciation);
     return item;
 }
 

@@ -1,11 +1,13 @@
 #include "snippets/StorageBoxModel.h"
 
+#include "app/ShownText.h"
+
 namespace {
 
 // An item's own line breaks show as a mark, so it stays on its one line.
 QString OneLine(const QString& item)
 {
-    QString line = item;
+    QString line = ShownStart(item);
     line.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
     line.replace(QLatin1Char('\r'), QStringLiteral("↵"));
     line.replace(QLatin1Char('\n'), QStringLiteral("↵"));
