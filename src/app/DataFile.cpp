@@ -10,7 +10,10 @@ DataFile::DataFile(MessageService& messages, QString path, QString description)
 
 DataFile::Load DataFile::Read(std::string& bytes)
 {
-    fileio::ReadResult result = fileio::ReadWholeFile(fileio::PathFromUtf16(path_.toStdU16String()));
+    const std::filesystem::path path = fileio::PathFromUtf16(path_.toStdU16String());
+    // A save that a kill or power loss cut short left its half-written copy.
+    fileio::RemoveLeftoverTemporaries(path);
+    fileio::ReadResult result = fileio::ReadWholeFile(path);
     switch (result.status) {
     case fileio::ReadStatus::Ok:
         bytes = std::move(result.bytes);

@@ -17,13 +17,28 @@ std::string LastSystemError()
     return errno != 0 ? std::string(std::strerror(errno)) : std::string("input/output error");
 }
 
+const std::string kTemporaryMark = ".tmp-";
+
 fs::path TemporaryBeside(const fs::path& target)
 {
     static std::mt19937_64 rng{std::random_device{}()};
-    const std::string suffix = ".tmp-" + std::to_string(rng() % 1000000000ULL);
+    const std::string suffix = kTemporaryMark + std::to_string(rng() % 1000000000ULL);
     fs::path tmp = target;
     tmp += suffix;
     return tmp;
+}
+
+bool IsTemporaryOf(const fs::path& candidate, const fs::path& target)
+{
+    const fs::path::string_type name = candidate.filename().native();
+    fs::path prefix = target.filename();
+    prefix += kTemporaryMark;
+    const fs::path::string_type& start = prefix.native();
+    if (name.size() <= start.size() || name.compare(0, start.size(), start) != 0) return false;
+    for (std::size_t i = start.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -115,6 +130,17 @@ WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes)
     }
     result.ok = true;
     return result;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(it->path(), path) && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+    }
 }
 
 fs::path PathFromUtf16(const std::u16string& path)

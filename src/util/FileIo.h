@@ -30,6 +30,10 @@ struct WriteResult {
 
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the temporary files that writes of `path` left behind when the
+// process was killed part way; only the one process that writes `path` may.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
 std::filesystem::path PathFromUtf16(const std::u16string& path);
 
 }  // namespace fileio

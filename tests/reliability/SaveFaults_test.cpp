@@ -87,3 +87,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFaults, ::testing::ValuesIn(kFaults), [](co
 });
 
 }  // namespace
+
+namespace {
+
+TEST(LeftoverTemporaries, HalfWrittenCopiesLeftByAKillGoAtTheNextStart)
+{
+    TempDir dir;
+    for (const StoredFile& f : kStored) {
+        dir.Write(f.name, f.bytes);
+        dir.Write(std::string(f.name) + ".tmp-4711", f.bytes.substr(0, 5));
+    }
+    FakeServices fakes;
+    TfrmTavorin window(fakes.services, QString::fromStdString(dir.path().string()));
+    for (const StoredFile& f : kStored) {
+        EXPECT_FALSE(dir.Exists(std::string(f.name) + ".tmp-4711")) << f.name;
+        EXPECT_EQ(dir.Read(f.name), f.bytes);
+    }
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+}
+
+}  // namespace

@@ -68,3 +68,23 @@ TEST(FileIo, WriteIntoAFolderThatIsNotWritableFailsAndKeepsTheFile)
 
 }  // namespace
 #endif
+
+namespace {
+
+TEST(FileIo, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse)
+{
+    TempDir dir;
+    const char* kept[] = {"f", "f.tmp-", "f.tmp-12x", "g.tmp-123", "f.bak", "xf.tmp-1"};
+    for (const char* name : kept) dir.Write(name, "keep");
+    dir.Write("f.tmp-123", "half");
+    dir.Write("f.tmp-9", "");
+    std::filesystem::create_directory(dir / "f.tmp-77");  // not a file of ours
+    fileio::RemoveLeftoverTemporaries(dir / "f");
+    for (const char* name : kept) EXPECT_TRUE(dir.Exists(name)) << name;
+    EXPECT_FALSE(dir.Exists("f.tmp-123"));
+    EXPECT_FALSE(dir.Exists("f.tmp-9"));
+    EXPECT_TRUE(dir.Exists("f.tmp-77"));
+    fileio::RemoveLeftoverTemporaries(dir / "missing-folder" / "f");  // no folder: nothing to do
+}
+
+}  // namespace
