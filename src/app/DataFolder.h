@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Where the four data files live: beside the program when it is a portable
 // copy in a writable folder, else in the user's data folder. An installed
@@ -17,6 +18,22 @@ struct DataFolderInputs {
 
 std::filesystem::path ChooseDataFolder(const DataFolderInputs& inputs);
 
+struct PreparedDataFolder {
+    std::filesystem::path folder;
+    // A portable copy whose own folder cannot be written: its data files go to
+    // the user's folder instead, and those it had beside it are copied there
+    // the first time, so nothing stored is left behind.
+    bool besideProgramNotWritable = false;
+    bool folderCreated = false;
+    std::vector<std::string> carried;     // file names copied this start
+    std::vector<std::string> notCarried;  // file names that could not be
+};
+
 // The program's folder, or the user's data folder made ready: created, and
 // given the default application list on the first start.
-std::filesystem::path PrepareDataFolder(const std::filesystem::path& programDir);
+PreparedDataFolder PrepareDataFolder(const std::filesystem::path& programDir);
+
+// What the user is told (UTF-8) when the data files cannot live beside a
+// portable copy: once, when the other folder is first used or files are
+// carried over. Empty when there is nothing to tell.
+std::string DataFolderNotice(const PreparedDataFolder& prepared);

@@ -47,9 +47,10 @@ int main(int argc, char* argv[])
         });
     }
 
-    const std::filesystem::path dataFolder =
-        PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
-    TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.u16string()));
+    const PreparedDataFolder dataFolder = PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
+    if (const std::string notice = DataFolderNotice(dataFolder); !notice.empty())
+        services.services().messages.Information(QString::fromStdString(notice));
+    TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.folder.u16string()));
     mainWindow = &window;
     services.SetDialogParent(&window);
     window.show();

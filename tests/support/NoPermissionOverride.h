@@ -5,6 +5,8 @@
 // lifetime. Without root it changes nothing: permissions bind anyway.
 
 #include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -31,3 +33,12 @@ private:
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
 };
+
+// In a child about to start a program: that program runs without any of the
+// capabilities root would get back at exec, so permissions bind it too. False
+// where this process may not give them up.
+inline bool StartProgramsWithoutPermissionOverride()
+{
+    if (geteuid() != 0) return true;
+    return prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED, 0, 0, 0) == 0;
+}

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -14,9 +15,10 @@
 
 class ProgramProcess {
 public:
-    // Copies `program` into `folder` and starts it there.
+    // Copies `program` into `folder` and starts it there; `inChild` runs in
+    // the new process just before the program replaces it.
     ProgramProcess(const std::filesystem::path& program, const std::filesystem::path& folder,
-                   const char* platform = "offscreen")
+                   const char* platform = "offscreen", const std::function<void()>& inChild = {})
     {
         const std::filesystem::path copy = folder / program.filename();
         std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
@@ -27,6 +29,7 @@ public:
         if (pid_ == 0) {
             setenv("QT_QPA_PLATFORM", platform, 1);
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            if (inChild) inChild();
             execl(copy.c_str(), copy.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
