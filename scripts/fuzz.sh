@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs each for the given number of seconds
 # (default 20), starting from the seed corpus in fuzz/corpus. New inputs go to
-# a scratch folder, so the repository's corpus stays as committed.
+# a scratch folder, so the repository's corpus stays as committed; an input
+# that fails is kept in build/fuzz/artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
@@ -11,14 +12,16 @@ cmake --build --preset fuzz
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+artifacts=build/fuzz/artifacts
+mkdir -p "$artifacts"
 for target in build/fuzz/fuzz/fuzz_*; do
   name=${target##*/fuzz_}
   mkdir -p "$scratch/$name"
   log="$scratch/$name.log"
   if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=4096 \
-      -artifact_prefix="$scratch/$name-" "$scratch/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+      -artifact_prefix="$artifacts/$name-" "$scratch/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 40 "$log"
-    echo "fuzz: $name found a failure; the input is in fuzz artifacts above" >&2
+    echo "fuzz: $name found a failure; replay it with: $target $artifacts/$name-*" >&2
     exit 1
   fi
   runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
