@@ -39,6 +39,8 @@ const RefusedCase kRefused[] = {
     {"box_lone_surrogate", "tavorin_memo.ini", Utf16Le(u"a\r\n\xDC00"), "UTF-16"},
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.what; }
+
 class RefusedInput : public WindowFixture, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedInput, IsToldWithTheFileAndTheReasonAndLeftAsItIs)
@@ -212,6 +214,8 @@ const LoadedCase kLoaded[] = {
      },
      SameBytes},
 };
+
+void PrintTo(const LoadedCase& c, std::ostream* out) { *out << c.what; }
 
 class LoadedInput : public WindowFixture, public ::testing::WithParamInterface<LoadedCase> {};
 

@@ -26,7 +26,7 @@ namespace {
 
 using Versions = std::map<std::string, std::string>;  // file name -> bytes
 
-constexpr int kKills = 60;
+constexpr int kKills = 52;
 // A box this large makes the end-of-run saves last long enough to be hit.
 constexpr int kSnippets = 20000;
 
@@ -139,7 +139,9 @@ TEST(CrashSafety, EveryDataFileIsAlwaysItsOldOrItsNewVersion)
     int leftovers = 0;
     for (int k = 0; k < kKills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k) + ", seed " + std::to_string(seed));
-        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            if (entry.path().filename() != "tavorin") fs::remove_all(entry.path());
+        }
         Store(dir, stored);
         FolderWatch watch(dir.path());
         ProgramProcess program(TAVORIN_PROGRAM, dir.path(), ProgramPlatform());

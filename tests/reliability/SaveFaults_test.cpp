@@ -48,6 +48,8 @@ const Fault kFaults[] = {
      [](const TempDir&) { return std::shared_ptr<void>(); }, "읽지 못했습니다"},
 };
 
+void PrintTo(const Fault& f, std::ostream* out) { *out << f.what; }
+
 class SaveFaults : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)

@@ -21,7 +21,8 @@ public:
                    const char* platform = "offscreen", const std::function<void()>& inChild = {})
     {
         const std::filesystem::path copy = folder / program.filename();
-        std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+        // A copy left by an earlier start is kept while it is current.
+        std::filesystem::copy_file(program, copy, std::filesystem::copy_options::update_existing);
         const std::string runtime = (folder / "runtime").string();
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
