@@ -131,6 +131,8 @@ void TfrmTavorin::BuildWindow()
 
     statusBar_ = new StatusBar(this);
     setStatusBar(statusBar_);
+    connect(editorPage_, &EditorPage::FilePanelTextChanged, this, [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -192,6 +194,7 @@ void TfrmTavorin::FormActivate()
     upDown1_->setValue(state_.Stored.fontSize);  // the spinner keeps itself within 7..100
     ckbFontBold_->setChecked(!state_.Stored.fontBold.empty());
     PageControl1Change();
+    editorPage_->ckbAutoAcentosClick();
 }
 
 void TfrmTavorin::PageControl1Change()
