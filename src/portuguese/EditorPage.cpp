@@ -87,8 +87,8 @@ void EditorPage::Memo1Change()
     if (panel_->ckbAutoAcentos()->isChecked()) composer_->ComposeChanges();
     else composer_->ForgetChanges();
     if (panel_->ckbAutoCopyMemo()->isChecked()) {
-        const std::u16string text = memo_->WholeText();
-        if (!text::IsBlank(text)) context_.services.clipboard.SetText(text);
+        memo_->WholeTextInto(copyBuffer_);
+        if (!text::IsBlank(copyBuffer_)) context_.services.clipboard.SetText(copyBuffer_);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 #include "app/PageContext.h"
 #include "portuguese/TextFlash.h"
 
@@ -44,6 +46,8 @@ private:
     void PlaceAsDesigned();
 
     PageContext context_;
+    // Kept between changes, so copying a long text allocates nothing new.
+    std::u16string copyBuffer_;
     AccentPanel* panel_ = nullptr;
     DottedFrame* frame_ = nullptr;
     PortugueseEditor* memo_ = nullptr;

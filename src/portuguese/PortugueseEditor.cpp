@@ -73,11 +73,23 @@ bool PortugueseEditor::Fits(int addedLength) const
 
 std::u16string PortugueseEditor::WholeText() const
 {
-    const QString raw = document()->toRawText();
-    std::u16string text(static_cast<std::size_t>(raw.size()), u'\0');
-    const char16_t* from = reinterpret_cast<const char16_t*>(raw.utf16());
-    for (std::size_t i = 0; i < text.size(); ++i) text[i] = from[i] == u'\u2029' ? u'\n' : from[i];
+    std::u16string text;
+    WholeTextInto(text);
     return text;
+}
+
+void PortugueseEditor::WholeTextInto(std::u16string& text) const
+{
+    // Copying runs after every keystroke, so it stays near a bare copy: one
+    // block copy, then Qt's vectorised search for the few paragraph breaks.
+    const QString raw = document()->toRawText();
+    const auto* from = reinterpret_cast<const char16_t*>(raw.utf16());
+    text.assign(from, from + raw.size());
+    const QStringView view(raw);
+    for (qsizetype at = view.indexOf(QChar::ParagraphSeparator); at >= 0;
+         at = view.indexOf(QChar::ParagraphSeparator, at + 1)) {
+        text[static_cast<std::size_t>(at)] = u'\n';
+    }
 }
 
 QString PortugueseEditor::WholeQText() const

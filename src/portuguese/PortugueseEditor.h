@@ -36,6 +36,8 @@ public:
 
     // The whole text with LF line breaks, exactly as held.
     std::u16string WholeText() const;
+    // The same into `text`, whose storage is reused from call to call.
+    void WholeTextInto(std::u16string& text) const;
     QString WholeQText() const;
 
     // Makes `text` (LF line breaks) the whole text as a new document; false,
