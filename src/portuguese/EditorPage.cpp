@@ -1,6 +1,7 @@
 #include "portuguese/EditorPage.h"
 
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "app/TavorinState.h"
@@ -43,6 +44,7 @@ EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), 
     PlaceAsDesigned();
 
     connect(memo_, &QPlainTextEdit::textChanged, this, &EditorPage::Memo1Change);
+    connect(memo_, &PortugueseEditor::UndoRequested, this, &EditorPage::UndoOrRedo);
     connect(memo_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->Popup(memo_->viewport()->mapToGlobal(at)); });
     for (QToolButton* button : panel_->InsertingButtons()) {
@@ -83,13 +85,32 @@ void EditorPage::SetFlashWait(TextFlash::Wait wait)
 
 void EditorPage::Memo1Change()
 {
-    if (composer_->Applying()) return;  // the composition's own edit
+    // The composition's own edit, a step of undo or redo, or an edit step that
+    // changed nothing.
+    if (composer_->Applying() || replaying_ || !composer_->TakeChange()) return;
     if (panel_->ckbAutoAcentos()->isChecked()) composer_->ComposeChanges();
     else composer_->ForgetChanges();
     if (panel_->ckbAutoCopyMemo()->isChecked()) {
         memo_->WholeTextInto(copyBuffer_);
         if (!text::IsBlank(copyBuffer_)) context_.services.clipboard.SetText(copyBuffer_);
     }
+}
+
+void EditorPage::UndoOrRedo(bool redo)
+{
+    const QTextDocument* document = memo_->document();
+    const auto step = [&] { redo ? memo_->redo() : memo_->undo(); };
+    replaying_ = true;
+    step();
+    // A composition is an undo step of its own after the change it composed:
+    // when undoing it brings back uncomposed text, the change goes too, and
+    // redoing the change brings its composition back.
+    if (panel_->ckbAutoAcentos()->isChecked() && composer_->WouldCompose() &&
+        (redo ? document->isRedoAvailable() : document->isUndoAvailable())) {
+        step();
+    }
+    replaying_ = false;
+    Memo1Change();
 }
 
 void EditorPage::InsertAtCaret(const QString& s)

@@ -43,11 +43,13 @@ public slots:
     void ckbAutoCopyMemoClick();
 
 private:
+    void UndoOrRedo(bool redo);
     void PlaceAsDesigned();
 
     PageContext context_;
     // Kept between changes, so copying a long text allocates nothing new.
     std::u16string copyBuffer_;
+    bool replaying_ = false;
     AccentPanel* panel_ = nullptr;
     DottedFrame* frame_ = nullptr;
     PortugueseEditor* memo_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <utility>
+
 #include "portuguese/AccentRules.h"
 #include "portuguese/DocumentLines.h"
 #include "portuguese/PortugueseEditor.h"
@@ -15,6 +17,7 @@ IncrementalComposer::IncrementalComposer(PortugueseEditor& editor) : QObject(&ed
 void IncrementalComposer::OnContentsChange(int position, int removed, int added)
 {
     if (applying_) return;
+    changed_ = true;
     const int end = position + added;
     if (dirtyBegin_ < 0) {
         dirtyBegin_ = position;
@@ -31,43 +34,71 @@ void IncrementalComposer::OnContentsChange(int position, int removed, int added)
     dirtyEnd_ = std::max(carry(dirtyEnd_), end);
 }
 
+bool IncrementalComposer::TakeChange()
+{
+    return std::exchange(changed_, false);
+}
+
 void IncrementalComposer::ForgetChanges()
 {
     knownComposed_ = false;
     dirtyBegin_ = dirtyEnd_ = -1;
 }
 
+bool IncrementalComposer::ChangedLines(int& first, int& last)
+{
+    const QTextDocument& document = *editor_.document();
+    if (!knownComposed_) {
+        first = 0;
+        last = document.blockCount() - 1;
+        return true;
+    }
+    if (dirtyBegin_ < 0) return false;
+    const int lastPosition = document.characterCount() - 1;
+    dirtyBegin_ = std::min(dirtyBegin_, lastPosition);
+    dirtyEnd_ = std::clamp(dirtyEnd_, dirtyBegin_, lastPosition);
+    first = document.findBlock(dirtyBegin_).blockNumber();
+    last = document.findBlock(dirtyEnd_).blockNumber();
+    return true;
+}
+
+std::optional<accents::LineEdit> IncrementalComposer::EditFor(const QTextBlock& line) const
+{
+    // Lines are edited last to first, so the noted positions still hold for
+    // the line at hand.
+    const int length = line.length() - 1;
+    const int begin = knownComposed_ ? std::clamp(dirtyBegin_ - line.position(), 0, length) : 0;
+    const int end = knownComposed_ ? std::clamp(dirtyEnd_ - line.position(), begin, length) : length;
+    return accents::ComposeChangedLine(
+        static_cast<std::size_t>(length), static_cast<std::size_t>(begin), static_cast<std::size_t>(end),
+        [&line](std::size_t from, std::size_t to) { return LineText(line, static_cast<int>(from), static_cast<int>(to)); });
+}
+
 void IncrementalComposer::ComposeChanges()
 {
     const LineCaret caret = editor_.CaretLine();
-    QTextDocument& document = *editor_.document();
-    const int lastPosition = document.characterCount() - 1;
     int first = 0;
     int last = -1;
-    if (!knownComposed_) {
-        last = document.blockCount() - 1;
-    } else if (dirtyBegin_ >= 0) {
-        dirtyBegin_ = std::min(dirtyBegin_, lastPosition);
-        dirtyEnd_ = std::clamp(dirtyEnd_, dirtyBegin_, lastPosition);
-        first = document.findBlock(dirtyBegin_).blockNumber();
-        last = document.findBlock(dirtyEnd_).blockNumber();
+    if (ChangedLines(first, last)) {
+        applying_ = true;
+        EditLines(*editor_.document(), first, last, true, [this](const QTextBlock& line) { return EditFor(line); });
+        applying_ = false;
     }
-    const bool everything = !knownComposed_;
-    const int dirtyBegin = dirtyBegin_;
-    const int dirtyEnd = dirtyEnd_;
-    applying_ = true;
-    EditLines(document, first, last, true, [&](const QTextBlock& line) {
-        const int length = line.length() - 1;
-        const int begin = everything ? 0 : std::clamp(dirtyBegin - line.position(), 0, length);
-        const int end = everything ? length : std::clamp(dirtyEnd - line.position(), begin, length);
-        return accents::ComposeChangedLine(
-            static_cast<std::size_t>(length), static_cast<std::size_t>(begin), static_cast<std::size_t>(end),
-            [&](std::size_t from, std::size_t to) { return LineText(line, static_cast<int>(from), static_cast<int>(to)); });
-    });
-    applying_ = false;
     knownComposed_ = true;
     dirtyBegin_ = dirtyEnd_ = -1;
     editor_.PlaceCaret(caret);
+}
+
+bool IncrementalComposer::WouldCompose()
+{
+    int first = 0;
+    int last = -1;
+    if (!knownComposed_ || !ChangedLines(first, last)) return false;
+    for (QTextBlock line = editor_.document()->findBlockByNumber(first); line.isValid() && line.blockNumber() <= last;
+         line = line.next()) {
+        if (EditFor(line)) return true;
+    }
+    return false;
 }
 
 void IncrementalComposer::ComposeOnce()

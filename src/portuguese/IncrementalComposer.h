@@ -2,6 +2,11 @@
 
 #include <QObject>
 
+#include <optional>
+
+#include "portuguese/LineComposition.h"
+
+class QTextBlock;
 class PortugueseEditor;
 
 // Keeps the editor composed while the user types without rescanning the whole
@@ -27,15 +32,27 @@ public:
     // with the caret put back likewise.
     void ComposeOnce();
 
+    // Whether composing what changed would change the text (known only while
+    // the rest of the text is known to be composed).
+    bool WouldCompose();
+
     // Our own edit is under way: its change notification needs no handling.
     bool Applying() const { return applying_; }
 
+    // Whether the text changed since the last call: an edit step that changed
+    // nothing still announces a change.
+    bool TakeChange();
+
 private:
     void OnContentsChange(int position, int removed, int added);
+    // The lines that changed; false when none did.
+    bool ChangedLines(int& first, int& last);
+    std::optional<accents::LineEdit> EditFor(const QTextBlock& line) const;
 
     PortugueseEditor& editor_;
     bool knownComposed_ = true;
     int dirtyBegin_ = -1;
     int dirtyEnd_ = -1;
     bool applying_ = false;
+    bool changed_ = false;
 };

@@ -103,6 +103,8 @@ bool PortugueseEditor::LoadText(const QString& text)
 {
     if (text == WholeQText()) return false;
     setPlainText(text);
+    // A new text with its composition: nothing before it to go back to.
+    document()->clearUndoRedoStacks();
     return true;
 }
 
@@ -153,6 +155,11 @@ void PortugueseEditor::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)) {
         CopySelection(event->matches(QKeySequence::Cut));
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        emit UndoRequested(event->matches(QKeySequence::Redo));
         event->accept();
         return;
     }

@@ -53,6 +53,11 @@ public:
     // Collapses the selection at `caret`, the column kept within its line.
     void PlaceCaret(LineCaret caret);
 
+signals:
+    // Ctrl+Z (or the platform's redo keys, with `redo`): the owner decides
+    // how far to go back, since a composition follows the change it composes.
+    void UndoRequested(bool redo);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -1,5 +1,6 @@
 // The editor composes only what changed; this compares it, operation by
-// operation, with composing the whole text the plain way.
+// operation, with composing the whole text the plain way, and checks that
+// undo and redo, which step over compositions, come back to where they were.
 
 #include <random>
 
@@ -135,6 +136,7 @@ protected:
 TEST_F(EditorDifferential, RandomEditingMatchesComposingTheWholeText)
 {
     page->Editor()->SetMaxLength(0);
+    const QKeyCombination redo = QKeySequence::keyBindings(QKeySequence::Redo).first()[0];
     std::mt19937 rng(7071);
     for (int sequence = 0; sequence < 120; ++sequence) {
         memo->clear();
@@ -142,6 +144,7 @@ TEST_F(EditorDifferential, RandomEditingMatchesComposingTheWholeText)
         fakes.clipboard.text.clear();
         Box("ckbAutoAcentos")->setChecked(true);
         Box("ckbAutoCopyMemo")->setChecked(true);
+        bool alwaysComposed = true;
         for (int step = 0; step < 60; ++step) {
             std::string what;
             const unsigned op = rng() % 100;
@@ -162,15 +165,27 @@ TEST_F(EditorDifferential, RandomEditingMatchesComposingTheWholeText)
                 what = backwards ? "backspace" : "delete";
                 model.Delete(backwards);
                 SendKey(memo, backwards ? Qt::Key_Backspace : Qt::Key_Delete);
-            } else if (op < 80) {
+            } else if (op < 78) {
                 const int size = static_cast<int>(model.text.size());
                 model.anchor = static_cast<int>(rng() % (size + 1));
                 model.caret = rng() % 2 ? model.anchor : static_cast<int>(rng() % (size + 1));
                 what = "select";
                 Place(model.caret, model.anchor);
+            } else if (op < 83) {
+                // Undo and redo come back to the same text while composition stayed on.
+                if (!alwaysComposed) continue;
+                what = "undo and redo";
+                const bool undoable = memo->document()->isUndoAvailable();
+                SendKey(memo, Qt::Key_Z, Qt::ControlModifier);
+                SendKey(memo, redo.key(), redo.keyboardModifiers());
+                const QTextCursor cursor = memo->textCursor();
+                model.caret = cursor.position();
+                model.anchor = cursor.anchor();
+                if (undoable && model.autoCopy && !text::IsBlank(model.text)) model.clipboard = model.text;
             } else if (op < 86) {
                 what = "switch composition";
                 model.autoAccents = !model.autoAccents;
+                alwaysComposed = false;
                 Box("ckbAutoAcentos")->click();
             } else if (op < 89) {
                 what = "switch copying";
