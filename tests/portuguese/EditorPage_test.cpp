@@ -13,6 +13,35 @@ namespace {
 
 using Editor = EditorFixture;
 
+TEST_F(Editor, PanelFrameAndEditorKeepTheirDistancesToThePageEdges)
+{
+    auto* panel = Find<QWidget>("panelAccent");
+    auto* frame = Find<QWidget>("shpText");
+    EXPECT_EQ(panel->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(panel->width(), page->width());
+    EXPECT_EQ(panel->height(), 160);
+    EXPECT_EQ(frame->y(), 162);
+    EXPECT_EQ(memo->y(), 178);
+    const QRect before = memo->geometry();
+    const int frameBottomGap = page->height() - frame->geometry().bottom();
+
+    window->resize(window->width() + 100, window->height() + 60);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->width(), page->width());
+    EXPECT_EQ(page->height() - frame->geometry().bottom(), frameBottomGap);
+    const QSize grown = memo->size() - before.size();
+    EXPECT_EQ(grown, QSize(100, 60));
+
+    // Placed anew (the enlarged editor area), it keeps the new distances.
+    panel->hide();
+    frame->setGeometry(frame->x(), 10, frame->width(), frame->height() + 152);
+    memo->setGeometry(memo->x(), 26, memo->width(), memo->height() + 152);
+    window->resize(window->width(), window->height() - 60);
+    QApplication::processEvents();
+    EXPECT_EQ(memo->y(), 26);
+    EXPECT_EQ(page->height() - frame->geometry().bottom(), frameBottomGap);
+}
+
 TEST_F(Editor, TypingComposesAndCopiesWhileBothBoxesAreTicked)
 {
     EXPECT_TRUE(Box("ckbAutoAcentos")->isChecked());
