@@ -131,7 +131,8 @@ void TfrmTavorin::BuildWindow()
 
     statusBar_ = new StatusBar(this);
     setStatusBar(statusBar_);
-    connect(editorPage_, &EditorPage::FilePanelTextChanged, this, [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    connect(editorPage_, &EditorPage::FilePanelTextChanged, this,
+            [this](const QString& text) { statusBar_->SetPanelText(2, text); });
     panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);

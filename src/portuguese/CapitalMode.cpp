@@ -10,20 +10,22 @@ CapitalMode::CapitalMode(QStringList& letters, QObject* parent) : QObject(parent
 
 void CapitalMode::AttachPanel(QAbstractButton* toggle, const LetterButtons& letters)
 {
-    panelToggle_ = toggle;
-    panelLetters_ = letters;
-    toggle->setCheckable(true);
-    ShowOn(toggle);
+    panelToggle_ = Attach(toggle, letters, panelLetters_);
     connect(toggle, &QAbstractButton::clicked, this, &CapitalMode::sbtnCapClick);
 }
 
 void CapitalMode::AttachSideBar(QAbstractButton* toggle, const LetterButtons& letters)
 {
-    sideToggle_ = toggle;
-    sideLetters_ = letters;
+    sideToggle_ = Attach(toggle, letters, sideLetters_);
+    connect(toggle, &QAbstractButton::clicked, this, &CapitalMode::sbtnCapSideClick);
+}
+
+QAbstractButton* CapitalMode::Attach(QAbstractButton* toggle, const LetterButtons& letters, LetterButtons& slot)
+{
+    slot = letters;
     toggle->setCheckable(true);
     ShowOn(toggle);
-    connect(toggle, &QAbstractButton::clicked, this, &CapitalMode::sbtnCapSideClick);
+    return toggle;
 }
 
 void CapitalMode::sbtnCapClick()

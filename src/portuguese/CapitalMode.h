@@ -31,6 +31,7 @@ public slots:
     void RefreshAccentCaptions();
 
 private:
+    QAbstractButton* Attach(QAbstractButton* toggle, const LetterButtons& letters, LetterButtons& slot);
     void Switch();
     void ShowOn(QAbstractButton* toggle);
 
