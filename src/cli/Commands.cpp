@@ -1,5 +1,6 @@
 #include "cli/TextCommand.h"
 
+#include "hangul/HangulCommands.h"
 #include "portuguese/ComposeCommand.h"
 
 namespace cli {
@@ -7,6 +8,9 @@ namespace cli {
 const std::vector<TextCommand>& Commands()
 {
     static const std::vector<TextCommand> commands = {
+        {"transcribe", "[--no-mark] [--no-brackets] [--no-schwa]",
+         "Korean text to its Brazilian pronunciation, line by line.", RunTranscribe},
+        {"decompose", "", "Hangul syllables split into their jamo, line by line.", RunDecompose},
         {"compose", "[--once]", "Composes accents (\"c,a~o\" -> \"ção\") until nothing changes; --once: one pass.",
          &accents::RunComposeCommand},
     };
