@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -10,15 +9,13 @@
 
 namespace {
 
-// The storage box list comes from another page; a stand-in with its name
-// shows what the font controls do to it.
+// The text areas of the other pages, whose fonts the controls set.
 class Fonts : public WindowFixture {
 protected:
     TfrmTavorin& CreateWithTextAreas()
     {
         TfrmTavorin& w = Create();
-        list = new QListWidget(Find<QWidget>("PanelRight"));
-        list->setObjectName(QStringLiteral("ListBoxMemo"));
+        list = Find<QWidget>("ListBoxMemo");
         pronunciation = Find<QLineEdit>("edPronuncia");
         w.show();
         QApplication::processEvents();
@@ -26,7 +23,7 @@ protected:
         return w;
     }
 
-    QListWidget* list = nullptr;
+    QWidget* list = nullptr;
     QLineEdit* pronunciation = nullptr;
     QPlainTextEdit* memo = nullptr;
 };

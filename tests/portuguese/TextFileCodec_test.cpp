@@ -54,15 +54,16 @@ TEST(TextFileCodec, BytesThatBreakTheMarksEncodingAreFlagged)
     EXPECT_TRUE(utf16.hadInvalidBytes);
 }
 
-TEST(TextFileCodec, UnmarkedFilesGoThroughTheSystemDecoder)
+#ifndef _WIN32
+// On Windows the system's code page decides, whatever it is.
+TEST(TextFileCodec, UnmarkedFilesAreUtf8ElseKoreanElseWestern)
 {
     const auto system = MakeSystemLegacyDecoder();
     EXPECT_EQ(textfile::Decode("c\xC3\xA3o", *system).text, u"cão");
-#ifndef _WIN32
     EXPECT_EQ(textfile::Decode("\xC7\xD1\xB1\xDB", *system).text, u"한글");  // CP949
     EXPECT_EQ(textfile::Decode("c\xE3o", *system).text, u"cão");             // Windows-1252
-#endif
 }
+#endif
 
 TEST(TextFileCodec, WritesUtf8WithAMarkAndCrLfAndNoFinalBreak)
 {
