@@ -18,7 +18,9 @@ class EditorFixture : public WindowFixture {
 protected:
     void SetUp() override
     {
+        dir.Write("tavorin_memo.ini", "");  // a program folder as after a first run
         CreateAndShow();
+        ASSERT_TRUE(fakes.messages.informations.isEmpty()) << fakes.messages.informations.join('|').toStdString();
         page = Find<EditorPage>("TabSheet1");
         memo = page->Memo1();
         page->SetFlashWait([this](int milliseconds) {
