@@ -117,6 +117,9 @@ void TfrmTavorin::BuildWindow()
 
     statusBar_ = new StatusBar(this);
     setStatusBar(statusBar_);
+    connect(editorPage_, &EditorPage::FilePanelTextChanged, this,
+            [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -220,9 +223,7 @@ void TfrmTavorin::FormActivate()
     show();
     fontControls_->Restore(state_.Stored);
     PageControl1Change();
-    auto* autoAccents = FindWindowPart<QCheckBox>(this, "ckbAutoAcentos");
-    if (auto* correct = FindWindowPart<QWidget>(this, "sbtnCorrigirAcentos"); correct && autoAccents)
-        correct->setEnabled(!autoAccents->isChecked());
+    editorPage_->ckbAutoAcentosClick();
     if (state_.AccentBarAtStart) accentBarOnly_->pmShowOnlyLeftAcentosClick();
 }
 
