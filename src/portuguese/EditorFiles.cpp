@@ -37,6 +37,11 @@ void EditorFiles::Open()
         return;
     }
     const textfile::Decoded decoded = textfile::Decode(read.bytes, services_.legacyDecoder);
+    if (decoded.notText) {
+        services_.messages.Error(
+            QStringLiteral("텍스트 파일이 아니어서 열지 않았습니다. 편집창의 내용은 그대로입니다.\n%1").arg(path));
+        return;
+    }
     editor_.LoadText(QString::fromStdU16String(decoded.text));
     emit FileShown(path);
     if (decoded.hadInvalidBytes) {

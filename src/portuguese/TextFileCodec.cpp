@@ -25,8 +25,20 @@ Decoded Decode(std::string_view bytes, const LegacyTextDecoder& legacy)
     case codec::Bom::Utf16BE:
         text = codec::DecodeUtf16(body, bom == codec::Bom::Utf16BE);
         decoded.hadInvalidBytes = body.size() % 2 != 0;
+        // Shown as what the save would write for them.
+        for (std::size_t i = codec::FindLoneSurrogate(text); i != std::u16string::npos;
+             i = codec::FindLoneSurrogate(text, i + 1)) {
+            text[i] = u'\uFFFD';
+            decoded.hadInvalidBytes = true;
+        }
         break;
     case codec::Bom::None:
+        // Every byte means something in a code page; a zero byte is what
+        // tells a binary file.
+        if (body.find('\0') != std::string_view::npos) {
+            decoded.notText = true;
+            return decoded;
+        }
         text = legacy.Decode(body);
         break;
     }

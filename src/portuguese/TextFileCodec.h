@@ -20,6 +20,8 @@ struct Decoded {
     std::u16string text;
     // Bytes that do not fit the file's mark were shown as U+FFFD.
     bool hadInvalidBytes = false;
+    // A zero byte in a file without a mark: not text at all; `text` is empty.
+    bool notText = false;
 };
 
 // EF BB BF is UTF-8, FF FE UTF-16 LE, FE FF UTF-16 BE; without a mark the

@@ -7,19 +7,6 @@ namespace codec {
 
 namespace {
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The offset in code units of the first unpaired surrogate, or npos.
-std::size_t FirstUnpairedSurrogate(std::u16string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
-        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) return i;
-    }
-    return std::u16string_view::npos;
-}
-
 std::string ByteNumber(std::size_t offset)
 {
     return std::to_string(offset + 1) + "번째 바이트";
@@ -37,7 +24,7 @@ std::optional<std::u16string> DecodeUtf16Strict(std::string_view body, bool bigE
         return std::nullopt;
     }
     std::u16string text = DecodeUtf16(body, bigEndian);
-    if (const std::size_t bad = FirstUnpairedSurrogate(text); bad != std::u16string::npos) {
+    if (const std::size_t bad = FindLoneSurrogate(text); bad != std::u16string::npos) {
         error = "UTF-16 형식에 맞지 않는 문자가 있습니다 (" + ByteNumber(2 + 2 * bad) + ").";
         return std::nullopt;
     }

@@ -169,6 +169,17 @@ void AppendUtf8(std::string& out, std::u16string_view text)
     out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
+std::size_t FindLoneSurrogate(std::u16string_view text, std::size_t from)
+{
+    const auto high = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (high(text[i]) && i + 1 < text.size() && low(text[i + 1])) ++i;
+        else if (high(text[i]) || low(text[i])) return i;
+    }
+    return std::u16string_view::npos;
+}
+
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)
 {
     std::u16string out;

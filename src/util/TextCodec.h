@@ -25,6 +25,10 @@ void AppendUtf8(std::string& out, std::u16string_view text);
 // An odd trailing byte becomes U+FFFD.
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);
 
+// The offset of the first surrogate at or after `from` that is not part of a
+// pair, or npos.
+std::size_t FindLoneSurrogate(std::u16string_view text, std::size_t from = 0);
+
 std::u16string DecodeWindows1252(std::string_view bytes);
 
 enum class Bom { None, Utf8, Utf16LE, Utf16BE };

@@ -52,6 +52,20 @@ TEST(TextFileCodec, BytesThatBreakTheMarksEncodingAreFlagged)
     const textfile::Decoded utf16 = textfile::Decode(std::string("\xFF\xFE" "a\0b", 5), legacy);
     EXPECT_EQ(utf16.text, u"a\uFFFD");
     EXPECT_TRUE(utf16.hadInvalidBytes);
+    // Shown as the save would write them, not kept to turn into U+FFFD unseen.
+    const textfile::Decoded lone = textfile::Decode(std::string("\xFE\xFF\xDC\x00\0a\xD8\x3D", 8), legacy);
+    EXPECT_EQ(lone.text, u"\uFFFDa\uFFFD");
+    EXPECT_TRUE(lone.hadInvalidBytes);
+}
+
+TEST(TextFileCodec, AZeroByteWithoutAMarkIsNotText)
+{
+    const TaggingDecoder legacy;
+    const textfile::Decoded binary = textfile::Decode(std::string("\x89PNG\r\n\x1A\n\0\0", 10), legacy);
+    EXPECT_TRUE(binary.notText);
+    EXPECT_TRUE(binary.text.empty());
+    EXPECT_FALSE(textfile::Decode(std::string("\xFF\xFE" "a\0", 4), legacy).notText);
+    EXPECT_FALSE(textfile::Decode("plain", legacy).notText);
 }
 
 #ifndef _WIN32

@@ -1,11 +1,14 @@
 // Odd, broken and very large data files. Each is either refused, with a
 // message naming the file and the reason, and then left exactly as it is, or
 // loaded whole and saved back without losing anything.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "hangul/PronunciationFile.h"
@@ -233,6 +236,71 @@ TEST_P(LoadedInput, LoadsWholeAndIsSavedBackWithoutLoss)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadedInput, ::testing::ValuesIn(kLoaded),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The editor opens at most 1 MB: larger files, and files that are not text,
+// are refused and the editor keeps its text; bytes that break the file's mark
+// show as U+FFFD, and the user is told so before a save makes that permanent.
+struct EditorOpenCase {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* told;  // part of the message
+    bool opens;
+    QString text;  // shown when it opens
+};
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+const EditorOpenCase kEditorOpens[] = {
+    {"100MB",
+     [](const std::filesystem::path& p) {
+         WriteBytes(p, "nao ");
+         std::filesystem::resize_file(p, 100 * 1024 * 1024);  // sparse: no 100 MB of disk for a test
+     },
+     "너무 커서", false, {}},
+    {"10MB_single_line", [](const std::filesystem::path& p) { WriteBytes(p, std::string(k10MB, 'a')); }, "너무 커서", false, {}},
+    {"binary", [](const std::filesystem::path& p) { WriteBytes(p, kPng); }, "텍스트 파일이 아니어서", false, {}},
+    {"empty", [](const std::filesystem::path& p) { WriteBytes(p, ""); }, nullptr, true, QString()},
+    {"bad_UTF8", [](const std::filesystem::path& p) { WriteBytes(p, kMark + "a\xC3"); }, "� 문자로", true,
+     QStringLiteral("a\uFFFD")},
+    {"odd_UTF16", [](const std::filesystem::path& p) { WriteBytes(p, Utf16Le(u"a") + "b"); }, "� 문자로", true,
+     QStringLiteral("a\uFFFD")},
+    {"lone_surrogate", [](const std::filesystem::path& p) { WriteBytes(p, Utf16Le(u"a\xD800")); }, "� 문자로", true,
+     QStringLiteral("a\uFFFD")},
+};
+
+void PrintTo(const EditorOpenCase& c, std::ostream* out) { *out << c.what; }
+
+class EditorOpen : public WindowFixture, public ::testing::WithParamInterface<EditorOpenCase> {};
+
+TEST_P(EditorOpen, RefusesWhatItCannotShowAndSaysWhatItChanged)
+{
+    const EditorOpenCase& c = GetParam();
+    const std::filesystem::path file = dir / "opened.txt";
+    c.make(file);
+    dir.Write("tavorin_memo.ini", "");
+    CreateAndShow();
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("mantido"));
+    fakes.fileDialogs.openAnswers.push_back(QString::fromStdString(file.string()));
+    Find<QAbstractButton>("sbtnOpen")->click();
+
+    const QStringList told = fakes.messages.errors + fakes.messages.informations;
+    if (c.told) {
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told[0].contains(QString::fromUtf8(c.told))) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QString::fromStdString(file.string())));
+        EXPECT_EQ(fakes.messages.errors.size(), c.opens ? 0 : 1);
+    } else {
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    }
+    EXPECT_EQ(memo->toPlainText(), c.opens ? c.text : QStringLiteral("mantido"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EditorOpen, ::testing::ValuesIn(kEditorOpens),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,6 +1,9 @@
-// A save that fails part way, whatever the cause, leaves every data file as it
-// was, byte for byte, tells the user which file, and the window still closes.
+// A save that fails part way, whatever the cause, leaves the file it replaces
+// as it was, byte for byte, and tells the user which file; at the end of a
+// run the window still closes.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -22,31 +25,46 @@ const std::vector<StoredFile> kStored = StoredForms();
 
 struct Fault {
     const char* what;
-    // Set up before the window is created.
-    std::function<void(const TempDir&)> prepare;
-    // Held while the window closes.
+    // Set up before the window is created, for the files named.
+    std::function<void(const TempDir&, const std::vector<std::string>&)> prepare;
+    // Held while the files are saved.
     std::function<std::shared_ptr<void>(const TempDir&)> during;
-    const char* told;  // what every file's message says
+    const char* dataFileTold;  // what the message of a data file says
 };
 
 const Fault kFaults[] = {
-    {"full disk", [](const TempDir&) {},
+    {"full disk", [](const TempDir&, const std::vector<std::string>&) {},
      [](const TempDir&) { return std::make_shared<FileSizeLimit>(16); }, "저장하지 못했습니다"},
-    {"folder not writable", [](const TempDir&) {},
+    {"folder not writable", [](const TempDir&, const std::vector<std::string>&) {},
      [](const TempDir& dir) {
          fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
          return std::make_shared<NoPermissionOverride>();
      },
      "저장하지 못했습니다"},
+    // A data file in that state cannot even be read, so it is never written.
     {"a folder where the file should be",
-     [](const TempDir& dir) {
-         for (const StoredFile& f : kStored) {
-             fs::remove(dir / f.name);
-             fs::create_directory(dir / f.name);
+     [](const TempDir& dir, const std::vector<std::string>& names) {
+         for (const std::string& name : names) {
+             fs::remove(dir / name);
+             fs::create_directory(dir / name);
          }
      },
      [](const TempDir&) { return std::shared_ptr<void>(); }, "읽지 못했습니다"},
 };
+
+std::vector<std::string> Names(const std::vector<StoredFile>& files)
+{
+    std::vector<std::string> names;
+    for (const StoredFile& f : files) names.emplace_back(f.name);
+    return names;
+}
+
+std::set<std::string> FolderEntries(const TempDir& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    return names;
+}
 
 void PrintTo(const Fault& f, std::ostream* out) { *out << f.what; }
 
@@ -57,7 +75,7 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
     const Fault& fault = GetParam();
     TempDir dir;
     for (const StoredFile& f : kStored) dir.Write(f.name, f.bytes);
-    fault.prepare(dir);
+    fault.prepare(dir, Names(kStored));
     FakeServices fakes;
     auto window = std::make_unique<TfrmTavorin>(fakes.services, QString::fromStdString(dir.path().string()));
     window->show();
@@ -69,17 +87,45 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_FALSE(window->isVisible());
 
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names.size(), kStored.size()) << "no temporary or other file is left behind";
+    EXPECT_EQ(FolderEntries(dir).size(), kStored.size()) << "no temporary or other file is left behind";
     for (const StoredFile& f : kStored) {
         SCOPED_TRACE(f.name);
         if (fs::is_directory(dir / f.name)) EXPECT_TRUE(fs::is_empty(dir / f.name));
         else EXPECT_EQ(dir.Read(f.name), f.bytes);
         const QString path = QString::fromStdString((dir / f.name).string());
-        const qsizetype told = fakes.messages.errors.filter(path).filter(QString::fromUtf8(fault.told)).size();
+        const qsizetype told = fakes.messages.errors.filter(path).filter(QString::fromUtf8(fault.dataFileTold)).size();
         EXPECT_EQ(told, 1) << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();
     }
+}
+
+TEST_P(SaveFaults, TheEditorsTextFileKeepsItsBytesAndTheUserIsTold)
+{
+    const Fault& fault = GetParam();
+    TempDir dir;
+    const std::string old = "\xEF\xBB\xBF" "old text\r\n";
+    dir.Write("notes.txt", old);
+    fault.prepare(dir, {"notes.txt"});
+    FakeServices fakes;
+    TfrmTavorin window(fakes.services, QString::fromStdString(dir.path().string()));
+    window.show();
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    const QString text(3000, QLatin1Char('x'));
+    memo->setPlainText(text);
+    const QString path = QString::fromStdString((dir / "notes.txt").string());
+    fakes.fileDialogs.saveAnswers.push_back(path);
+    {
+        const std::shared_ptr<void> held = fault.during(dir);
+        window.findChild<QAbstractButton*>(QStringLiteral("sbtnSaveTo"))->click();
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    if (fs::is_directory(dir / "notes.txt")) EXPECT_TRUE(fs::is_empty(dir / "notes.txt"));
+    else EXPECT_EQ(dir.Read("notes.txt"), old);
+    EXPECT_EQ(memo->toPlainText(), text);
+    EXPECT_EQ(fakes.messages.errors.filter(path).filter(QStringLiteral("저장하지 못했습니다")).size(), 1)
+        << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(FolderEntries(dir).count("notes.txt"), 1u);
+    for (const std::string& name : FolderEntries(dir)) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
