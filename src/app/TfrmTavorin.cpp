@@ -28,6 +28,7 @@
 #include "directinput/DirectInputPage.h"
 #include "hangul/PronunciationPage.h"
 #include "portuguese/AccentBar.h"
+#include "portuguese/EditorMenu.h"
 #include "portuguese/EditorPage.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
@@ -173,6 +174,13 @@ void TfrmTavorin::WireCommands()
         connect(mark, &QAction::triggered, enlargedEditor_, &EnlargedEditor::pmMagfyTextareaClick);
     if (auto* minimise = FindWindowPart<QAction>(this, "pmMinimize"))
         connect(minimise, &QAction::triggered, placement_, &WindowPlacement::pmMinimizeClick);
+
+    // The editor menu's storage-box items.
+    panelRight_->SetEditor(editorPage_->Memo1());
+    EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
+    connect(editorMenu->Item("N118"), &QAction::triggered, panelRight_, &StorageBox::N118Click);
+    connect(editorMenu->Item("N129"), &QAction::triggered, panelRight_, &StorageBox::N129Click);
+    connect(editorMenu->Item("N121"), &QAction::triggered, panelRight_, &StorageBox::N121Click);
 }
 
 void TfrmTavorin::FormCreate(const QString& appDir)
