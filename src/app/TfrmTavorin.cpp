@@ -18,6 +18,7 @@
 #include "app/TfrmSobreTavorin.h"
 #include "app/seams/Services.h"
 #include "directinput/Delivery.h"
+#include "directinput/DirectInputController.h"
 #include "directinput/DirectInputPage.h"
 #include "hangul/PronunciationPage.h"
 #include "portuguese/AccentBar.h"
@@ -139,6 +140,31 @@ void TfrmTavorin::BuildWindow()
     connect(panelLeft_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmMain_->popup(panelLeft_->mapToGlobal(at)); });
     connect(pmMain_->Item("N100"), &QAction::triggered, this, &TfrmTavorin::N100Click);
+    WireDirectInput();
+}
+
+void TfrmTavorin::WireDirectInput()
+{
+    delivery_->SetTarget(services_.windowSystem, &services_.messages,
+                         [this] { return directInputPage_->TargetAppTitle(); });
+
+    DirectInputController::WindowParts parts;
+    parts.window = this;
+    parts.panelLeft = panelLeft_;
+    parts.panelRight = panelRight_;
+    parts.pageControl = pageControl_;
+    parts.pmDirectInputMode = pmMain_->Item("pmDirectInputMode");
+    parts.pmShowOnlyLeftAcentos = pmMain_->Item("pmShowOnlyLeftAcentos");
+    parts.pageControl1Change = [this] { PageControl1Change(); };
+    parts.showEnterSide = [this](bool visible) { panelLeft_->SetDirectInputControlsVisible(visible); };
+    parts.showDeliveryItems = {
+        [this](bool visible) { panelRight_->SetDirectInputControlsVisible(visible); },
+        [this](bool visible) { editorPage_->SetDirectInputControlsVisible(visible); },
+        [this](bool visible) { pronunciationPage_->SetDirectInputControlsVisible(visible); },
+    };
+    directInput_ = new DirectInputController(context_, *directInputPage_, std::move(parts), this);
+    directInput_->setObjectName(QStringLiteral("DirectInput"));
+    directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, nullptr});
 }
 
 void TfrmTavorin::FormCreate(const QString& appDir)

@@ -10,6 +10,7 @@
 class AccentBar;
 class DataFile;
 class Delivery;
+class DirectInputController;
 class DirectInputPage;
 class EditorPage;
 class MainMenu;
@@ -50,6 +51,7 @@ private:
     void FormCreate(const QString& appDir);
     void FormClose();
     void BuildWindow();
+    void WireDirectInput();
 
     void LoadSettings();
     void SaveSettings();
@@ -67,6 +69,7 @@ private:
     PronunciationPage* pronunciationPage_ = nullptr;
     PalettePage* palettePage_ = nullptr;
     DirectInputPage* directInputPage_ = nullptr;
+    DirectInputController* directInput_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     MainMenu* pmMain_ = nullptr;
     QLabel* label1_ = nullptr;
