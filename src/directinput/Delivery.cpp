@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -22,12 +23,13 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
+        QTimer tick;  // wakes the wait below at least every millisecond
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.start(1);
         for (;;) {
             if (ready()) return true;
             if (clock.hasExpired(limit.count())) return false;
-            QEventLoop loop;
-            QTimer::singleShot(1, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         }
     }
 };

@@ -4,6 +4,7 @@
 // and a log of what was done to them. No Qt, so the core tests can use it.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     bool asynchronous = false;
     // HasFocus answers false this many times after each BringToFront; negative: never true.
     int focusAfterPolls = 0;
+    // When set, the focus arrives only once this says so.
+    std::function<bool()> focusGranted;
 
     std::vector<std::string> log;  // "front 7", "ctrl+v", "enter"
     std::vector<std::size_t> titleLimits;
@@ -66,6 +69,7 @@ public:
     bool HasFocus(WindowHandle window) override
     {
         ++focusPolls;
+        if (focusGranted && !focusGranted()) return false;
         if (pollsLeft_ < 0) return false;
         if (pollsLeft_ > 0) {
             --pollsLeft_;
