@@ -13,6 +13,8 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils xdotool
+  clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev
 )
 
 case "${1:-}" in

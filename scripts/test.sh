@@ -13,10 +13,15 @@ start_x_session
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-for preset in dev asan; do
-  echo "== build: $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "== test: $preset"
-  ctest --preset "$preset"
-done
+run_preset() {
+  echo "== build: $1"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+  echo "== test: $1"
+  ctest --preset "$1"
+}
+
+run_preset dev
+echo "== fuzz"
+scripts/fuzz.sh 20
+run_preset asan

@@ -1,5 +1,7 @@
 #include "app/MainMenu.h"
 
+#include "app/MenuPictures.h"
+
 namespace {
 
 struct ItemSpec {
@@ -44,6 +46,7 @@ MainMenu::MainMenu(QWidget* parent) : QMenu(parent)
         QAction* action = caption == QLatin1String("-") ? addSeparator() : addAction(caption);
         action->setObjectName(QString::fromLatin1(spec.name));
         action->setCheckable(spec.checkable);
+        action->setIcon(MenuPicture(action->objectName()));
     }
 }
 

@@ -7,42 +7,54 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ReleaseHistory.h"
+
+namespace {
+
+QFont Tahoma(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* PlainLabel(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
 TfrmSobreTavorin::TfrmSobreTavorin(QWidget* parent)
+    // A fixed border and a title bar without any buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmSobreTavorin"));
     setWindowTitle(QStringLiteral("Tavorin [타보린]에 대하여"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(12);
-    setFont(tahoma);
+    setFont(Tahoma(12));
     setFixedSize(394, 368);
 
-    auto* name = new QLabel(QStringLiteral("Tavorin"), this);
-    name->setObjectName(QStringLiteral("Label1"));
-    QFont nameFont(QStringLiteral("Tahoma"));
-    nameFont.setPixelSize(27);
-    nameFont.setBold(true);
-    name->setFont(nameFont);
+    auto* name = PlainLabel(QStringLiteral("Tavorin"), "Label1", this);
+    name->setFont(Tahoma(27, true));
+    lbVersion_ = PlainLabel(QStringLiteral("Version"), "lbVersion", this);
+    lbVersion_->setFont(Tahoma(15));
 
-    lbVersion_ = new QLabel(QStringLiteral("Version"), this);
-    lbVersion_->setObjectName(QStringLiteral("lbVersion"));
-    QFont versionFont(QStringLiteral("Tahoma"));
-    versionFont.setPixelSize(15);
-    lbVersion_->setFont(versionFont);
+    auto* owner = PlainLabel(QStringLiteral("Kestrune · 2009, 2011, 2013, 2015\nCopyright © Kestrune. All rights reserved."),
+                             "Label3", this);
+    auto* family = PlainLabel(QStringLiteral("이 프로그램은 <Ambro 프로젝트>의 구성 요소입니다."), "Label4", this);
 
-    auto* owner = new QLabel(QStringLiteral("© 2008–2026 Tavorin. All rights reserved."), this);
-    owner->setObjectName(QStringLiteral("Label3"));
-    auto* family = new QLabel(QStringLiteral("이 프로그램은 <Ambro 프로젝트>의 구성 요소입니다."), this);
-    family->setObjectName(QStringLiteral("Label4"));
-    family->setTextFormat(Qt::PlainText);
-
-    auto* history = new QPlainTextEdit(this);
+    auto* history = new QPlainTextEdit(ReleaseHistory(), this);
     history->setObjectName(QStringLiteral("Memo1"));
     history->setReadOnly(true);
     history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* ok = new QPushButton(QStringLiteral("확인"), this);
     ok->setObjectName(QStringLiteral("Button1"));
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TfrmSobreTavorin::Button1Click);
 
     auto* title = new QHBoxLayout;
@@ -59,6 +71,8 @@ TfrmSobreTavorin::TfrmSobreTavorin(QWidget* parent)
 
 bool TfrmSobreTavorin::event(QEvent* event)
 {
+    // Each showing counts as an activation, also where no window manager
+    // activates the window.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) FormActivate();
     return QDialog::event(event);
 }

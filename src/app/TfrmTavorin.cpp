@@ -1,21 +1,29 @@
 #include "app/TfrmTavorin.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/AboutCommand.h"
+#include "app/AccentBarOnlyMode.h"
 #include "app/DataFile.h"
+#include "app/EnlargedEditor.h"
+#include "app/FontControls.h"
 #include "app/MainMenu.h"
+#include "app/MakerLabel.h"
+#include "app/OutsideLinks.h"
+#include "app/PageCommands.h"
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
+#include "app/Transparency.h"
+#include "app/WindowParts.h"
+#include "app/WindowPlacement.h"
 #include "app/seams/Services.h"
 #include "directinput/Delivery.h"
 #include "directinput/DirectInputController.h"
@@ -28,15 +36,6 @@
 #include "util/TextCodec.h"
 
 namespace {
-
-const QString kPageHints[4] = {
-    QStringLiteral("모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"),
-    QStringLiteral("한글을 입력하면 브라질어로 발음 기호를 만들어 줍니다."),
-    QStringLiteral("특수문자, 이모티콘을 쉽게 복사하세요. 상자 안의 내용은 더블클릭하여 복사합니다."),
-    QStringLiteral("문자, 텍스트, 발음, 보관함의 내용을 선택한 어플리케이션으로 바로 붙여 넣습니다."),
-};
-
-const char* const kFontNames[8] = {"Arial", "Tahoma", "Verdana", "Times New Roman", "Segoe UI", "Courier New", "굴림", "맑은 고딕"};
 
 QString JoinPath(const QString& dir, const char* fileName)
 {
@@ -56,9 +55,13 @@ TfrmTavorin::TfrmTavorin(Services& services, const QString& appDir, QWidget* par
     , context_{state_, services, *delivery_}
 {
     BuildWindow();
+    ComposeCommands();
     FormCreate(appDir);
     about_ = new TfrmSobreTavorin(this);
     about_->hide();
+    aboutCommand_ = new AboutCommand(about_, services_.screen, this);
+    WireCommands();
+    WireDirectInput();
 }
 
 TfrmTavorin::~TfrmTavorin() = default;
@@ -86,40 +89,24 @@ void TfrmTavorin::BuildWindow()
     pageControl_->addTab(pronunciationPage_, QStringLiteral("한글 발음"));
     pageControl_->addTab(palettePage_, QStringLiteral("특수문자"));
     pageControl_->addTab(directInputPage_, QStringLiteral("외부 프로그램으로 바로 넣기"));
-    connect(pageControl_, &QTabWidget::currentChanged, this, &TfrmTavorin::PageControl1Change);
 
-    label1_ = new QLabel(QStringLiteral("© Tavorin"), this);
+    auto* panelBottom = new QWidget(this);
+    panelBottom->setObjectName(QStringLiteral("PanelBottom"));
+    label1_ = new QLabel(QStringLiteral("Tavorin V5.0  ©2009-2015"), panelBottom);
     label1_->setObjectName(QStringLiteral("Label1"));
-    lbKestrune_ = new QLabel(QStringLiteral("Kestrune"), this);
-    lbKestrune_->setObjectName(QStringLiteral("lbKestrune"));
-    lbKestrune_->setCursor(Qt::PointingHandCursor);
-
-    cbFonts_ = new QComboBox(this);
-    cbFonts_->setObjectName(QStringLiteral("cbFonts"));
-    for (const char* name : kFontNames) cbFonts_->addItem(QString::fromUtf8(name));
-    cbFonts_->setCurrentIndex(4);
-    upDown1_ = new QSpinBox(this);
-    upDown1_->setObjectName(QStringLiteral("UpDown1"));
-    upDown1_->setRange(7, 100);
-    upDown1_->setValue(9);
-    // The spinner's text is only a display; it changes through the arrows.
-    upDown1_->findChild<QLineEdit*>()->setObjectName(QStringLiteral("edFontSize"));
-    upDown1_->findChild<QLineEdit*>()->setReadOnly(true);
-    ckbFontBold_ = new QCheckBox(QStringLiteral("진하게"), this);
-    ckbFontBold_->setObjectName(QStringLiteral("ckbFontBold"));
-
-    auto* bottom = new QHBoxLayout;
+    lbKestrune_ = new MakerLabel(panelBottom);
+    fontControls_ = new FontControls(panelBottom);
+    auto* bottom = new QHBoxLayout(panelBottom);
+    bottom->setContentsMargins(4, 0, 4, 0);
     bottom->addWidget(label1_);
     bottom->addWidget(lbKestrune_);
     bottom->addStretch();
-    bottom->addWidget(cbFonts_);
-    bottom->addWidget(upDown1_);
-    bottom->addWidget(ckbFontBold_);
+    bottom->addWidget(fontControls_);
 
     auto* centre = new QVBoxLayout;
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(pageControl_, 1);
-    centre->addLayout(bottom);
+    centre->addWidget(panelBottom);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -139,8 +126,53 @@ void TfrmTavorin::BuildWindow()
     panelLeft_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panelLeft_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmMain_->popup(panelLeft_->mapToGlobal(at)); });
-    connect(pmMain_->Item("N100"), &QAction::triggered, this, &TfrmTavorin::N100Click);
-    WireDirectInput();
+}
+
+void TfrmTavorin::ComposeCommands()
+{
+    auto accentBarOnly = [this] { return accentBarOnly_->IsOn(); };
+    placement_ = new WindowPlacement(this, services_.screen, accentBarOnly);
+    accentBarOnly_ = new AccentBarOnlyMode(this, *placement_, pmMain_->Item("pmShowOnlyLeftAcentos"),
+                                           pmMain_->Item("pmDirectInputMode"));
+    transparency_ = new Transparency(this);
+    enlargedEditor_ = new EnlargedEditor(this);
+    pageCommands_ = new PageCommands(this, pageControl_, statusBar_, accentBarOnly);
+    links_ = new OutsideLinks(services_.shell, this);
+}
+
+void TfrmTavorin::WireCommands()
+{
+    auto item = [this](const char* name) { return pmMain_->Item(name); };
+    connect(item("N56"), &QAction::triggered, placement_, &WindowPlacement::N56Click);
+    connect(item("pmPositionToRight"), &QAction::triggered, placement_, &WindowPlacement::pmPositionToRightClick);
+    connect(item("pmPositionToLeft"), &QAction::triggered, placement_, &WindowPlacement::pmPositionToLeftClick);
+    connect(item("N69"), &QAction::triggered, placement_, &WindowPlacement::N69Click);
+    connect(item("pmShowOnlyLeftAcentos"), &QAction::triggered, accentBarOnly_,
+            &AccentBarOnlyMode::pmShowOnlyLeftAcentosClick);
+    transparency_->AddMark(item("pmTransparentlyTwo"));
+    connect(item("pmTransparentlyTwo"), &QAction::triggered, transparency_, &Transparency::pmTransparentlyTwoClick);
+    connect(item("N102"), &QAction::triggered, pageCommands_, &PageCommands::N102Click);
+    connect(item("N103"), &QAction::triggered, pageCommands_, &PageCommands::N103Click);
+    connect(item("N62"), &QAction::triggered, pageCommands_, &PageCommands::N62Click);
+    connect(item("Tavorin1"), &QAction::triggered, aboutCommand_, &AboutCommand::Tavorin1Click);
+    connect(item("N111"), &QAction::triggered, links_, &OutsideLinks::N111Click);
+    connect(item("pmProjectAmbro"), &QAction::triggered, links_, &OutsideLinks::pmProjectAmbroClick);
+    connect(item("N127"), &QAction::triggered, links_, &OutsideLinks::N127Click);
+    connect(item("N109"), &QAction::triggered, links_, &OutsideLinks::N109Click);
+    connect(item("N100"), &QAction::triggered, this, &TfrmTavorin::N100Click);
+    connect(lbKestrune_, &MakerLabel::clicked, links_, &OutsideLinks::lbKestruneClick);
+
+    // Parts that the accent bar and the editor page make, when they exist.
+    if (auto* box = FindWindowPart<QCheckBox>(this, "ckbAlwaysOnTop"))
+        connect(box, &QCheckBox::toggled, placement_, &WindowPlacement::ckbAlwaysOnTopClick);
+    if (auto* mark = FindWindowPart<QAction>(this, "pmTransparently")) {
+        transparency_->AddMark(mark);
+        connect(mark, &QAction::triggered, transparency_, &Transparency::pmTransparentlyClick);
+    }
+    if (auto* mark = FindWindowPart<QAction>(this, "pmMagfyTextarea"))
+        connect(mark, &QAction::triggered, enlargedEditor_, &EnlargedEditor::pmMagfyTextareaClick);
+    if (auto* minimise = FindWindowPart<QAction>(this, "pmMinimize"))
+        connect(minimise, &QAction::triggered, placement_, &WindowPlacement::pmMinimizeClick);
 }
 
 void TfrmTavorin::WireDirectInput()
@@ -186,12 +218,12 @@ void TfrmTavorin::FormCreate(const QString& appDir)
     statusBar_->SetPanelText(2, QString());
 
     hide();
-    move(-2100, y());
+    placement_->MoveTo(-2100, y());
     LoadSettings();
     pronunciationPage_->LoadPronunciationList();
     directInputPage_->ReloadAppList();
-    move(x(), state_.Stored.top);
-    move(state_.Stored.left, y());
+    placement_->MoveTo(x(), state_.Stored.top);
+    placement_->MoveTo(state_.Stored.left, y());
     panelRight_->LoadStorageBox();
 }
 
@@ -212,21 +244,17 @@ void TfrmTavorin::FormActivate()
     pageControl_->setCurrentIndex(0);
     state_.DirectInputMode = false;
     show();
-
-    const int fontIndex = state_.Stored.fontIndex;
-    cbFonts_->setCurrentIndex(fontIndex >= 0 && fontIndex < cbFonts_->count() ? fontIndex : 4);
-    upDown1_->setValue(state_.Stored.fontSize);  // the spinner keeps itself within 7..100
-    ckbFontBold_->setChecked(!state_.Stored.fontBold.empty());
+    fontControls_->Restore(state_.Stored);
     PageControl1Change();
+    auto* autoAccents = FindWindowPart<QCheckBox>(this, "ckbAutoAcentos");
+    if (auto* correct = FindWindowPart<QWidget>(this, "sbtnCorrigirAcentos"); correct && autoAccents)
+        correct->setEnabled(!autoAccents->isChecked());
+    if (state_.AccentBarAtStart) accentBarOnly_->pmShowOnlyLeftAcentosClick();
 }
 
 void TfrmTavorin::PageControl1Change()
 {
-    const int index = pageControl_->currentIndex();
-    if (index < 0 || index > 3) return;
-    if (index == 0) editorPage_->Memo1()->setFocus();
-    if (index == 1) pronunciationPage_->edCoreano()->setFocus();
-    statusBar_->SetPanelText(1, kPageHints[index]);
+    pageCommands_->PageControl1Change();
 }
 
 void TfrmTavorin::closeEvent(QCloseEvent* event)
@@ -265,13 +293,16 @@ void TfrmTavorin::SaveSettings()
 {
     if (settingsFile_->LoadFailed()) return;
     StoredSettings live;
-    live.fontIndex = cbFonts_->currentIndex();
-    live.fontSize = upDown1_->value();
-    if (ckbFontBold_->isChecked()) live.fontBold.push_back(u'B');
-    const QRect frame = isMinimized() ? normalGeometry() : frameGeometry();
-    live.top = frame.top();
-    live.left = frame.left();
-    live.accentBar = pmMain_->Item("pmShowOnlyLeftAcentos")->isChecked();
+    live.fontIndex = fontControls_->FontIndex();
+    live.fontSize = fontControls_->FontSize();
+    if (fontControls_->Bold()) live.fontBold.push_back(u'B');
+    // A minimised or maximised window keeps the edges it had before.
+    QPoint edges = pos();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        edges = normalGeometry().topLeft() + (pos() - geometry().topLeft());
+    live.top = edges.y();
+    live.left = edges.x();
+    live.accentBar = accentBarOnly_->IsOn();
     // Only ASCII is ever written, so every code page reads it back the same.
     settingsFile_->Write(codec::EncodeUtf8(SettingsText(live)));
 }

@@ -7,23 +7,29 @@
 #include "app/PageContext.h"
 #include "app/TavorinState.h"
 
+class AboutCommand;
 class AccentBar;
+class AccentBarOnlyMode;
 class DataFile;
 class Delivery;
 class DirectInputController;
 class DirectInputPage;
 class EditorPage;
+class EnlargedEditor;
+class FontControls;
 class MainMenu;
+class MakerLabel;
+class OutsideLinks;
+class PageCommands;
 class PalettePage;
 class PronunciationPage;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QSpinBox;
 class QTabWidget;
 class StatusBar;
 class StorageBox;
 class TfrmSobreTavorin;
+class Transparency;
+class WindowPlacement;
 struct Services;
 
 // The main window. It owns the global state and composes the pages and panels;
@@ -51,6 +57,8 @@ private:
     void FormCreate(const QString& appDir);
     void FormClose();
     void BuildWindow();
+    void ComposeCommands();
+    void WireCommands();
     void WireDirectInput();
 
     void LoadSettings();
@@ -73,11 +81,17 @@ private:
     StatusBar* statusBar_ = nullptr;
     MainMenu* pmMain_ = nullptr;
     QLabel* label1_ = nullptr;
-    QLabel* lbKestrune_ = nullptr;
-    QComboBox* cbFonts_ = nullptr;
-    QSpinBox* upDown1_ = nullptr;
-    QCheckBox* ckbFontBold_ = nullptr;
+    MakerLabel* lbKestrune_ = nullptr;
+    FontControls* fontControls_ = nullptr;
     TfrmSobreTavorin* about_ = nullptr;
+
+    WindowPlacement* placement_ = nullptr;
+    AccentBarOnlyMode* accentBarOnly_ = nullptr;
+    Transparency* transparency_ = nullptr;
+    EnlargedEditor* enlargedEditor_ = nullptr;
+    PageCommands* pageCommands_ = nullptr;
+    AboutCommand* aboutCommand_ = nullptr;
+    OutsideLinks* links_ = nullptr;
 
     bool activated_ = false;
     bool ending_ = false;

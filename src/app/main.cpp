@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include <csignal>
+#include <filesystem>
 
+#include "app/DataFolder.h"
 #include "app/TfrmTavorin.h"
 #include "app/seams/QtServices.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "util/kestrune.h"
 
 int main(int argc, char* argv[])
@@ -18,12 +22,28 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 
+    // Logout, shutdown or `kill` end the program as closing its window does, so
+    // the data files are saved; watched from the start, handled once the loop runs.
+    const int signalPipe = WatchTerminationSignals();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
 
     QtServices services;
-    TfrmTavorin window(services.services(), QString::fromStdU16String(kestrune::GetAppDir()));
+    const std::filesystem::path dataFolder =
+        PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
+    TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.u16string()));
     services.SetDialogParent(&window);
     window.show();
+
+    if (signalPipe >= 0) {
+        auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
+            notifier->setEnabled(false);
+            window.close();
+            // Also ends any modal box that was open: the session is going away.
+            QCoreApplication::exit(0);
+        });
+    }
     return app.exec();
 }

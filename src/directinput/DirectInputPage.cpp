@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/TavorinState.h"
@@ -86,23 +87,33 @@ void DirectInputPage::ReloadAppList()
         }
         break;
     case fileio::ReadStatus::Missing:
-        context_.services.messages.Error(
+        ReportError(
             QStringLiteral("바로 넣을 프로그램 목록 파일이 없습니다.\n%1\n\n이 파일에 한 줄에 하나씩 프로그램의 창 클래스 "
                            "이름이나 창 제목의 일부를 적으세요.")
                 .arg(path));
         break;
     case fileio::ReadStatus::TooLarge:
-        context_.services.messages.Error(
-            QStringLiteral("바로 넣을 프로그램 목록 파일이 너무 커서 읽지 않았습니다.\n%1").arg(path));
+        ReportError(QStringLiteral("바로 넣을 프로그램 목록 파일이 너무 커서 읽지 않았습니다.\n%1").arg(path));
         break;
     case fileio::ReadStatus::Failed:
-        context_.services.messages.Error(QStringLiteral("바로 넣을 프로그램 목록 파일을 열지 못했습니다.\n%1\n%2")
-                                             .arg(path, QString::fromStdString(file.error)));
+        ReportError(QStringLiteral("바로 넣을 프로그램 목록 파일을 열지 못했습니다.\n%1\n%2")
+                        .arg(path, QString::fromStdString(file.error)));
         break;
     }
 
     if (listBoxApps_->count() > 0) listBoxApps_->setCurrentRow(0);
     reloading_ = false;
+}
+
+void DirectInputPage::ReportError(const QString& text)
+{
+    // At start-up the window is still hidden: the message waits until it is
+    // up instead of holding the start back.
+    if (window()->isVisible()) {
+        context_.services.messages.Error(text);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, text] { context_.services.messages.Error(text); });
 }
 
 std::optional<QString> DirectInputPage::TargetAppTitle() const

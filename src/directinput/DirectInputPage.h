@@ -35,6 +35,8 @@ signals:
     void ListBoxAppsClicked();
 
 private:
+    void ReportError(const QString& text);
+
     PageContext context_;
     QListWidget* listBoxApps_ = nullptr;
     QToolButton* sbtnReloadApplicationList_ = nullptr;

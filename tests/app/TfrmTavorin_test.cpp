@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
@@ -109,6 +111,50 @@ TEST_F(MainWindow, ClosingSavesTheSettings)
               std::string::npos)
         << saved;
     EXPECT_NE(saved.find("<top>44</top>\r\n<left>33</left>\r\n<accentbar></accentbar>\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(MainWindow, SettingsRoundTripThroughTheWindow)
+{
+    TfrmTavorin& first = CreateAndShow();
+    Find<QComboBox>("cbFonts")->setCurrentIndex(7);
+    Find<QSpinBox>("UpDown1")->setValue(100);
+    Find<QCheckBox>("ckbFontBold")->click();
+    first.findChild<MainMenu*>("pmMain")->Item("pmPositionToLeft")->trigger();
+    const QPoint docked = first.pos();
+    ASSERT_LT(docked.x(), 0);
+    first.close();
+    // The save replaced the file whole: no temporary file is left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"tavorin.ini", "tavorin_apps.ini"}));
+
+    window.reset();
+    TfrmTavorin& second = CreateAndShow();
+    EXPECT_EQ(second.pos(), docked);
+    EXPECT_EQ(Find<QComboBox>("cbFonts")->currentText(), QStringLiteral("맑은 고딕"));
+    EXPECT_EQ(Find<QSpinBox>("UpDown1")->value(), 100);
+    EXPECT_TRUE(Find<QCheckBox>("ckbFontBold")->isChecked());
+    EXPECT_FALSE(second.findChild<MainMenu*>("pmMain")->Item("pmShowOnlyLeftAcentos")->isChecked());
+    second.close();
+    EXPECT_EQ(dir.Read("tavorin.ini"), QStringLiteral("<fontname>7</fontname>\r\n<fontsize>100</fontsize>\r\n"
+                                                      "<fontbold>B</fontbold>\r\n<top>%1</top>\r\n<left>%2</left>\r\n"
+                                                      "<accentbar></accentbar>\r\n")
+                                           .arg(docked.y())
+                                           .arg(docked.x())
+                                           .toStdString());
+}
+
+TEST_F(MainWindow, SettingsThatAreNotNumbersAreSkippedAndStartUpGoesOn)
+{
+    dir.Write("tavorin.ini", "<fontname>abc</fontname>\r\n<fontsize>12</fontsize>\r\n<top>1e3</top>\r\n"
+                             "<left>99999999999</left>\r\n");
+    TfrmTavorin& w = CreateAndShow();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    EXPECT_EQ(Find<QComboBox>("cbFonts")->currentIndex(), 0);
+    EXPECT_EQ(Find<QSpinBox>("UpDown1")->value(), 12);
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
 }
 
 TEST_F(MainWindow, ExitCommandSavesOnceAndEnds)

@@ -43,7 +43,10 @@ TEST_F(AppListPage, CreationReadsTheListAndSelectsItsFirstEntry)
 TEST_F(AppListPage, AMissingListIsReportedByNameAndStartUpGoesOn)
 {
     std::filesystem::remove(dir / "tavorin_apps.ini");
-    TfrmTavorin& w = CreateAndShow();
+    TfrmTavorin& w = Create();
+    EXPECT_TRUE(fakes.messages.errors.isEmpty()) << "no message box holds the start back";
+    w.show();
+    QApplication::processEvents();
     ASSERT_EQ(fakes.messages.errors.size(), 1);
     EXPECT_TRUE(fakes.messages.errors[0].contains(w.State().AppsPath)) << fakes.messages.errors[0].toStdString();
     EXPECT_EQ(Find<QListWidget>("ListBoxApps")->count(), 0);

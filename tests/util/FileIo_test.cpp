@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include "support/NoPermissionOverride.h"
+#endif
 #include "support/TempDir.h"
 
 namespace {
@@ -47,3 +50,21 @@ TEST(FileIo, FailedWriteKeepsThePreviousFile)
 }
 
 }  // namespace
+
+#ifdef __linux__
+namespace {
+
+TEST(FileIo, WriteIntoAFolderThatIsNotWritableFailsAndKeepsTheFile)
+{
+    TempDir dir;
+    dir.Write("f", "old");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    NoPermissionOverride asUser;
+    const fileio::WriteResult result = fileio::WriteFileAtomically(dir / "f", "new");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("ermission"), std::string::npos) << result.error;
+    EXPECT_EQ(dir.Read("f"), "old");
+}
+
+}  // namespace
+#endif

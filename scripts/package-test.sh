@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine and starts the
+# installed program: its window must appear, and a second start must end at once.
+# Expects a display (scripts/test.sh provides one).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+(cd build/dev && cpack -G DEB >/dev/null)
+package=$(ls -t build/dev/tavorin_*.deb | head -n 1)
+echo "package: $package"
+dpkg-deb --field "$package" Depends
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$package" >/dev/null
+
+home=$(mktemp -d)
+runtime=$(mktemp -d)
+cleanup() {
+  [[ -n "${first:-}" ]] && kill "$first" 2>/dev/null || true
+  rm -rf "$home" "$runtime"
+}
+trap cleanup EXIT
+
+export HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_HOME=
+/usr/bin/tavorin &
+first=$!
+if ! timeout 20 xdotool search --sync --onlyvisible --name 'Tavorin V5.0' >/dev/null; then
+  echo "package: the installed program showed no window" >&2
+  exit 1
+fi
+
+start=$(date +%s%N)
+timeout 10 /usr/bin/tavorin
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "package: second start ended at once ($elapsed_ms ms)"
+
+kill -TERM "$first"
+wait "$first"
+first=
+[[ -f "$home/.local/share/tavorin/tavorin.ini" ]] || { echo "package: no settings in the user's data folder" >&2; exit 1; }
+echo "package: installed program ran, kept its data in the user's data folder"

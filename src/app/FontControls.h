@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+struct StoredSettings;
+
+// The font choices at the window's bottom right: the font of the editor, the
+// storage box list and the pronunciation field, its size and the editor's bold.
+class FontControls : public QWidget {
+    Q_OBJECT
+public:
+    explicit FontControls(QWidget* parent = nullptr);
+
+    // The remembered choices, each applied in turn, as at the first activation.
+    void Restore(const StoredSettings& stored);
+
+    // What the settings file keeps.
+    int FontIndex() const;
+    int FontSize() const;
+    bool Bold() const;
+
+public slots:
+    void cbFontsChange();
+    void edFontSizeChange();
+    void ckbFontBoldClick();
+
+private:
+    QComboBox* cbFonts_ = nullptr;
+    QSpinBox* upDown1_ = nullptr;
+    QCheckBox* ckbFontBold_ = nullptr;
+};

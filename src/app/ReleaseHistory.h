@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The release history the About window shows, newest first.
+QString ReleaseHistory();
