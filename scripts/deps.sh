@@ -15,6 +15,7 @@ test_packages=(
   xvfb xauth openbox x11-utils xdotool
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 case "${1:-}" in

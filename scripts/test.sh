@@ -21,7 +21,26 @@ run_preset() {
   ctest --preset "$1"
 }
 
+# The Windows build, cross-compiled, its tests under Wine in a throwaway prefix
+# on the same X server.
+run_windows() {
+  echo "== build: win64"
+  cmake --preset win64 >/dev/null
+  cmake --build --preset win64
+  echo "== test: win64 (Wine)"
+  (
+    wine_started=$SECONDS
+    WINEPREFIX="$(mktemp -d)/prefix"
+    export WINEPREFIX
+    trap 'scripts/wine.sh --stop; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+    scripts/wine.sh --prepare
+    ctest --preset win64
+    echo "Wine: prefix and tests took $((SECONDS - wine_started)) s"
+  )
+}
+
 run_preset dev
 echo "== fuzz"
 scripts/fuzz.sh 20
+run_windows
 run_preset asan

@@ -22,10 +22,15 @@ DataFile::Load DataFile::Read(std::string& bytes)
     case fileio::ReadStatus::Failed:
         break;
     }
+    ReportUnreadable(QString::fromStdString(result.error));
+    return Load::Failed;
+}
+
+void DataFile::ReportUnreadable(const QString& reason)
+{
     loadFailed_ = true;
     messages_.Error(QStringLiteral("%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
-                        .arg(description_, path_, QString::fromStdString(result.error)));
-    return Load::Failed;
+                        .arg(description_, path_, reason));
 }
 
 bool DataFile::Write(std::string_view bytes)

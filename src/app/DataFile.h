@@ -18,6 +18,9 @@ public:
 
     // On Read, `bytes` holds the file. On Failed the user has been told.
     Load Read(std::string& bytes);
+    // For a file that was read but whose content is unusable: the user is told
+    // and the file counts as failed, like one that could not be read.
+    void ReportUnreadable(const QString& reason);
     // Atomic; false (and the user told) when the file could not be written.
     bool Write(std::string_view bytes);
 

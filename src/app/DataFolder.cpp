@@ -6,6 +6,7 @@
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 namespace {
 
 bool CanCreateFilesIn(const fs::path& dir)
@@ -27,6 +28,7 @@ std::string Environment(const char* name)
 }
 
 }  // namespace
+#endif
 
 fs::path ChooseDataFolder(const DataFolderInputs& inputs)
 {

@@ -51,7 +51,7 @@ void ApplySettingsText(const std::u16string& content, StoredSettings& stored)
         // Exactly one field per line counts: the first test that holds.
         if (!fontName.empty()) SetIfInteger(fontName, stored.fontIndex);
         else if (!fontSize.empty()) SetIfInteger(fontSize, stored.fontSize);
-        else if (fontBold == u"B") stored.fontBold = u"B";
+        else if (fontBold == u"B") stored.fontBold = fontBold;
         else if (!top.empty()) SetIfInteger(top, stored.top);
         else if (!left.empty()) SetIfInteger(left, stored.left);
         else if (accentBar == u"Y") stored.accentBar = true;

@@ -29,21 +29,33 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
 
+    // Watched before the window exists: creating it may already show a message
+    // box (a data file missing or unreadable), whose loop must end too.
+    TfrmTavorin* mainWindow = nullptr;
+    bool ending = false;
+    if (signalPipe >= 0) {
+        auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&mainWindow, &ending, notifier] {
+            notifier->setEnabled(false);
+            ending = true;
+            if (mainWindow) mainWindow->close();
+            // Also ends any modal box that was open: the session is going away.
+            QCoreApplication::exit(0);
+        });
+    }
+
     QtServices services;
     const std::filesystem::path dataFolder =
         PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
     TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.u16string()));
+    mainWindow = &window;
     services.SetDialogParent(&window);
     window.show();
-
-    if (signalPipe >= 0) {
-        auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
-            notifier->setEnabled(false);
-            window.close();
-            // Also ends any modal box that was open: the session is going away.
-            QCoreApplication::exit(0);
-        });
+    if (ending) {
+        // Ended while the window was being created: the first showing has
+        // applied the stored choices, so the save keeps them.
+        window.close();
+        return 0;
     }
     return app.exec();
 }

@@ -4,12 +4,33 @@
 
 #include "app/PageContext.h"
 
-// Page 2, "특수문자": special characters and emoticons.
+class QListWidget;
+
+// Page 2, "특수문자": special characters and emoticons, copied with a click or
+// a double-click, or delivered into the target program in direct-input mode.
 class PalettePage : public QWidget {
     Q_OBJECT
 public:
     PalettePage(PageContext context, QWidget* parent = nullptr);
 
+public slots:
+    void sbtnSpecialCharClick();
+    void ListBoxEmoticonsOneDblClick();
+    void ListBoxEmoticonsTwoDblClick();
+    void ListBoxNumbersDblClick();
+    void ListBoxMathDblClick();
+    void ListBoxArrowsDblClick();
+    void ListBoxLinesDblClick();
+    void ListBoxShapesDblClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void BuildButtons();
+    void BuildLists();
+    void DeliverSelectedEntry(QListWidget* list);
+
     PageContext context_;
+    QList<QListWidget*> lists_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace codec {
 
@@ -58,9 +59,26 @@ std::size_t ReadUtf8(std::string_view bytes, std::size_t i, std::uint32_t& cp, s
 
 std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size_t* badOffset)
 {
-    std::u16string out;
-    out.reserve(bytes.size());
+    // No sequence gives more UTF-16 units than it has bytes.
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* p = out.data();
     for (std::size_t i = 0; i < bytes.size();) {
+        // Eight ASCII bytes at a time while they last.
+        unsigned char eight[8];
+        std::uint64_t bits = 0;
+        if (i + 8 <= bytes.size() && (std::memcpy(eight, bytes.data() + i, 8), std::memcpy(&bits, eight, 8),
+                                      (bits & 0x8080808080808080ULL) == 0)) {
+            for (int k = 0; k < 8; ++k) p[k] = eight[k];
+            p += 8;
+            i += 8;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            *p++ = lead;
+            ++i;
+            continue;
+        }
         std::uint32_t cp = 0;
         std::size_t consumed = 0;
         const std::size_t n = ReadUtf8(bytes, i, cp, consumed);
@@ -68,9 +86,16 @@ std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size
             if (badOffset) *badOffset = i;
             return std::nullopt;
         }
-        AppendCodePoint(out, cp);
+        if (cp < 0x10000) {
+            *p++ = static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            *p++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *p++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        }
         i += n;
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
@@ -96,32 +121,52 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes)
 std::string EncodeUtf8(std::u16string_view text)
 {
     std::string out;
-    out.reserve(text.size() * 3);
+    AppendUtf8(out, text);
+    return out;
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text)
+{
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 3);  // the most a UTF-16 unit can take
+    char* p = out.data() + start;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Four ASCII units at a time while they last.
+        char16_t four[4];
+        std::uint64_t bits = 0;
+        if (i + 4 <= text.size() && (std::memcpy(four, text.data() + i, 8), std::memcpy(&bits, four, 8),
+                                     (bits & 0xFF80FF80FF80FF80ULL) == 0)) {
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<char>(four[k]);
+            p += 4;
+            i += 3;
+            continue;
+        }
         std::uint32_t cp = text[i];
+        if (cp < 0x80) {
+            *p++ = static_cast<char>(cp);
+            continue;
+        }
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = kReplacement;
         }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+        if (cp < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (cp >> 6));
+            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            *p++ = static_cast<char>(0xE0 | (cp >> 12));
+            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            *p++ = static_cast<char>(0xF0 | (cp >> 18));
+            *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
     }
-    return out;
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)

@@ -19,6 +19,8 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes);
 
 // Lone surrogates are written as U+FFFD so the output is always valid UTF-8.
 std::string EncodeUtf8(std::u16string_view text);
+// The same, appended to `out`: many texts go into one buffer without copies.
+void AppendUtf8(std::string& out, std::u16string_view text);
 
 // An odd trailing byte becomes U+FFFD.
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);

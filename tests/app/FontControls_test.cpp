@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -10,27 +9,21 @@
 
 namespace {
 
-// The storage box list and the pronunciation field come from other pages;
-// stand-ins with their names show what the font controls do to them.
+// The text areas of the other pages, whose fonts the controls set.
 class Fonts : public WindowFixture {
 protected:
     TfrmTavorin& CreateWithTextAreas()
     {
         TfrmTavorin& w = Create();
-        list = new QListWidget(Find<QWidget>("PanelRight"));
-        list->setObjectName(QStringLiteral("ListBoxMemo"));
-        pronunciation = new QLineEdit(Find<QWidget>("TabSheet2"));
-        pronunciation->setObjectName(QStringLiteral("edPronuncia"));
-        QFont bold = pronunciation->font();
-        bold.setBold(true);
-        pronunciation->setFont(bold);
+        list = Find<QWidget>("ListBoxMemo");
+        pronunciation = Find<QLineEdit>("edPronuncia");
         w.show();
         QApplication::processEvents();
         memo = Find<QPlainTextEdit>("Memo1");
         return w;
     }
 
-    QListWidget* list = nullptr;
+    QWidget* list = nullptr;
     QLineEdit* pronunciation = nullptr;
     QPlainTextEdit* memo = nullptr;
 };

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include <algorithm>
+#include <set>
 
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
@@ -123,11 +123,12 @@ TEST_F(MainWindow, SettingsRoundTripThroughTheWindow)
     const QPoint docked = first.pos();
     ASSERT_LT(docked.x(), 0);
     first.close();
-    // The save replaced the file whole: no temporary file is left beside it.
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"tavorin.ini", "tavorin_apps.ini"}));
+    // The saves replaced the files whole: no temporary file is left beside them.
+    const std::set<std::string> dataFiles = {"tavorin.ini", "tavorin_pronunciation.ini", "tavorin_memo.ini",
+                                             "tavorin_apps.ini"};
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_TRUE(dataFiles.contains(entry.path().filename().string())) << entry.path();
+    EXPECT_TRUE(dir.Exists("tavorin.ini"));
 
     window.reset();
     TfrmTavorin& second = CreateAndShow();

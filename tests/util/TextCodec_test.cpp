@@ -36,6 +36,29 @@ TEST(Utf8, EncodingWritesLoneSurrogatesAsReplacement)
     EXPECT_EQ(codec::EncodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
 }
 
+// Runs of ASCII are taken several units at a time: a character or a bad byte
+// at any place in or after such a run must still be found.
+TEST(Utf8, LongAsciiRunsAroundOtherCharacters)
+{
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::u16string text(20, u'a');
+        text[at] = u'\u00E7';
+        text += u"\U0001F600 tail";
+        const std::string bytes = codec::EncodeUtf8(text);
+        EXPECT_EQ(bytes, std::string(at, 'a') + "\xC3\xA7" + std::string(19 - at, 'a') + "\xF0\x9F\x98\x80 tail") << at;
+        EXPECT_EQ(codec::DecodeUtf8Strict(bytes), text) << at;
+
+        std::string bad(20, 'b');
+        bad[at] = '\xFF';
+        std::size_t offset = 99;
+        EXPECT_FALSE(codec::DecodeUtf8Strict(bad, &offset));
+        EXPECT_EQ(offset, at);
+    }
+    std::string out = "kept ";
+    codec::AppendUtf8(out, u"ação");
+    EXPECT_EQ(out, "kept a\xC3\xA7\xC3\xA3o");
+}
+
 TEST(Utf16, BothByteOrdersAndAnOddTail)
 {
     EXPECT_EQ(codec::DecodeUtf16(std::string("a\0\x00\xAC", 4), false), u"a가");

@@ -14,6 +14,28 @@ const wchar_t* W(const std::u16string& s)
     return reinterpret_cast<const wchar_t*>(s.c_str());
 }
 
+// One argument as the C runtime and CommandLineToArgvW split a command line:
+// a file path with spaces must reach the program whole.
+std::u16string QuotedArgument(const std::u16string& argument)
+{
+    if (!argument.empty() && argument.find_first_of(u" \t\n\v\"") == std::u16string::npos) return argument;
+    std::u16string quoted = u"\"";
+    std::size_t backslashes = 0;
+    for (const char16_t c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count double only in front of a quote.
+        quoted.append(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    quoted.append(backslashes * 2, u'\\');
+    quoted += u'"';
+    return quoted;
+}
+
 }  // namespace
 
 std::u16string GetAppDir()
@@ -65,9 +87,12 @@ std::u16string GetVersionText()
     return VersionTextOf(GetFileVersionText());
 }
 
+// The parameter text is one argument, the file a program such as Notepad is to open.
 void OpenWithShell(const std::u16string& target, const std::u16string& parameters)
 {
-    ShellExecuteW(nullptr, L"open", W(target), parameters.empty() ? nullptr : W(parameters), nullptr, SW_SHOWNORMAL);
+    if (target.empty()) return;
+    const std::u16string arguments = parameters.empty() ? std::u16string() : QuotedArgument(parameters);
+    ShellExecuteW(nullptr, L"open", W(target), arguments.empty() ? nullptr : W(arguments), nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace kestrune

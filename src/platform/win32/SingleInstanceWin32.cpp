@@ -27,5 +27,16 @@ std::unique_ptr<SingleInstance> SingleInstance::Acquire(const std::string& name)
         CloseHandle(existing);
         return nullptr;
     }
-    return std::make_unique<MutexInstance>(CreateMutexW(nullptr, TRUE, wide.c_str()));
+    // A copy started with other rights (elevated) holds a mutex this one may not open.
+    if (GetLastError() == ERROR_ACCESS_DENIED) return nullptr;
+    HANDLE mutex = CreateMutexW(nullptr, TRUE, wide.c_str());
+    const DWORD error = GetLastError();
+    if (mutex && error == ERROR_ALREADY_EXISTS) {
+        // Two copies started at once: the other one made it between our two calls.
+        CloseHandle(mutex);
+        return nullptr;
+    }
+    if (!mutex && error == ERROR_ACCESS_DENIED) return nullptr;
+    // No mutex could be made at all: run rather than refuse to start.
+    return std::make_unique<MutexInstance>(mutex);
 }

@@ -1,0 +1,82 @@
+#include "hangul/PronunciationListView.h"
+
+namespace {
+
+enum Column { NumberColumn, KoreanColumn, PronunciationColumn };
+
+pronunciation::PronunciationPair PairOf(const QTreeWidgetItem& item)
+{
+    return {item.text(KoreanColumn).toStdU16String(), item.text(PronunciationColumn).toStdU16String()};
+}
+
+}  // namespace
+
+PronunciationListView::PronunciationListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("ListViewPronunciation"));
+    setColumnCount(3);
+    setHeaderLabels({QString(), QStringLiteral("한글"), QStringLiteral("브라질어 발음")});
+    setColumnWidth(KoreanColumn, 340);
+    setColumnWidth(PronunciationColumn, 340);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformRowHeights(true);
+}
+
+QTreeWidgetItem* PronunciationListView::MakeItem(int number, const pronunciation::PronunciationPair& pair) const
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(NumberColumn, QString::number(number));
+    item->setText(KoreanColumn, QString::fromStdU16String(pair.korean));
+    item->setText(PronunciationColumn, QString::fromStdU16String(pair.pronunciation));
+    return item;
+}
+
+void PronunciationListView::AddPair(const pronunciation::PronunciationPair& pair)
+{
+    addTopLevelItem(MakeItem(topLevelItemCount() + 1, pair));
+}
+
+void PronunciationListView::SetPairs(const std::vector<pronunciation::PronunciationPair>& pairs)
+{
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(pairs.size()));
+    for (const auto& pair : pairs) items.append(MakeItem(static_cast<int>(items.size()) + 1, pair));
+    addTopLevelItems(items);
+}
+
+std::vector<pronunciation::PronunciationPair> PronunciationListView::Pairs() const
+{
+    std::vector<pronunciation::PronunciationPair> pairs;
+    pairs.reserve(static_cast<std::size_t>(topLevelItemCount()));
+    for (int i = 0; i < topLevelItemCount(); ++i) pairs.push_back(PairOf(*topLevelItem(i)));
+    return pairs;
+}
+
+QTreeWidgetItem* PronunciationListView::SelectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+std::optional<pronunciation::PronunciationPair> PronunciationListView::SelectedPair() const
+{
+    if (const QTreeWidgetItem* item = SelectedItem()) return PairOf(*item);
+    return std::nullopt;
+}
+
+void PronunciationListView::RemoveSelected()
+{
+    delete SelectedItem();
+}
+
+void PronunciationListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    emit DoubleClicked();
+}

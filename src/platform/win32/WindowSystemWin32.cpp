@@ -1,0 +1,101 @@
+#include "platform/SystemWindowSystem.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+HWND H(WindowHandle window)
+{
+    return reinterpret_cast<HWND>(window);
+}
+
+WindowHandle Handle(HWND window)
+{
+    return reinterpret_cast<WindowHandle>(window);
+}
+
+void Key(BYTE virtualKey, DWORD flags)
+{
+    keybd_event(virtualKey, 0, flags, 0);
+}
+
+constexpr BYTE kVirtualKeyV = 0x56;
+
+// Wine hands the keyboard to another program's window only once that program
+// has processed its activation; keystrokes made before then are lost.
+bool RunningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// user32 on the desktop of the calling thread. The system compares class
+// names without regard to case and keeps the Z-order of the top-level windows;
+// keystrokes made after SetForegroundWindow go to the new foreground window.
+class Win32WindowSystem final : public WindowSystem {
+public:
+    WindowHandle FindWindowByClass(const std::u16string& className) override
+    {
+        if (className.empty()) return kNoWindow;
+        return Handle(FindWindowW(reinterpret_cast<const wchar_t*>(className.c_str()), nullptr));
+    }
+
+    WindowHandle TopWindow() override { return Handle(FindWindowW(nullptr, nullptr)); }
+
+    WindowHandle NextWindow(WindowHandle window) override { return Handle(GetWindow(H(window), GW_HWNDNEXT)); }
+
+    std::u16string WindowTitle(WindowHandle window, std::size_t maxUnits) override
+    {
+        // The buffer holds the terminating zero too.
+        const std::size_t units = std::min<std::size_t>(maxUnits, 0x7FFF);
+        std::vector<wchar_t> buffer(units + 1, L'\0');
+        const int n = GetWindowTextW(H(window), buffer.data(), static_cast<int>(buffer.size()));
+        if (n <= 0) return {};
+        return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(n));
+    }
+
+    void BringToFront(WindowHandle window) override { SetForegroundWindow(H(window)); }
+
+    bool ActivatesAsynchronously() const override { return underWine_; }
+
+    // The foreground window's thread owns the keyboard; within it the focus
+    // may sit on a child control, which counts as the window itself.
+    bool HasFocus(WindowHandle window) override
+    {
+        const HWND target = H(window);
+        const HWND foreground = GetForegroundWindow();
+        if (!target || !foreground) return false;
+        if (foreground == target) return true;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info) || !info.hwndFocus) return false;
+        return GetAncestor(info.hwndFocus, GA_ROOT) == target;
+    }
+
+    void SendCtrlV() override
+    {
+        Key(VK_CONTROL, 0);
+        Key(kVirtualKeyV, 0);
+        Key(kVirtualKeyV, KEYEVENTF_KEYUP);
+        Key(VK_CONTROL, KEYEVENTF_KEYUP);
+    }
+
+    void SendEnter() override
+    {
+        Key(VK_RETURN, 0);
+        Key(VK_RETURN, KEYEVENTF_KEYUP);
+    }
+
+private:
+    const bool underWine_ = RunningUnderWine();
+};
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> MakeSystemWindowSystem()
+{
+    return std::make_unique<Win32WindowSystem>();
+}
