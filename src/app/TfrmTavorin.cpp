@@ -197,6 +197,31 @@ void TfrmTavorin::WireDirectInput()
     directInput_ = new DirectInputController(context_, *directInputPage_, std::move(parts), this);
     directInput_->setObjectName(QStringLiteral("DirectInput"));
     directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, nullptr});
+
+    QAction* memoItem = panelRight_->Item("pmPasteDirectToOtherAppMemo");
+    directInput_->SetStorageBox({[this] { return static_cast<int>(panelRight_->Items().size()); },
+                                 [this]() -> std::optional<QString> {
+                                     if (!panelRight_->HasSelectedItem()) return std::nullopt;
+                                     return panelRight_->SelectedItemText();
+                                 },
+                                 memoItem});
+    connect(memoItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteDirectToOtherAppMemoClick);
+    connect(panelRight_, &StorageBox::pmMemoPopup, directInput_, &DirectInputController::pmMemoPopup);
+
+    QAction* pronunciationItem = pronunciationPage_->pmDirectInputPronunciation();
+    directInput_->SetPronunciationList({[this]() -> std::optional<std::pair<QString, QString>> {
+                                            const auto pair = pronunciationPage_->SelectedPair();
+                                            if (!pair) return std::nullopt;
+                                            return std::make_pair(QString::fromStdU16String(pair->korean),
+                                                                  QString::fromStdU16String(pair->pronunciation));
+                                        },
+                                        pronunciationItem});
+    connect(pronunciationItem, &QAction::triggered, directInput_,
+            &DirectInputController::pmDirectInputPronunciationClick);
+    connect(pronunciationPage_, &PronunciationPage::pmListPronunciasPopup, directInput_,
+            &DirectInputController::pmListPronunciasPopup);
+    connect(pronunciationPage_, &PronunciationPage::ListViewPronunciationDblClick, directInput_,
+            &DirectInputController::ListViewPronunciationDblClick);
 }
 
 void TfrmTavorin::FormCreate(const QString& appDir)

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -17,6 +19,7 @@
 #include "directinput/Delivery.h"
 #include "directinput/DirectInputController.h"
 #include "directinput/desktop/TargetProcess.h"
+#include "hangul/PronunciationListView.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 
@@ -41,6 +44,8 @@ protected:
     TfrmTavorin& Start(const char* appList)
     {
         dir.Write("tavorin_apps.ini", appList);
+        dir.Write("tavorin_memo.ini", "\xEF\xBB\xBF" "Bom dia!\r\nAté logo (안녕)\r\n");
+        dir.Write("tavorin_pronunciation.ini", "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\r\n");
         window = std::make_unique<TfrmTavorin>(services, QString::fromStdString(dir.path().string()));
         window->show();
         QCoreApplication::processEvents();
@@ -108,6 +113,42 @@ TEST_F(EndToEnd, ByClassTheTargetReceivesExactlyTheTexts)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), editorText) << "the last text stays on the clipboard";
     EXPECT_TRUE(decoy.Text().isEmpty()) << decoy.Text().toStdString();
     EXPECT_TRUE(fakes.messages.errors.isEmpty());
+}
+
+TEST_F(EndToEnd, ThePagesDeliverTheirTexts)
+{
+    Start("TavorinTestTarget\n");
+    QString expected;
+    const auto Arrived = [&](const QString& more) {
+        expected += more;
+        return target.WaitForText(expected);
+    };
+
+    auto* specialChar = window->findChild<QToolButton*>("sbtnSpecialChar");
+    FocusElsewhere();
+    specialChar->click();
+    EXPECT_TRUE(Arrived(specialChar->text())) << target.Text().toStdString();
+
+    auto* emoticons = window->findChild<QListWidget*>("ListBoxEmoticonsOne");
+    QListWidgetItem* emoticon = emoticons->item(3);
+    emoticons->setCurrentItem(emoticon);
+    FocusElsewhere();
+    emit emoticons->itemDoubleClicked(emoticon);
+    EXPECT_TRUE(Arrived(emoticon->text())) << target.Text().toStdString();
+
+    auto* memo = window->findChild<QListView*>("ListBoxMemo");
+    memo->setCurrentIndex(memo->model()->index(1, 0));
+    FocusElsewhere();
+    window->findChild<QMenu*>("pmMemo")->findChild<QAction*>("pmPasteDirectToOtherAppMemo")->trigger();
+    EXPECT_TRUE(Arrived(QStringLiteral("Até logo (안녕)"))) << target.Text().toStdString();
+
+    auto* pairs = window->findChild<PronunciationListView*>("ListViewPronunciation");
+    pairs->setCurrentItem(pairs->topLevelItem(0));
+    FocusElsewhere();
+    emit pairs->DoubleClicked();
+    EXPECT_TRUE(Arrived(QStringLiteral("가 [ga]"))) << target.Text().toStdString();
+
+    EXPECT_TRUE(decoy.Text().isEmpty()) << decoy.Text().toStdString();
 }
 
 TEST_F(EndToEnd, ByPartOfTheTitle)
