@@ -15,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
+#include "portuguese/MultiColumnMenu.h"
 #include "support/FileSizeLimit.h"
 #include "support/WindowFixture.h"
 
@@ -216,6 +217,28 @@ TEST_F(MainWindow, EditorMenuPutsTheEditorsTextIntoTheStorageBox)
     Find<QAction>("N121")->trigger();
     ASSERT_FALSE(fakes.shell.calls.empty());
     EXPECT_EQ(fakes.shell.calls.back().target, QStringLiteral("notepad.exe"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, EditorMenuDeliversInDirectInputModeAndNamesTheTarget)
+{
+    dir.Write("tavorin_apps.ini", "gedit\r\nfirefox\r\n");
+    CreateAndShow();
+    QAction* item = Find<QAction>("pmPasteToOtherAppEditor");
+    EXPECT_FALSE(item->isVisible());
+
+    window->findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
+    EXPECT_TRUE(item->isVisible());
+    emit Find<MultiColumnMenu>("PopupMenuEditor")->aboutToShow();
+    EXPECT_EQ(item->text(), QStringLiteral("편집 창의 내용을 [ gedit ]로 바로 넣기"));
+
+    Find<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral(" \r\n "));
+    item->trigger();
+    ASSERT_FALSE(fakes.messages.informations.isEmpty());
+    EXPECT_EQ(fakes.messages.informations.back(), QStringLiteral("편집 창이 비어있습니다!"));
 }
 
 }  // namespace
