@@ -22,6 +22,10 @@ trap cleanup EXIT
 export HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_HOME=
 /usr/bin/tavorin &
 first=$!
+# A first start tells that there is no storage box file yet; answer it.
+if box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavorin$' | head -n 1); then
+  xdotool windowactivate --sync "$box" key Return
+fi
 if ! timeout 20 xdotool search --sync --onlyvisible --name 'Tavorin V5.0' >/dev/null; then
   echo "package: the installed program showed no window" >&2
   exit 1
@@ -35,5 +39,7 @@ echo "package: second start ended at once ($elapsed_ms ms)"
 kill -TERM "$first"
 wait "$first"
 first=
-[[ -f "$home/.local/share/tavorin/tavorin.ini" ]] || { echo "package: no settings in the user's data folder" >&2; exit 1; }
+for file in tavorin.ini tavorin_memo.ini tavorin_pronunciation.ini tavorin_apps.ini; do
+  [[ -f "$home/.local/share/tavorin/$file" ]] || { echo "package: no $file in the user's data folder" >&2; exit 1; }
+done
 echo "package: installed program ran, kept its data in the user's data folder"

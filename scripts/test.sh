@@ -40,6 +40,8 @@ run_windows() {
 }
 
 run_preset dev
+echo "== package"
+scripts/package-test.sh
 echo "== fuzz"
 scripts/fuzz.sh 20
 run_windows

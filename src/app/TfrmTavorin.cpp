@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,10 +26,13 @@
 #include "app/WindowPlacement.h"
 #include "app/seams/Services.h"
 #include "directinput/Delivery.h"
+#include "directinput/DirectInputController.h"
 #include "directinput/DirectInputPage.h"
 #include "hangul/PronunciationPage.h"
 #include "portuguese/AccentBar.h"
+#include "portuguese/EditorMenu.h"
 #include "portuguese/EditorPage.h"
+#include "portuguese/MultiColumnMenu.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
 #include "util/DataFileText.h"
@@ -60,6 +64,7 @@ TfrmTavorin::TfrmTavorin(Services& services, const QString& appDir, QWidget* par
     about_->hide();
     aboutCommand_ = new AboutCommand(about_, services_.screen, this);
     WireCommands();
+    WireDirectInput();
 }
 
 TfrmTavorin::~TfrmTavorin() = default;
@@ -174,6 +179,66 @@ void TfrmTavorin::WireCommands()
         connect(mark, &QAction::triggered, enlargedEditor_, &EnlargedEditor::pmMagfyTextareaClick);
     if (auto* minimise = FindWindowPart<QAction>(this, "pmMinimize"))
         connect(minimise, &QAction::triggered, placement_, &WindowPlacement::pmMinimizeClick);
+
+    // The editor menu's storage-box items.
+    panelRight_->SetEditor(editorPage_->Memo1());
+    EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
+    connect(editorMenu->Item("N118"), &QAction::triggered, panelRight_, &StorageBox::N118Click);
+    connect(editorMenu->Item("N129"), &QAction::triggered, panelRight_, &StorageBox::N129Click);
+    connect(editorMenu->Item("N121"), &QAction::triggered, panelRight_, &StorageBox::N121Click);
+}
+
+void TfrmTavorin::WireDirectInput()
+{
+    delivery_->SetTarget(services_.windowSystem, &services_.messages,
+                         [this] { return directInputPage_->TargetAppTitle(); });
+
+    DirectInputController::WindowParts parts;
+    parts.window = this;
+    parts.panelLeft = panelLeft_;
+    parts.panelRight = panelRight_;
+    parts.pageControl = pageControl_;
+    parts.pmDirectInputMode = pmMain_->Item("pmDirectInputMode");
+    parts.pmShowOnlyLeftAcentos = pmMain_->Item("pmShowOnlyLeftAcentos");
+    parts.pageControl1Change = [this] { PageControl1Change(); };
+    parts.showEnterSide = [this](bool visible) { panelLeft_->SetDirectInputControlsVisible(visible); };
+    parts.showDeliveryItems = {
+        [this](bool visible) { panelRight_->SetDirectInputControlsVisible(visible); },
+        [this](bool visible) { editorPage_->SetDirectInputControlsVisible(visible); },
+        [this](bool visible) { pronunciationPage_->SetDirectInputControlsVisible(visible); },
+    };
+    directInput_ = new DirectInputController(context_, *directInputPage_, std::move(parts), this);
+    directInput_->setObjectName(QStringLiteral("DirectInput"));
+    EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
+    QAction* editorItem = editorMenu->Item("pmPasteToOtherAppEditor");
+    directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, editorItem});
+    connect(editorItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteToOtherAppEditorClick);
+    connect(editorMenu, &MultiColumnMenu::aboutToShow, directInput_, &DirectInputController::PopupMenuEditorPopup);
+
+    QAction* memoItem = panelRight_->Item("pmPasteDirectToOtherAppMemo");
+    directInput_->SetStorageBox({[this] { return static_cast<int>(panelRight_->Items().size()); },
+                                 [this]() -> std::optional<QString> {
+                                     if (!panelRight_->HasSelectedItem()) return std::nullopt;
+                                     return panelRight_->SelectedItemText();
+                                 },
+                                 memoItem});
+    connect(memoItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteDirectToOtherAppMemoClick);
+    connect(panelRight_, &StorageBox::pmMemoPopup, directInput_, &DirectInputController::pmMemoPopup);
+
+    QAction* pronunciationItem = pronunciationPage_->pmDirectInputPronunciation();
+    directInput_->SetPronunciationList({[this]() -> std::optional<std::pair<QString, QString>> {
+                                            const auto pair = pronunciationPage_->SelectedPair();
+                                            if (!pair) return std::nullopt;
+                                            return std::make_pair(QString::fromStdU16String(pair->korean),
+                                                                  QString::fromStdU16String(pair->pronunciation));
+                                        },
+                                        pronunciationItem});
+    connect(pronunciationItem, &QAction::triggered, directInput_,
+            &DirectInputController::pmDirectInputPronunciationClick);
+    connect(pronunciationPage_, &PronunciationPage::pmListPronunciasPopup, directInput_,
+            &DirectInputController::pmListPronunciasPopup);
+    connect(pronunciationPage_, &PronunciationPage::ListViewPronunciationDblClick, directInput_,
+            &DirectInputController::ListViewPronunciationDblClick);
 }
 
 void TfrmTavorin::FormCreate(const QString& appDir)

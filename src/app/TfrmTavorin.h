@@ -12,6 +12,7 @@ class AccentBar;
 class AccentBarOnlyMode;
 class DataFile;
 class Delivery;
+class DirectInputController;
 class DirectInputPage;
 class EditorPage;
 class EnlargedEditor;
@@ -58,6 +59,7 @@ private:
     void BuildWindow();
     void ComposeCommands();
     void WireCommands();
+    void WireDirectInput();
 
     void LoadSettings();
     void SaveSettings();
@@ -75,6 +77,7 @@ private:
     PronunciationPage* pronunciationPage_ = nullptr;
     PalettePage* palettePage_ = nullptr;
     DirectInputPage* directInputPage_ = nullptr;
+    DirectInputController* directInput_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     MainMenu* pmMain_ = nullptr;
     QLabel* label1_ = nullptr;

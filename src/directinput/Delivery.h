@@ -3,10 +3,15 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 #include "directinput/DeliverySource.h"
 
 struct TavorinState;
 class Clipboard;
+class MessageService;
+class WindowSystem;
 
 // Hands a caption or a text out: straight into the target program while
 // direct input is on, to the clipboard while it is off.
@@ -14,6 +19,13 @@ class Delivery : public QObject {
     Q_OBJECT
 public:
     Delivery(TavorinState& state, Clipboard& clipboard, QObject* parent = nullptr);
+
+    // Where deliveries go: the application-list entry `targetAppTitle` gives at
+    // the moment of delivery (none while nothing is selected), looked for among
+    // `windows` (null: nothing is ever found). `messages` tells the user that
+    // no entry is selected. Until this is called nothing is delivered.
+    void SetTarget(WindowSystem* windows, MessageService* messages,
+                   std::function<std::optional<QString>()> targetAppTitle);
 
     void PasteIntoTargetApp(QObject* sender, DeliverySource source);
     void CopyToClipboard(QObject* sender, DeliverySource source);
@@ -28,4 +40,7 @@ public:
 private:
     TavorinState& state_;
     Clipboard& clipboard_;
+    WindowSystem* windows_ = nullptr;
+    MessageService* messages_ = nullptr;
+    std::function<std::optional<QString>()> targetAppTitle_;
 };

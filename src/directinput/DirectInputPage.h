@@ -2,9 +2,16 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "app/PageContext.h"
 
-// Page 3, "외부 프로그램으로 바로 넣기": the list of target programs.
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+// Page 3, "외부 프로그램으로 바로 넣기": the list of target programs, read
+// from tavorin_apps.ini beside the program and edited in a text editor.
 class DirectInputPage : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +19,28 @@ public:
 
     void ReloadAppList();
 
+    // The selected entry of ListBoxApps, read afresh by every delivery; none
+    // while the list is empty.
+    std::optional<QString> TargetAppTitle() const;
+
+    QListWidget* ListBoxApps() const { return listBoxApps_; }
+
+public slots:
+    void sbtnReloadApplicationListClick();
+    void sbtnEditApplicationListClick();
+
+signals:
+    // The user clicked an entry or moved the selection with the keyboard; the
+    // selection a reload makes does not count.
+    void ListBoxAppsClicked();
+
 private:
+    void ReportError(const QString& text);
+
     PageContext context_;
+    QListWidget* listBoxApps_ = nullptr;
+    QToolButton* sbtnReloadApplicationList_ = nullptr;
+    QToolButton* sbtnEditApplicationList_ = nullptr;
+    QLabel* lbWaylandNote_ = nullptr;
+    bool reloading_ = false;
 };

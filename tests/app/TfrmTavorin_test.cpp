@@ -1,5 +1,6 @@
 #include "app/TfrmTavorin.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
+#include "portuguese/MultiColumnMenu.h"
 #include "support/FileSizeLimit.h"
 #include "support/WindowFixture.h"
 
@@ -195,6 +197,48 @@ TEST_F(MainWindow, FailedSaveAtTheEndIsReportedAndTheWindowStillCloses)
     EXPECT_FALSE(w.isVisible());
     ASSERT_FALSE(fakes.messages.errors.isEmpty());
     EXPECT_TRUE(fakes.messages.errors[0].contains(QStringLiteral("저장하지 못했습니다")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, EditorMenuPutsTheEditorsTextIntoTheStorageBox)
+{
+    CreateAndShow();
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    auto* box = Find<QAbstractItemView>("ListBoxMemo");
+    const int before = box->model()->rowCount();
+    memo->setPlainText(QStringLiteral("olá mundo"));
+    Find<QAction>("N129")->trigger();
+    ASSERT_EQ(box->model()->rowCount(), before + 1);
+    EXPECT_EQ(box->model()->index(before, 0).data(Qt::DisplayRole).toString(), QStringLiteral("olá mundo"));
+
+    Find<QAction>("N121")->trigger();
+    ASSERT_FALSE(fakes.shell.calls.empty());
+    EXPECT_EQ(fakes.shell.calls.back().target, QStringLiteral("notepad.exe"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, EditorMenuDeliversInDirectInputModeAndNamesTheTarget)
+{
+    dir.Write("tavorin_apps.ini", "gedit\r\nfirefox\r\n");
+    CreateAndShow();
+    QAction* item = Find<QAction>("pmPasteToOtherAppEditor");
+    EXPECT_FALSE(item->isVisible());
+
+    window->findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
+    EXPECT_TRUE(item->isVisible());
+    emit Find<MultiColumnMenu>("PopupMenuEditor")->aboutToShow();
+    EXPECT_EQ(item->text(), QStringLiteral("편집 창의 내용을 [ gedit ]로 바로 넣기"));
+
+    Find<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral(" \r\n "));
+    item->trigger();
+    ASSERT_FALSE(fakes.messages.informations.isEmpty());
+    EXPECT_EQ(fakes.messages.informations.back(), QStringLiteral("편집 창이 비어있습니다!"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "app/seams/Services.h"
 #include "platform/LegacyDecoders.h"
+#include "support/FakeWindowSystem.h"
 
 class FakeMessages final : public MessageService {
 public:
@@ -107,5 +108,6 @@ struct FakeServices {
     FakeScreen screen;
     FakeShell shell;
     std::unique_ptr<LegacyTextDecoder> legacyDecoder = MakeSystemLegacyDecoder();
-    Services services{messages, inputBox, fileDialogs, clipboard, screen, shell, *legacyDecoder};
+    FakeWindowSystem windowSystem;
+    Services services{messages, inputBox, fileDialogs, clipboard, screen, shell, *legacyDecoder, &windowSystem};
 };

@@ -12,9 +12,11 @@
 #include "support/TempDir.h"
 
 // A main window over a temporary program folder and scripted services.
-// Write data files into `dir` before calling Create().
+// Write data files into `dir` before calling Create(). The folder starts with
+// an application list, as an installed program has one beside it.
 class WindowFixture : public ::testing::Test {
 protected:
+    WindowFixture() { dir.Write("tavorin_apps.ini", "gedit\r\n"); }
     void TearDown() override { window.reset(); }
 
     TfrmTavorin& Create()

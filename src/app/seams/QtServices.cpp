@@ -12,7 +12,9 @@
 
 #include <cstdio>
 
+#include "directinput/WindowSystem.h"
 #include "platform/LegacyDecoders.h"
+#include "platform/SystemWindowSystem.h"
 #include "util/kestrune.h"
 
 namespace {
@@ -116,13 +118,14 @@ struct QtServices::Impl {
     QtScreen screen;
     DesktopShell shell;
     std::unique_ptr<LegacyTextDecoder> legacyDecoder = MakeSystemLegacyDecoder();
+    std::unique_ptr<WindowSystem> windowSystem = MakeSystemWindowSystem();
 };
 
 QtServices::QtServices()
     : impl_(std::make_unique<Impl>())
     , services_(std::make_unique<Services>(Services{impl_->messages, impl_->inputBox, impl_->fileDialogs,
                                                     impl_->clipboard, impl_->screen, impl_->shell,
-                                                    *impl_->legacyDecoder}))
+                                                    *impl_->legacyDecoder, impl_->windowSystem.get()}))
 {
 }
 

@@ -8,6 +8,8 @@
 #include "util/Clipboard.h"
 #include "util/LegacyTextDecoder.h"
 
+class WindowSystem;
+
 // Everything the window reaches outside itself. The program passes the real
 // implementations; tests pass scripted fakes, so nothing blocks on a modal window.
 struct Services {
@@ -18,4 +20,6 @@ struct Services {
     ScreenService& screen;
     ShellService& shell;
     const LegacyTextDecoder& legacyDecoder;
+    // Other programs' windows and the keyboard; null when no window system can be reached.
+    WindowSystem* windowSystem;
 };
