@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/ShownText.h"
 #include "app/TavorinState.h"
 #include "app/seams/Services.h"
 #include "directinput/AppList.h"
@@ -16,6 +17,9 @@ namespace {
 
 // A list of window names; anything near this size is not one.
 constexpr std::uintmax_t kMaxAppListBytes = 16 * 1024 * 1024;
+
+// An entry too long to show whole keeps its whole text here.
+constexpr int kWholeEntry = Qt::UserRole;
 
 // Under Wayland only the programs that run through XWayland have X11 windows
 // we can reach.
@@ -80,12 +84,21 @@ void DirectInputPage::ReloadAppList()
     const QString& path = context_.state.AppsPath;
     fileio::ReadResult file = fileio::ReadWholeFile(fileio::PathFromUtf16(path.toStdU16String()), kMaxAppListBytes);
     switch (file.status) {
-    case fileio::ReadStatus::Ok:
-        for (const std::u16string& entry : directinput::ParseAppList(file.bytes)) {
-            auto* item = new QListWidgetItem(QString::fromStdU16String(entry), listBoxApps_);
+    case fileio::ReadStatus::Ok: {
+        const std::vector<std::u16string> entries = directinput::ParseAppList(file.bytes);
+        QStringList shown;
+        shown.reserve(static_cast<qsizetype>(entries.size()));
+        for (const std::u16string& entry : entries) shown << ShownStart(QString::fromStdU16String(entry));
+        // All at once: inserting a long list entry by entry takes minutes.
+        listBoxApps_->addItems(shown);
+        for (int row = 0; row < listBoxApps_->count(); ++row) {
+            QListWidgetItem* item = listBoxApps_->item(row);
             item->setSizeHint(QSize(0, 14));
+            if (item->text().size() != static_cast<qsizetype>(entries[static_cast<std::size_t>(row)].size()))
+                item->setData(kWholeEntry, QString::fromStdU16String(entries[static_cast<std::size_t>(row)]));
         }
         break;
+    }
     case fileio::ReadStatus::Missing:
         ReportError(
             QStringLiteral("바로 넣을 프로그램 목록 파일이 없습니다.\n%1\n\n이 파일에 한 줄에 하나씩 프로그램의 창 클래스 "
@@ -120,7 +133,8 @@ std::optional<QString> DirectInputPage::TargetAppTitle() const
 {
     const QListWidgetItem* current = listBoxApps_->currentItem();
     if (!current) return std::nullopt;
-    return current->text();
+    const QVariant whole = current->data(kWholeEntry);
+    return whole.isValid() ? whole.toString() : current->text();
 }
 
 void DirectInputPage::sbtnReloadApplicationListClick()

@@ -4,13 +4,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 
+#include "directinput/DirectInputPage.h"
 #include "hangul/PronunciationFile.h"
 #include "hangul/PronunciationListView.h"
 #include "reliability/StoredForms.h"
@@ -188,6 +191,31 @@ const LoadedCase kLoaded[] = {
          const auto pairs = Pairs(w);
          ASSERT_EQ(pairs.size(), 1u);
          EXPECT_EQ(pairs[0].korean, std::u16string(k10MB / 8, u'가'));
+     },
+     SameBytes},
+    // The application list is only read, never written.
+    {"apps_10MB_line", "tavorin_apps.ini", [] { return Repeat("kate ", k10MB / 5) + "\r\ngedit"; },
+     [](TfrmTavorin& w, const FakeMessages& m) {
+         NothingTold(m);
+         auto* page = w.findChild<DirectInputPage*>(QStringLiteral("TabSheet4"));
+         EXPECT_EQ(page->ListBoxApps()->count(), 2);
+         EXPECT_EQ(page->TargetAppTitle(), QString::fromStdString(Repeat("kate ", k10MB / 5)));
+         auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+         tabs->setTabVisible(3, true);
+         tabs->setCurrentIndex(3);
+     },
+     SameBytes},
+    {"apps_1000000_lines", "tavorin_apps.ini",
+     [] {
+         std::string bytes;
+         for (int i = 0; i < 1000000; ++i) bytes += "app " + std::to_string(i) + "\n";
+         return bytes;
+     },
+     [](TfrmTavorin& w, const FakeMessages& m) {
+         NothingTold(m);
+         auto* page = w.findChild<DirectInputPage*>(QStringLiteral("TabSheet4"));
+         EXPECT_EQ(page->ListBoxApps()->count(), 1000000);
+         EXPECT_EQ(page->TargetAppTitle(), QStringLiteral("app 0"));
      },
      SameBytes},
     {"box_empty", "tavorin_memo.ini", [] { return std::string(); },
