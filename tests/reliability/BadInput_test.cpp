@@ -107,25 +107,28 @@ std::string Repeat(std::string_view piece, std::size_t times)
 
 constexpr std::size_t k10MB = 10 * 1024 * 1024;
 
+// A settings file read without a word, giving this font size.
+std::function<void(TfrmTavorin&, const FakeMessages&)> QuietlyGivesFontSize(int size)
+{
+    return [size](TfrmTavorin& w, const FakeMessages& m) {
+        NothingTold(m);
+        EXPECT_EQ(FontSize(w), size);
+    };
+}
+
+// What the save writes for the window at 0, 0 with the first font at `size`.
+std::function<std::string(const std::string&)> SettingsSaved(int size, bool bold = false)
+{
+    return [size, bold](const std::string&) {
+        return "<fontname>0</fontname>\r\n<fontsize>" + std::to_string(size) + "</fontsize>\r\n<fontbold>" +
+               (bold ? "B" : "") + "</fontbold>\r\n<top>0</top>\r\n<left>0</left>\r\n<accentbar></accentbar>\r\n";
+    };
+}
+
 const LoadedCase kLoaded[] = {
-    {"settings_empty", "tavorin.ini", [] { return std::string(); },
-     [](TfrmTavorin& w, const FakeMessages& m) {
-         NothingTold(m);
-         EXPECT_EQ(FontSize(w), 7);
-     },
-     [](const std::string&) {
-         return "<fontname>0</fontname>\r\n<fontsize>7</fontsize>\r\n<fontbold></fontbold>\r\n<top>0</top>\r\n"
-                "<left>0</left>\r\n<accentbar></accentbar>\r\n";
-     }},
+    {"settings_empty", "tavorin.ini", [] { return std::string(); }, QuietlyGivesFontSize(7), SettingsSaved(7)},
     {"settings_UTF16", "tavorin.ini", [] { return Utf16Le(u"<fontsize>12</fontsize>\r\n<fontbold>B</fontbold>\r\n"); },
-     [](TfrmTavorin& w, const FakeMessages& m) {
-         NothingTold(m);
-         EXPECT_EQ(FontSize(w), 12);
-     },
-     [](const std::string&) {
-         return "<fontname>0</fontname>\r\n<fontsize>12</fontsize>\r\n<fontbold>B</fontbold>\r\n<top>0</top>\r\n"
-                "<left>0</left>\r\n<accentbar></accentbar>\r\n";
-     }},
+     QuietlyGivesFontSize(12), SettingsSaved(12, true)},
     {"settings_not_numbers_or_beyond_64_bits", "tavorin.ini",
      [] {
          return "<fontname>abc</fontname>\r\n<fontsize>18446744073709551616</fontsize>\r\n<top>-9223372036854775809</top>\r\n"
@@ -142,19 +145,9 @@ const LoadedCase kLoaded[] = {
          EXPECT_EQ(FontSize(w), 12);
          EXPECT_EQ(w.pos(), QPoint(0, 0));
      },
-     [](const std::string&) {
-         return "<fontname>0</fontname>\r\n<fontsize>12</fontsize>\r\n<fontbold></fontbold>\r\n<top>0</top>\r\n"
-                "<left>0</left>\r\n<accentbar></accentbar>\r\n";
-     }},
+     SettingsSaved(12)},
     {"settings_10MB_line", "tavorin.ini", [] { return std::string(k10MB, 'x') + "<fontsize>20</fontsize>"; },
-     [](TfrmTavorin& w, const FakeMessages& m) {
-         NothingTold(m);
-         EXPECT_EQ(FontSize(w), 20);
-     },
-     [](const std::string&) {
-         return "<fontname>0</fontname>\r\n<fontsize>20</fontsize>\r\n<fontbold></fontbold>\r\n<top>0</top>\r\n"
-                "<left>0</left>\r\n<accentbar></accentbar>\r\n";
-     }},
+     QuietlyGivesFontSize(20), SettingsSaved(20)},
     {"list_empty", "tavorin_pronunciation.ini", [] { return std::string(); },
      [](TfrmTavorin& w, const FakeMessages& m) {
          NothingTold(m);
