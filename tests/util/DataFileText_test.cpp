@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/LegacyDecoders.h"
+#include "util/LegacyTextDecoder.h"
+#include "util/TextCodec.h"
 
 namespace {
 
 const std::string kMark = "\xEF\xBB\xBF";
 
+// The same code page on every system, so the cases read alike everywhere.
+class Western final : public LegacyTextDecoder {
+public:
+    std::u16string Decode(std::string_view bytes) const override { return codec::DecodeWindows1252(bytes); }
+};
+
 TEST(DataFileText, DecodesByTheMarkOrTheCodePage)
 {
-    const auto legacy = MakeSystemLegacyDecoder();
+    const Western legacy;
     struct Case {
         const char* what;
         std::string bytes;
@@ -30,7 +37,7 @@ TEST(DataFileText, DecodesByTheMarkOrTheCodePage)
     };
     for (const Case& c : cases) {
         std::string error;
-        const std::optional<std::u16string> text = codec::DecodeDataFileText(c.bytes, *legacy, error);
+        const std::optional<std::u16string> text = codec::DecodeDataFileText(c.bytes, legacy, error);
         ASSERT_TRUE(text.has_value()) << c.what << ": " << error;
         EXPECT_EQ(*text, c.text) << c.what;
     }
@@ -38,7 +45,7 @@ TEST(DataFileText, DecodesByTheMarkOrTheCodePage)
 
 TEST(DataFileText, RefusesWhatTheNextSaveWouldAlterAndSaysWhere)
 {
-    const auto legacy = MakeSystemLegacyDecoder();
+    const Western legacy;
     struct Case {
         const char* what;
         std::string bytes;
@@ -54,7 +61,7 @@ TEST(DataFileText, RefusesWhatTheNextSaveWouldAlterAndSaysWhere)
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(codec::DecodeDataFileText(c.bytes, *legacy, error).has_value()) << c.what;
+        EXPECT_FALSE(codec::DecodeDataFileText(c.bytes, legacy, error).has_value()) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
 }
