@@ -16,6 +16,7 @@
 #include "app/seams/QtServices.h"
 #include "directinput/Delivery.h"
 #include "directinput/desktop/TargetProcess.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,8 +55,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
 
-    QtServices services;
-    WindowSystem* windows = services.services().windowSystem;
+    // The real clipboard and desktop; messages are only recorded, so no box can
+    // stop the run (the storage box greets a first start, for one).
+    QtServices real;
+    FakeServices fakes;
+    Services services{fakes.messages, fakes.inputBox, fakes.fileDialogs, real.services().clipboard,
+                      real.services().screen, fakes.shell, *fakes.legacyDecoder, real.services().windowSystem};
+    WindowSystem* windows = services.windowSystem;
     if (!windows) {
         std::puts("The X display cannot be opened.");
         return 2;
@@ -68,8 +74,7 @@ int main(int argc, char* argv[])
 
     TempDir dir;
     dir.Write("tavorin_apps.ini", "TavorinBenchTarget\n");
-    TfrmTavorin window(services.services(), QString::fromStdString(dir.path().string()));
-    services.SetDialogParent(&window);
+    TfrmTavorin window(services, QString::fromStdString(dir.path().string()));
     window.show();
     window.findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
     Delivery& delivery = *window.findChild<Delivery*>();
