@@ -30,6 +30,7 @@
 #include "directinput/DirectInputPage.h"
 #include "hangul/PronunciationPage.h"
 #include "portuguese/AccentBar.h"
+#include "portuguese/EditorMenu.h"
 #include "portuguese/EditorPage.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
@@ -119,6 +120,9 @@ void TfrmTavorin::BuildWindow()
 
     statusBar_ = new StatusBar(this);
     setStatusBar(statusBar_);
+    connect(editorPage_, &EditorPage::FilePanelTextChanged, this,
+            [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -173,6 +177,13 @@ void TfrmTavorin::WireCommands()
         connect(mark, &QAction::triggered, enlargedEditor_, &EnlargedEditor::pmMagfyTextareaClick);
     if (auto* minimise = FindWindowPart<QAction>(this, "pmMinimize"))
         connect(minimise, &QAction::triggered, placement_, &WindowPlacement::pmMinimizeClick);
+
+    // The editor menu's storage-box items.
+    panelRight_->SetEditor(editorPage_->Memo1());
+    EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
+    connect(editorMenu->Item("N118"), &QAction::triggered, panelRight_, &StorageBox::N118Click);
+    connect(editorMenu->Item("N129"), &QAction::triggered, panelRight_, &StorageBox::N129Click);
+    connect(editorMenu->Item("N121"), &QAction::triggered, panelRight_, &StorageBox::N121Click);
 }
 
 void TfrmTavorin::WireDirectInput()
@@ -271,9 +282,7 @@ void TfrmTavorin::FormActivate()
     show();
     fontControls_->Restore(state_.Stored);
     PageControl1Change();
-    auto* autoAccents = FindWindowPart<QCheckBox>(this, "ckbAutoAcentos");
-    if (auto* correct = FindWindowPart<QWidget>(this, "sbtnCorrigirAcentos"); correct && autoAccents)
-        correct->setEnabled(!autoAccents->isChecked());
+    editorPage_->ckbAutoAcentosClick();
     if (state_.AccentBarAtStart) accentBarOnly_->pmShowOnlyLeftAcentosClick();
 }
 

@@ -1,6 +1,7 @@
 #include "cli/TextCommand.h"
 
 #include "hangul/HangulCommands.h"
+#include "portuguese/ComposeCommand.h"
 
 namespace cli {
 
@@ -10,6 +11,8 @@ const std::vector<TextCommand>& Commands()
         {"transcribe", "[--no-mark] [--no-brackets] [--no-schwa]",
          "Korean text to its Brazilian pronunciation, line by line.", RunTranscribe},
         {"decompose", "", "Hangul syllables split into their jamo, line by line.", RunDecompose},
+        {"compose", "[--once]", "Composes accents (\"c,a~o\" -> \"ção\") until nothing changes; --once: one pass.",
+         &accents::RunComposeCommand},
     };
     return commands;
 }

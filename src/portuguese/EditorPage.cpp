@@ -1,17 +1,134 @@
 #include "portuguese/EditorPage.h"
 
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QCheckBox>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "app/TavorinState.h"
+#include "app/seams/Services.h"
+#include "portuguese/AccentPanel.h"
+#include "portuguese/CapitalMode.h"
+#include "portuguese/DottedFrame.h"
+#include "portuguese/EdgeAnchors.h"
+#include "portuguese/EditorCommands.h"
+#include "portuguese/EditorMenu.h"
+#include "portuguese/IncrementalComposer.h"
+#include "portuguese/PortugueseEditor.h"
+#include "util/Text.h"
+
+namespace {
+
+// The page as designed; the panel, the frame and the editor keep their
+// distances to its edges as it resizes.
+constexpr QSize kDesignSize(777, 380);
+constexpr QRect kFrameRect(8, 162, 761, 208);
+constexpr QRect kEditorRect(18, 178, 741, 178);
+
+}  // namespace
 
 EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(QStringLiteral("Memo1"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(memo_);
+    panel_ = new AccentPanel(this);
+    frame_ = new DottedFrame(this);
+    frame_->setObjectName(QStringLiteral("shpText"));
+    memo_ = new PortugueseEditor(context_.services.clipboard, context_.services.messages, this);
+    menu_ = new EditorMenu(this);
+    memo_->SetShortcutMenu(menu_);
+    composer_ = new IncrementalComposer(*memo_);
+    capitals_ = new CapitalMode(context_.state.AccentLetters, this);
+    capitals_->AttachPanel(panel_->sbtnCap(), panel_->LetterButtons());
+    commands_ = new EditorCommands(context_.services, *memo_, *composer_, this);
+    commands_->ConnectMenu(*menu_);
+    commands_->ConnectButtons(*panel_);
+    PlaceAsDesigned();
+
+    connect(memo_, &QPlainTextEdit::textChanged, this, &EditorPage::Memo1Change);
+    connect(memo_, &PortugueseEditor::UndoRequested, this, &EditorPage::UndoOrRedo);
+    connect(memo_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->Popup(memo_->viewport()->mapToGlobal(at)); });
+    for (QToolButton* button : panel_->InsertingButtons()) {
+        connect(button, &QToolButton::clicked, this, [this, button] { sbtnA1Click(button); });
+    }
+    connect(panel_->ckbAutoAcentos(), &QCheckBox::toggled, this, &EditorPage::ckbAutoAcentosClick);
+    connect(panel_->ckbAutoCopyMemo(), &QCheckBox::toggled, this, &EditorPage::ckbAutoCopyMemoClick);
+    connect(commands_, &EditorCommands::FilePanelTextChanged, this, &EditorPage::FilePanelTextChanged);
 }
 
-void EditorPage::SetDirectInputControlsVisible(bool /*visible*/)
+void EditorPage::PlaceAsDesigned()
 {
+    resize(kDesignSize);
+    panel_->setGeometry(0, 0, kDesignSize.width(), AccentPanel::kHeight);
+    frame_->setGeometry(kFrameRect);
+    memo_->setGeometry(kEditorRect);
+    auto* anchors = new EdgeAnchors(*this);
+    anchors->Anchor(panel_, false);
+    anchors->Anchor(frame_, true);
+    anchors->Anchor(memo_, true);
+}
+
+QPlainTextEdit* EditorPage::Memo1() const
+{
+    return memo_;
+}
+
+void EditorPage::SetDirectInputControlsVisible(bool visible)
+{
+    menu_->Item("pmPasteToOtherAppEditor")->setVisible(visible);
+    menu_->Item("pmPasteToOtherAppEditorLine")->setVisible(visible);
+}
+
+void EditorPage::SetFlashWait(TextFlash::Wait wait)
+{
+    commands_->Flash().SetWait(std::move(wait));
+}
+
+void EditorPage::Memo1Change()
+{
+    // The composition's own edit, a step of undo or redo, or an edit step that
+    // changed nothing.
+    if (composer_->Applying() || replaying_ || !composer_->TakeChange()) return;
+    if (panel_->ckbAutoAcentos()->isChecked()) composer_->ComposeChanges();
+    else composer_->ForgetChanges();
+    if (panel_->ckbAutoCopyMemo()->isChecked()) {
+        memo_->WholeTextInto(copyBuffer_);
+        if (!text::IsBlank(copyBuffer_)) context_.services.clipboard.SetText(copyBuffer_);
+    }
+}
+
+void EditorPage::UndoOrRedo(bool redo)
+{
+    const QTextDocument* document = memo_->document();
+    const auto step = [&] { redo ? memo_->redo() : memo_->undo(); };
+    replaying_ = true;
+    step();
+    // A composition is an undo step of its own after the change it composed:
+    // when undoing it brings back uncomposed text, the change goes too, and
+    // redoing the change brings its composition back.
+    if (panel_->ckbAutoAcentos()->isChecked() && composer_->WouldCompose() &&
+        (redo ? document->isRedoAvailable() : document->isUndoAvailable())) {
+        step();
+    }
+    replaying_ = false;
+    Memo1Change();
+}
+
+void EditorPage::InsertAtCaret(const QString& s)
+{
+    memo_->InsertAtCaret(s);
+}
+
+void EditorPage::sbtnA1Click(QObject* sender)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(sender)) InsertAtCaret(button->text());
+}
+
+void EditorPage::ckbAutoAcentosClick()
+{
+    panel_->sbtnCorrigirAcentos()->setEnabled(!panel_->ckbAutoAcentos()->isChecked());
+}
+
+void EditorPage::ckbAutoCopyMemoClick()
+{
+    // The box is read at every change; ticking it copies nothing yet.
 }

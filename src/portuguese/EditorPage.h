@@ -2,20 +2,59 @@
 
 #include <QWidget>
 
-#include "app/PageContext.h"
+#include <string>
 
+#include "app/PageContext.h"
+#include "portuguese/TextFlash.h"
+
+class AccentPanel;
+class CapitalMode;
+class DottedFrame;
+class EditorCommands;
+class EditorMenu;
+class IncrementalComposer;
+class PortugueseEditor;
 class QPlainTextEdit;
 
-// Page 0, "포르투갈어 쓰기": the Portuguese editor with its accent panel.
+// Page 0, "포르투갈어 쓰기": the Portuguese editor with its accent panel. While
+// "악센트 자동 붙여주기" is ticked every change is composed; while "입력하는 내용을
+// 메모리로 자동 복사" is ticked every change puts the text on the clipboard.
 class EditorPage : public QWidget {
     Q_OBJECT
 public:
     EditorPage(PageContext context, QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1() const { return memo_; }
+    QPlainTextEdit* Memo1() const;
+    PortugueseEditor* Editor() const { return memo_; }
+    EditorMenu* PopupMenuEditor() const { return menu_; }
+    CapitalMode& Capitals() { return *capitals_; }
     void SetDirectInputControlsVisible(bool visible);
+    void SetFlashWait(TextFlash::Wait wait);
+
+signals:
+    // The text for the status bar's file panel: the last file's path, or empty.
+    void FilePanelTextChanged(const QString& text);
+
+public slots:
+    void Memo1Change();
+    void InsertAtCaret(const QString& s);
+    void sbtnA1Click(QObject* sender);
+    void ckbAutoAcentosClick();
+    void ckbAutoCopyMemoClick();
 
 private:
+    void UndoOrRedo(bool redo);
+    void PlaceAsDesigned();
+
     PageContext context_;
-    QPlainTextEdit* memo_ = nullptr;
+    // Kept between changes, so copying a long text allocates nothing new.
+    std::u16string copyBuffer_;
+    bool replaying_ = false;
+    AccentPanel* panel_ = nullptr;
+    DottedFrame* frame_ = nullptr;
+    PortugueseEditor* memo_ = nullptr;
+    EditorMenu* menu_ = nullptr;
+    IncrementalComposer* composer_ = nullptr;
+    CapitalMode* capitals_ = nullptr;
+    EditorCommands* commands_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/TfrmTavorin.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,6 +196,26 @@ TEST_F(MainWindow, FailedSaveAtTheEndIsReportedAndTheWindowStillCloses)
     EXPECT_FALSE(w.isVisible());
     ASSERT_FALSE(fakes.messages.errors.isEmpty());
     EXPECT_TRUE(fakes.messages.errors[0].contains(QStringLiteral("저장하지 못했습니다")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, EditorMenuPutsTheEditorsTextIntoTheStorageBox)
+{
+    CreateAndShow();
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    auto* box = Find<QAbstractItemView>("ListBoxMemo");
+    const int before = box->model()->rowCount();
+    memo->setPlainText(QStringLiteral("olá mundo"));
+    Find<QAction>("N129")->trigger();
+    ASSERT_EQ(box->model()->rowCount(), before + 1);
+    EXPECT_EQ(box->model()->index(before, 0).data(Qt::DisplayRole).toString(), QStringLiteral("olá mundo"));
+
+    Find<QAction>("N121")->trigger();
+    ASSERT_FALSE(fakes.shell.calls.empty());
+    EXPECT_EQ(fakes.shell.calls.back().target, QStringLiteral("notepad.exe"));
 }
 
 }  // namespace

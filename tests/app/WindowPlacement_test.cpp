@@ -162,36 +162,29 @@ TEST(TransparencyMarks, EitherItemLeavesBothShowingTheSameMark)
 TEST_F(Placement, EnlargedEditorMovesTheFrameAndTheEditorAndBack)
 {
     TfrmTavorin& w = Create();
-    // Stand-ins for the editor page's parts that this window does not make.
-    auto* page = Find<QWidget>("TabSheet1");
-    auto* memo = Find<QWidget>("Memo1");
-    delete page->layout();  // the editor page places its parts itself
-    memo->setGeometry(5, 178, 600, 70);
-    auto* panelAccent = new QWidget(page);
-    panelAccent->setObjectName(QStringLiteral("panelAccent"));
-    auto* shpText = new QWidget(page);
-    shpText->setObjectName(QStringLiteral("shpText"));
-    shpText->setGeometry(5, 162, 600, 100);
-    auto* menu = new QMenu(page);
-    QAction* mark = menu->addAction(QStringLiteral("편집창 확대"));
-    mark->setObjectName(QStringLiteral("pmMagfyTextarea"));
-    mark->setCheckable(true);
     w.show();
     QApplication::processEvents();
+    auto* memo = Find<QWidget>("Memo1");
+    auto* panelAccent = Find<QWidget>("panelAccent");
+    auto* shpText = Find<QWidget>("shpText");
+    auto* mark = w.findChild<QAction*>(QStringLiteral("pmMagfyTextarea"));
+    ASSERT_NE(mark, nullptr);
+    const int left = shpText->x();
+    const int width = shpText->width();
 
     auto* editor = w.findChild<EnlargedEditor*>();
     const int pages = Find<QTabWidget>("PageControl1")->height();
     editor->pmMagfyTextareaClick();
     EXPECT_TRUE(mark->isChecked());
     EXPECT_TRUE(panelAccent->isHidden());
-    EXPECT_EQ(shpText->geometry(), QRect(5, 10, 600, pages - 48));
+    EXPECT_EQ(shpText->geometry(), QRect(left, 10, width, pages - 48));
     EXPECT_EQ(memo->y(), 26);
     EXPECT_EQ(memo->height(), pages - 48 - 30);
 
     editor->pmMagfyTextareaClick();
     EXPECT_FALSE(mark->isChecked());
     EXPECT_FALSE(panelAccent->isHidden());
-    EXPECT_EQ(shpText->geometry(), QRect(5, 162, 600, pages - 162 - 38));
+    EXPECT_EQ(shpText->geometry(), QRect(left, 162, width, pages - 162 - 38));
     EXPECT_EQ(memo->y(), 178);
     EXPECT_EQ(memo->height(), pages - 162 - 38 - 30);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/LegacyDecoders.h"
 #include "util/TextCodec.h"
 
@@ -45,13 +47,12 @@ TEST_F(StorageBoxFile, ReadsByTheMarkAndSplitsAtEveryKindOfBreak)
         std::string bytes;
         Items items;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"UTF-8 with mark", kMark + "ol\xC3\xA1\r\n\xED\x95\x9C\r\n", {u"olá", u"한"}},
         {"UTF-16 LE", std::string("\xFF\xFE" "a\0\x5C\xD5\r\0\n\0", 10), {u"a한"}},
         {"UTF-16 BE", std::string("\xFE\xFF\0a\xD5\x5C\0\n\0b", 10), {u"a한", u"b"}},
         {"UTF-16 surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), {u"\U0001F600"}},
         {"no mark, Windows-1252", "Ol\xE1\r\n\x80", {u"Olá", u"€"}},
-        {"no mark, Korean code page", "\xC7\xD1\xB1\xDB\r\n", {u"한글"}},
         {"mixed breaks", kMark + "a\r\nb\rc\nd", {u"a", u"b", u"c", u"d"}},
         {"CR then CR LF is an empty line", kMark + "a\r\r\nb\r\n", {u"a", u"", u"b"}},
         {"empty lines are empty items", kMark + "\r\n\r\nx\r\n", {u"", u"", u"x"}},
@@ -59,6 +60,10 @@ TEST_F(StorageBoxFile, ReadsByTheMarkAndSplitsAtEveryKindOfBreak)
         {"empty file", "", {}},
         {"spaces kept", kMark + "  a  \r\n", {u"  a  "}},
     };
+#ifndef _WIN32
+    // On Windows the system code page decides; Linux tries Korean before Western.
+    cases.push_back({"no mark, Korean code page", "\xC7\xD1\xB1\xDB\r\n", {u"한글"}});
+#endif
     for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.items) << c.what;
 }
 
@@ -95,7 +100,7 @@ TEST_F(StorageBoxFile, BytesThatBreakTheMarkedEncodingFailTheRead)
         std::string bytes;
         const char* where;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"bad UTF-8", kMark + "ab\xFF" "c\r\n", "6번째 바이트"},
         {"odd UTF-16", std::string("\xFF\xFE" "a\0b", 5), "홀수"},
         {"lone surrogate", std::string("\xFF\xFE" "a\0\x00\xDC", 6), "5번째 바이트"},

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+
+#include "portuguese/CapitalMode.h"
+
+class QCheckBox;
+class QToolButton;
+
+// panelAccent: the option boxes, the symbol buttons, the capital toggle with
+// the accent letters, and the editor's command buttons, above the editor.
+class AccentPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 160;
+
+    explicit AccentPanel(QWidget* parent = nullptr);
+
+    QCheckBox* ckbAutoCopyMemo() const { return autoCopy_; }
+    QCheckBox* ckbAutoAcentos() const { return autoAccents_; }
+    QToolButton* sbtnCorrigirAcentos() const { return composeNow_; }
+    QToolButton* sbtnCap() const { return capital_; }
+    QToolButton* sbtnCopiarAgora() const { return copyNow_; }
+    QToolButton* sbtnOpen() const { return open_; }
+    QToolButton* sbtnSaveTo() const { return save_; }
+    QToolButton* sbtnEmpty() const { return empty_; }
+
+    // The 34 buttons that insert their caption: the symbols, then the letters.
+    const QList<QToolButton*>& InsertingButtons() const { return inserting_; }
+    // The 15 buttons whose captions follow capital mode, in table order.
+    const CapitalMode::LetterButtons& LetterButtons() const { return letters_; }
+
+private:
+    QToolButton* AddCharacterButton(const char* name, const char* caption);
+    QToolButton* AddCommandButton(const char* name, const QString& caption);
+
+    QCheckBox* autoCopy_ = nullptr;
+    QCheckBox* autoAccents_ = nullptr;
+    QToolButton* composeNow_ = nullptr;
+    QToolButton* capital_ = nullptr;
+    QToolButton* copyNow_ = nullptr;
+    QToolButton* open_ = nullptr;
+    QToolButton* save_ = nullptr;
+    QToolButton* empty_ = nullptr;
+    QList<QToolButton*> inserting_;
+    CapitalMode::LetterButtons letters_{};
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Unicode simple case mapping, one character to one, so a text keeps its
+// length (ß stays ß rather than becoming SS).
+namespace simplecase {
+
+QString Upper(const QString& text);
+QString Lower(const QString& text);
+
+}  // namespace simplecase

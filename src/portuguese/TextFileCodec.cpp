@@ -1,0 +1,48 @@
+#include "portuguese/TextFileCodec.h"
+
+#include "util/LegacyTextDecoder.h"
+#include "util/Text.h"
+#include "util/TextCodec.h"
+
+namespace textfile {
+
+Decoded Decode(std::string_view bytes, const LegacyTextDecoder& legacy)
+{
+    const codec::Bom bom = codec::DetectBom(bytes);
+    const std::string_view body = bytes.substr(codec::BomLength(bom));
+    Decoded decoded;
+    std::u16string text;
+    switch (bom) {
+    case codec::Bom::Utf8:
+        if (auto strict = codec::DecodeUtf8Strict(body)) {
+            text = std::move(*strict);
+        } else {
+            text = codec::DecodeUtf8Lenient(body);
+            decoded.hadInvalidBytes = true;
+        }
+        break;
+    case codec::Bom::Utf16LE:
+    case codec::Bom::Utf16BE:
+        text = codec::DecodeUtf16(body, bom == codec::Bom::Utf16BE);
+        decoded.hadInvalidBytes = body.size() % 2 != 0;
+        break;
+    case codec::Bom::None:
+        text = legacy.Decode(body);
+        break;
+    }
+    decoded.text = codec::NormalizeLineBreaks(text, u"\n");
+    return decoded;
+}
+
+std::string Encode(std::u16string_view text)
+{
+    return "\xEF\xBB\xBF" + codec::EncodeUtf8(codec::NormalizeLineBreaks(text, u"\r\n"));
+}
+
+std::u16string WithTxtExtension(std::u16string path)
+{
+    if (text::AsciiLower(path).find(u".txt") == std::u16string::npos) path += u".txt";
+    return path;
+}
+
+}  // namespace textfile

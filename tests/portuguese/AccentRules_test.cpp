@@ -1,0 +1,90 @@
+#include "portuguese/AccentRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::u16string Once(std::u16string text)
+{
+    accents::ComposeOnce(text);
+    return text;
+}
+
+std::u16string Stable(std::u16string text)
+{
+    accents::ComposeUntilStable(text);
+    return text;
+}
+
+TEST(AccentRules, ReplacementsArePrecomposedAndPatternsArePlainAsciiOnOneLine)
+{
+    ASSERT_EQ(accents::Rules().size(), 60u);
+    EXPECT_EQ(accents::LongestPattern(), 9u);
+    for (const accents::Rule& rule : accents::Rules()) {
+        for (char16_t c : rule.pattern) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "pattern " << int(c);
+        for (char16_t c : rule.replacement) {
+            EXPECT_FALSE(c >= 0x0300 && c <= 0x036F) << "a combining mark in a replacement";
+            EXPECT_NE(c, u'\r');
+            EXPECT_NE(c, u'\n');
+        }
+    }
+}
+
+TEST(AccentRules, OnePassFollowsTheOrderOfTheTable)
+{
+    const struct {
+        std::u16string typed;
+        std::u16string composed;
+    } cases[] = {
+        {u"informacao informacoes", u"informação informações"},
+        {u"presentacao presentacoes", u"presentação presentações"},
+        {u"co~es coes o~es oes", u"ções ções ões ões"},
+        {u"sao paulo Sao", u"são paulo Sao"},
+        {u"c,a~o", u"ção"},
+        {u"C,A~O CO~ES", u"ÇÃO CÕES"},
+        {u"o~ O~", u"õ Õ"},
+        {u"'a'", u"à'"},
+        {u"u\" U\"", u"ü Ü"},
+        {u"' ~ ^ , \"", u"' ~ ^ , \""},
+        {u"ele eh bom", u"ele é bom"},
+        {u"eh x\n eh\n eh. eh", u"eh x\n eh\n eh. eh"},
+        {u"Eh bom", u"É bom"},
+        {u"NAO Voce Nao nao", u"NAO Voce Não não"},
+        {u"aposta Apos numeros proximas", u"apósta Após números próximas"},
+        {u"lingua pronuncia portugues ingles silaba simbolo facil particula",
+         u"língua pronúncia português inglês sílaba símbolo fácil partícula"},
+        {u"diferenca otimo identico plastico voce duvida taxi dificil audio video terca sabado",
+         u"diferença ótimo idêntico plástico você dúvida táxi difícil áudio vídeo terça sábado"},
+        {u"e' e^ i' o' o^ u' A' A^ A~ E' E^ I' O' O^ U' 'A a^", u"é ê í ó ô ú Á Â Ã É Ê Í Ó Ô Ú À â"},
+        {u"texto sem nada", u"texto sem nada"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Once(c.typed), c.composed);
+}
+
+TEST(AccentRules, AnEhSharingItsSpaceNeedsASecondPass)
+{
+    EXPECT_EQ(Once(u"ele eh eh bom"), u"ele é eh bom");
+    EXPECT_EQ(Once(Once(u"ele eh eh bom")), u"ele é é bom");
+    EXPECT_EQ(Stable(u"ele eh eh bom"), u"ele é é bom");
+    std::u16string unchanged = u"ele é é bom";
+    EXPECT_FALSE(accents::ComposeUntilStable(unchanged));
+}
+
+TEST(AccentRules, GuardedCompositionGivesUpOnlyWhenAMatchReachesAGuardedEdge)
+{
+    std::u16string text = u"xx nao xx";
+    bool changed = false;
+    EXPECT_TRUE(accents::ComposeUntilStableAwayFromEdges(text, {3, 3}, changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(text, u"xx não xx");
+
+    for (accents::EdgeGuard guard : {accents::EdgeGuard{4, 0}, accents::EdgeGuard{0, 4}}) {
+        text = u"xx nao xx";
+        EXPECT_FALSE(accents::ComposeUntilStableAwayFromEdges(text, guard, changed));
+    }
+    text = u"nothing";
+    EXPECT_TRUE(accents::ComposeUntilStableAwayFromEdges(text, {7, 7}, changed));
+    EXPECT_FALSE(changed);
+}
+
+}  // namespace
