@@ -207,7 +207,11 @@ void TfrmTavorin::WireDirectInput()
     };
     directInput_ = new DirectInputController(context_, *directInputPage_, std::move(parts), this);
     directInput_->setObjectName(QStringLiteral("DirectInput"));
-    directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, nullptr});
+    EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
+    QAction* editorItem = editorMenu->Item("pmPasteToOtherAppEditor");
+    directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, editorItem});
+    connect(editorItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteToOtherAppEditorClick);
+    connect(editorMenu, &MultiColumnMenu::aboutToShow, directInput_, &DirectInputController::PopupMenuEditorPopup);
 
     QAction* memoItem = panelRight_->Item("pmPasteDirectToOtherAppMemo");
     directInput_->SetStorageBox({[this] { return static_cast<int>(panelRight_->Items().size()); },
