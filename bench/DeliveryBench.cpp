@@ -14,8 +14,8 @@
 #include "app/TfrmTavorin.h"
 #include "app/MainMenu.h"
 #include "app/seams/QtServices.h"
-#include "directinput/Delivery.h"
 #include "directinput/desktop/TargetProcess.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,8 +54,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
 
-    QtServices services;
-    WindowSystem* windows = services.services().windowSystem;
+    // The real clipboard and desktop; messages are only recorded, so no box can
+    // stop the run (the storage box greets a first start, for one).
+    QtServices real;
+    FakeServices fakes;
+    Services services{fakes.messages, fakes.inputBox, fakes.fileDialogs, real.services().clipboard,
+                      real.services().screen, fakes.shell, *fakes.legacyDecoder, real.services().windowSystem};
+    WindowSystem* windows = services.windowSystem;
     if (!windows) {
         std::puts("The X display cannot be opened.");
         return 2;
@@ -68,14 +73,15 @@ int main(int argc, char* argv[])
 
     TempDir dir;
     dir.Write("tavorin_apps.ini", "TavorinBenchTarget\n");
-    TfrmTavorin window(services.services(), QString::fromStdString(dir.path().string()));
-    services.SetDialogParent(&window);
+    TfrmTavorin window(services, QString::fromStdString(dir.path().string()));
     window.show();
     window.findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
-    Delivery& delivery = *window.findChild<Delivery*>();
-
-    QToolButton button;  // a letter button of the side bar, as far as delivery can tell
-    QObject::connect(&button, &QToolButton::clicked, [&] { delivery.DeliverOrCopy(&button, DeliverySource::ButtonCaption); });
+    QToolButton* letter = window.findChild<QToolButton*>(QStringLiteral("sbtnA1Side"));
+    if (!letter) {
+        std::puts("The side bar has no letter buttons.");
+        return 2;
+    }
+    const QString text = letter->text();
 
     // Each round starts as after a click in our own window: the focus is ours.
     const WindowHandle own = window.winId();
@@ -86,14 +92,11 @@ int main(int argc, char* argv[])
 
     std::vector<double> ours, xdotool;
     for (int round = 0; round < kRounds; ++round) {
-        const QString text = QStringLiteral("ç%1").arg(round);
-
         target.Clear();
         if (!focusOwnWindow()) return Fail("our window never took the focus", round);
-        button.setText(text);
         QElapsedTimer clock;
         clock.start();
-        button.click();
+        letter->click();
         if (!target.WaitForText(text)) return Fail("the delivered text never arrived", round);
         ours.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
@@ -112,7 +115,7 @@ int main(int argc, char* argv[])
 
     const double ratio = Median(ours) / Median(xdotool);
     std::printf("Delivery into another program's window, %d rounds each, alternating:\n", kRounds);
-    Report("Tavorin: click to text in the target", ours);
+    Report("Tavorin: click on a side-bar letter to text in the target", ours);
     Report("xdotool search --name ... windowactivate --sync key ctrl+v", xdotool);
     std::printf("  ratio %.2f (target: at most 0.50) %s\n", ratio, ratio <= 0.5 ? "met" : "MISSED");
     return ratio <= 0.5 ? 0 : 1;

@@ -41,11 +41,11 @@ constexpr ItemSpec kItems[] = {
 MainMenu::MainMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("pmMain"));
-    for (const ItemSpec& spec : kItems) {
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const ItemSpec& entry : kItems) {
+        const QString caption = QString::fromUtf8(entry.caption);
         QAction* action = caption == QLatin1String("-") ? addSeparator() : addAction(caption);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setCheckable(spec.checkable);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setCheckable(entry.checkable);
         action->setIcon(MenuPicture(action->objectName()));
     }
 }

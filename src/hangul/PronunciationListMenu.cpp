@@ -24,10 +24,10 @@ constexpr ItemSpec kItems[] = {
 PronunciationListMenu::PronunciationListMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("pmListPronuncias"));
-    for (const ItemSpec& spec : kItems) {
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const ItemSpec& entry : kItems) {
+        const QString caption = QString::fromUtf8(entry.caption);
         QAction* action = caption == QLatin1String("-") ? addSeparator() : addAction(caption);
-        action->setObjectName(QString::fromLatin1(spec.name));
+        action->setObjectName(QString::fromLatin1(entry.name));
     }
 }
 

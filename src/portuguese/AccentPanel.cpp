@@ -55,7 +55,7 @@ AccentPanel::AccentPanel(QWidget* parent) : QFrame(parent)
 
     auto* symbols = new QHBoxLayout;
     symbols->setSpacing(0);
-    for (const ButtonSpec& spec : kSymbols) symbols->addWidget(AddCharacterButton(spec.name, spec.caption));
+    for (const ButtonSpec& entry : kSymbols) symbols->addWidget(AddCharacterButton(entry.name, entry.caption));
     symbols->addStretch();
     findChild<QToolButton*>(QStringLiteral("SpeedButton28"))->setToolTip(QStringLiteral("Bullet"));
 
@@ -70,9 +70,9 @@ AccentPanel::AccentPanel(QWidget* parent) : QFrame(parent)
     std::size_t index = 0;
     for (const auto& group : kLetterGroups) {
         letters->addSpacing(kButtonSize);
-        for (const ButtonSpec& spec : group) {
-            if (!spec.name) break;
-            letters_[index++] = AddCharacterButton(spec.name, spec.caption);
+        for (const ButtonSpec& entry : group) {
+            if (!entry.name) break;
+            letters_[index++] = AddCharacterButton(entry.name, entry.caption);
             letters->addWidget(letters_[index - 1]);
         }
     }

@@ -64,10 +64,10 @@ constexpr const char* kLetterItems[] = {"N4", "N7", "N8", "N9", "N10", "N11", "N
 EditorMenu::EditorMenu(QWidget* parent) : MultiColumnMenu(parent)
 {
     setObjectName(QStringLiteral("PopupMenuEditor"));
-    for (const ItemSpec& spec : kItems) {
-        const QString caption = QString::fromUtf8(spec.caption);
-        if (caption == QLatin1String("-")) AddSeparator(spec.name, spec.columnBreak);
-        else AddItem(spec.name, caption, spec.columnBreak, QKeySequence(QString::fromLatin1(spec.shortcut)));
+    for (const ItemSpec& entry : kItems) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        if (caption == QLatin1String("-")) AddSeparator(entry.name, entry.columnBreak);
+        else AddItem(entry.name, caption, entry.columnBreak, QKeySequence(QString::fromLatin1(entry.shortcut)));
     }
     Item("pmMagfyTextarea")->setCheckable(true);
     Item("pmTransparently")->setCheckable(true);

@@ -27,9 +27,9 @@ InstantMenu::InstantMenu(QWidget* parent) : MultiColumnMenu(parent)
     setObjectName(QStringLiteral("PopupMenuInstant"));
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 15 && kColumns[column][row].name; ++row) {
-            const ItemSpec& spec = kColumns[column][row];
+            const ItemSpec& entry = kColumns[column][row];
             const Break columnBreak = column > 0 && row == 0 ? Break::ColumnWithBar : Break::None;
-            AddItem(spec.name, QString::fromUtf8(spec.caption), columnBreak);
+            AddItem(entry.name, QString::fromUtf8(entry.caption), columnBreak);
         }
     }
 }

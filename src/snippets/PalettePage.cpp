@@ -48,13 +48,13 @@ void PalettePage::BuildButtons()
 {
     const QFont font = Tahoma(16);
     for (std::size_t i = 0; i < snippets::kPaletteButtons.size(); ++i) {
-        const snippets::PaletteButton& spec = snippets::kPaletteButtons[i];
+        const snippets::PaletteButton& definition = snippets::kPaletteButtons[i];
         auto* button = new QToolButton(this);
         button->setObjectName(i == 0 ? QStringLiteral("sbtnSpecialChar") : QStringLiteral("sbtnSpecialChar%1").arg(i + 1));
         button->setAutoRaise(true);
         button->setFont(font);
-        button->setText(QString(QChar(spec.character)));
-        if (!spec.hint.empty()) button->setToolTip(ToQString(spec.hint));
+        button->setText(QString(QChar(definition.character)));
+        if (!definition.hint.empty()) button->setToolTip(ToQString(definition.hint));
         const std::size_t row = i / snippets::kPaletteButtonsPerRow;
         const std::size_t column = i % snippets::kPaletteButtonsPerRow;
         const int left = kFirstButtonLeft + static_cast<int>(std::lround(static_cast<double>(column) * kButtonPitch));
@@ -73,25 +73,25 @@ void PalettePage::BuildLists()
     const QFont labelFont = Tahoma(12);
     const std::vector<snippets::PaletteList>& specs = snippets::PaletteLists();
     for (std::size_t k = 0; k < specs.size(); ++k) {
-        const snippets::PaletteList& spec = specs[k];
-        const QString name = QString::fromLatin1(spec.name);
+        const snippets::PaletteList& table = specs[k];
+        const QString name = QString::fromLatin1(table.name);
 
-        auto* label = new QLabel(ToQString(spec.label), this);
+        auto* label = new QLabel(ToQString(table.label), this);
         label->setObjectName(name + QStringLiteral("Label"));
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setStyleSheet(QStringLiteral("color: rgb(91, 141, 234);"));
-        label->setGeometry(spec.left, kLabelTop, spec.width, kListTop - kLabelTop);
+        label->setGeometry(table.left, kLabelTop, table.width, kListTop - kLabelTop);
 
         auto* list = new QListWidget(this);
         list->setObjectName(name);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setFont(Tahoma(spec.fontPixels));
+        list->setFont(Tahoma(table.fontPixels));
         list->setUniformItemSizes(true);
-        list->setGeometry(spec.left, kListTop, spec.width, kListHeight);
-        for (const std::u16string& entry : spec.entries) {
+        list->setGeometry(table.left, kListTop, table.width, kListHeight);
+        for (const std::u16string& entry : table.entries) {
             auto* item = new QListWidgetItem(ToQString(entry), list);
-            item->setSizeHint(QSize(0, spec.itemHeight));
+            item->setSizeHint(QSize(0, table.itemHeight));
         }
         connect(list, &QListWidget::itemDoubleClicked, this, handlers[k]);
         lists_ << list;

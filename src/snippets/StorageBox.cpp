@@ -100,13 +100,13 @@ void StorageBox::BuildMenu()
     pmMemo_ = new QMenu(this);
     pmMemo_->setObjectName(QStringLiteral("pmMemo"));
     pmMemo_->setSeparatorsCollapsible(false);
-    for (const MenuItemSpec& spec : kMenuItems) {
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const MenuItemSpec& entry : kMenuItems) {
+        const QString caption = QString::fromUtf8(entry.caption);
         QAction* action = caption == QLatin1String("-") ? pmMemo_->addSeparator() : pmMemo_->addAction(caption);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.themeIcon) {
-            const QIcon fallback(QStringLiteral(":/snippets/icons/%1.png").arg(QLatin1String(spec.fallbackIcon)));
-            action->setIcon(QIcon::fromTheme(QLatin1String(spec.themeIcon), fallback));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.themeIcon) {
+            const QIcon fallback(QStringLiteral(":/snippets/icons/%1.png").arg(QLatin1String(entry.fallbackIcon)));
+            action->setIcon(QIcon::fromTheme(QLatin1String(entry.themeIcon), fallback));
         }
     }
     connect(Item("pmCopyItemToClipboard"), &QAction::triggered, this, &StorageBox::pmCopyItemToClipboardClick);

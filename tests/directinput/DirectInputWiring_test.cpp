@@ -5,8 +5,11 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include <QPlainTextEdit>
+
 #include "app/MainMenu.h"
 #include "hangul/PronunciationListView.h"
+#include "portuguese/EditorMenu.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -27,6 +30,23 @@ protected:
     }
     std::vector<std::string> Keys() const { return fakes.windowSystem.log; }
 };
+
+TEST_F(DeliveryFromThePages, EditorText)
+{
+    ModeOn();
+    auto* menu = Find<EditorMenu>("PopupMenuEditor");
+    emit menu->aboutToShow();
+    QAction* item = menu->Item("pmPasteToOtherAppEditor");
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("편집 창의 내용을 [ gedit ]로 바로 넣기"));
+
+    item->trigger();
+    EXPECT_EQ(fakes.messages.informations, QStringList{QStringLiteral("편집 창이 비어있습니다!")});
+    Find<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral(" não "));
+    item->trigger();
+    EXPECT_EQ(fakes.clipboard.text, u" não ");
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"front 1", "ctrl+v"}));
+}
 
 TEST_F(DeliveryFromThePages, StorageBoxItem)
 {

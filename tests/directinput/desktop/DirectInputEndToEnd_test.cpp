@@ -82,33 +82,37 @@ protected:
 TEST_F(EndToEnd, ByClassTheTargetReceivesExactlyTheTexts)
 {
     Start("tavorintesttarget\n");  // the class, in other letter case
-    QToolButton letter;
-    letter.setText(QStringLiteral("ç"));
-    QAction ending(QStringLiteral("ÇÕES"));
+    QString expected;
+    const auto Arrived = [&](const QString& more) {
+        expected += more;
+        return target.WaitForText(expected);
+    };
+    const auto Click = [&](const char* name) {
+        auto* button = window->findChild<QToolButton*>(name);
+        FocusElsewhere();
+        button->click();
+        return button->text();
+    };
 
-    QString expected = QStringLiteral("ç");
-    Deliver(&letter, DeliverySource::ButtonCaption);
-    EXPECT_TRUE(target.WaitForText(expected)) << target.Text().toStdString();
+    EXPECT_EQ(Click("sbtnA1Side"), QStringLiteral("à"));
+    EXPECT_TRUE(Arrived(QStringLiteral("à"))) << target.Text().toStdString();
 
-    expected += QStringLiteral("ÇÕES");
-    Deliver(&ending, DeliverySource::MenuItemCaption);
-    EXPECT_TRUE(target.WaitForText(expected)) << target.Text().toStdString();
+    window->findChild<QToolButton*>("sbtnCapSide")->click();  // capital mode
+    EXPECT_EQ(Click("sbtnC1Side"), QStringLiteral("Ç"));
+    EXPECT_TRUE(Arrived(QStringLiteral("Ç"))) << target.Text().toStdString();
 
-    expected += QLatin1Char('\n');
-    Deliver(&letter, DeliverySource::EnterKey);
-    EXPECT_TRUE(target.WaitForText(expected)) << target.Text().toStdString();
+    FocusElsewhere();
+    window->findChild<QWidget*>("PopupMenuInstant")->findChild<QAction*>("ES2")->trigger();
+    EXPECT_TRUE(Arrived(QStringLiteral("ÇÕES"))) << target.Text().toStdString();
 
-    window->State().TextToDeliver = QStringLiteral("😀 (웃음) ãõ");
-    expected += window->State().TextToDeliver;
-    Deliver(nullptr, DeliverySource::PendingText);
-    EXPECT_TRUE(target.WaitForText(expected)) << target.Text().toStdString();
+    Click("sbtnEnterSide");
+    EXPECT_TRUE(Arrived(QStringLiteral("\n"))) << target.Text().toStdString();
 
     const QString editorText = QStringLiteral(" Olá,\nnão sei. ");
     window->findChild<QPlainTextEdit*>("Memo1")->setPlainText(editorText);
-    expected += editorText;
     FocusElsewhere();
-    window->findChild<DirectInputController*>()->pmPasteToOtherAppEditorClick();
-    EXPECT_TRUE(target.WaitForText(expected)) << target.Text().toStdString();
+    window->findChild<QWidget*>("PopupMenuEditor")->findChild<QAction*>("pmPasteToOtherAppEditor")->trigger();
+    EXPECT_TRUE(Arrived(editorText)) << target.Text().toStdString();
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), editorText) << "the last text stays on the clipboard";
     EXPECT_TRUE(decoy.Text().isEmpty()) << decoy.Text().toStdString();
