@@ -32,10 +32,10 @@ struct StorageBoxFileContent {
     std::u16string_view Item(std::size_t i) const { return std::u16string_view(text).substr(lines[i].offset, lines[i].length); }
 };
 
-// By the mark (UTF-8, UTF-16 LE or BE), otherwise `legacy`. Bytes that break the
-// marked encoding fail the read rather than turn into replacement characters,
-// which the next save would make permanent. CR LF, CR and LF all end a line; a
-// break after the last line adds no item.
+// Decoded as every data file is (codec::DecodeDataFileText): by the mark, or
+// else `legacy`; bytes that break the marked encoding, or a zero byte without a
+// mark, fail the read rather than be altered by the next save. CR LF, CR and LF
+// all end a line; a break after the last line adds no item.
 StorageBoxFileContent DecodeStorageBoxFile(std::string_view bytes, const LegacyTextDecoder& legacy);
 
 }  // namespace snippets
