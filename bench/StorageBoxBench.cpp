@@ -1,12 +1,16 @@
 // Loading and saving a storage box of 100,000 items, against a plain read and
-// write of the same bytes. Run:
-//   build/dev/bench/storage_box_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+// write of the same bytes. Prints the ratio of the fastest runs and exits 1
+// when it is above 3. Run:
+//   build/dev/bench/storage_box_bench --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,8 +94,9 @@ void BM_StorageBoxFileLoadSave(benchmark::State& state)
     const fs::path file = TheFolder().File();
     const std::unique_ptr<LegacyTextDecoder> legacy = MakeSystemLegacyDecoder();
     for (auto _ : state) {
-        fileio::ReadResult read = fileio::ReadWholeFile(file);
-        const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(read.bytes, *legacy);
+        // As in the program, the bytes read are gone once the box is loaded.
+        const snippets::StorageBoxFileContent content =
+            snippets::DecodeStorageBoxFile(fileio::ReadWholeFile(file).bytes, *legacy);
         if (content.size() != kItems) state.SkipWithError("wrong item count");
         std::vector<std::u16string_view> items;
         items.reserve(content.size());
@@ -100,6 +105,30 @@ void BM_StorageBoxFileLoadSave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StorageBoxFileLoadSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The two halves in memory, without the file: where the time over the plain
+// read and write goes.
+void BM_StorageBoxDecode(benchmark::State& state)
+{
+    const fileio::ReadResult read = fileio::ReadWholeFile(TheFolder().File());
+    const std::unique_ptr<LegacyTextDecoder> legacy = MakeSystemLegacyDecoder();
+    for (auto _ : state) {
+        const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(read.bytes, *legacy);
+        benchmark::DoNotOptimize(content.lines.data());
+    }
+}
+BENCHMARK(BM_StorageBoxDecode)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+void BM_StorageBoxEncode(benchmark::State& state)
+{
+    const std::vector<std::u16string> items = SampleItems();
+    const std::vector<std::u16string_view> views(items.begin(), items.end());
+    for (auto _ : state) {
+        const std::string bytes = snippets::EncodeStorageBoxFile(views);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_StorageBoxEncode)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 #ifdef TAVORIN_BENCH_GUI
 // The whole panel: file, codec and the list widget.
@@ -117,6 +146,31 @@ void BM_StorageBoxPanelLoadSave(benchmark::State& state)
 BENCHMARK(BM_StorageBoxPanelLoadSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 #endif
 
+// The console output, and the fastest real time of each benchmark seen.
+class FastestRuns : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (run.error_occurred || !(single || run.aggregate_name == "min")) continue;
+            double& fastest = fastest_.try_emplace(run.run_name.function_name, std::numeric_limits<double>::max()).first->second;
+            fastest = std::min(fastest, run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // 0 when either was not run.
+    double Ratio(const std::string& measured, const std::string& baseline) const
+    {
+        const auto m = fastest_.find(measured);
+        const auto b = fastest_.find(baseline);
+        return m == fastest_.end() || b == fastest_.end() ? 0.0 : m->second / b->second;
+    }
+
+private:
+    std::map<std::string, double> fastest_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -126,7 +180,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    FastestRuns reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    constexpr double kTarget = 3.0;
+    const double ratio = reporter.Ratio("BM_StorageBoxFileLoadSave", "BM_PlainReadWrite");
+    if (ratio == 0.0) return 0;
+    std::printf("load + save / plain read + write: %.2f (target at most %.1f)\n", ratio, kTarget);
+    return ratio <= kTarget ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #include "snippets/StorageBoxFile.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 
 #include "util/DataFileText.h"
 #include "util/TextCodec.h"
@@ -10,51 +9,37 @@ namespace snippets {
 
 std::string EncodeStorageBoxFile(const std::vector<std::u16string_view>& items)
 {
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    constexpr std::size_t kPiece = 64 * 1024;
     std::size_t units = 0;
     for (std::u16string_view item : items) units += item.size();
+    // Room for the longest the file can be is reserved but not filled; the
+    // bytes grow into it a piece at a time and are cut to size at the end.
+    const std::size_t room = kMark.size() + units * codec::kMaxUtf8BytesPerUnit + items.size() * 2;
     std::string bytes;
-    bytes.reserve(3 + units * 3 + items.size() * 2);
-    bytes = "\xEF\xBB\xBF";
+    bytes.reserve(room);
+    bytes = kMark;
+    std::size_t used = bytes.size();
     for (std::u16string_view item : items) {
-        const std::size_t start = bytes.size();
-        codec::AppendUtf8(bytes, item);
-        // CR and LF are the same bytes in UTF-8; memchr finds them fastest there.
-        const char* written = bytes.data() + start;
-        const std::size_t length = bytes.size() - start;
-        if (std::memchr(written, '\r', length) || std::memchr(written, '\n', length)) {
-            bytes.resize(start);
-            codec::AppendUtf8(bytes, codec::NormalizeLineBreaks(item, u"\r\n"));
-        }
-        bytes += "\r\n";
+        const std::size_t longest = item.size() * codec::kMaxUtf8BytesPerUnit + 2;
+        if (used + longest > bytes.size()) bytes.resize(std::min(room, used + std::max(longest, kPiece)));
+        // An item's own breaks become CR LF too, so it comes back as several items.
+        char* p = codec::WriteUtf8WithCrLf(bytes.data() + used, item);
+        *p++ = '\r';
+        *p++ = '\n';
+        used = static_cast<std::size_t>(p - bytes.data());
     }
+    bytes.resize(used);
     return bytes;
 }
 
 StorageBoxFileContent DecodeStorageBoxFile(std::string_view bytes, const LegacyTextDecoder& legacy)
 {
     StorageBoxFileContent content;
-    std::optional<std::u16string> text = codec::DecodeDataFileText(bytes, legacy, content.error);
+    std::optional<std::u16string> text = codec::DecodeDataFileText(bytes, legacy, content.error, &content.lines);
     if (!text) return content;
     content.ok = true;
     content.text = std::move(*text);
-    const std::u16string_view all = content.text;
-    content.lines.reserve(all.size() / 16);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        // Four units at a time while none of them is below U+000E.
-        std::uint64_t four = 0;
-        if (i + 4 <= all.size() && (std::memcpy(&four, all.data() + i, 8),
-                                    ((four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL) == 0)) {
-            i += 3;
-            continue;
-        }
-        const char16_t c = all[i];
-        if (c != u'\r' && c != u'\n') continue;
-        content.lines.push_back({start, i - start});
-        if (c == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < all.size()) content.lines.push_back({start, all.size() - start});
     return content;
 }
 

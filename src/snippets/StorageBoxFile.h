@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/TextCodec.h"
+
 class LegacyTextDecoder;
 
 namespace snippets {
@@ -22,11 +24,7 @@ struct StorageBoxFileContent {
     std::string error;  // UTF-8, for the user, when !ok
 
     std::u16string text;
-    struct Line {
-        std::size_t offset;
-        std::size_t length;
-    };
-    std::vector<Line> lines;
+    std::vector<codec::LineSpan> lines;
 
     std::size_t size() const { return lines.size(); }
     std::u16string_view Item(std::size_t i) const { return std::u16string_view(text).substr(lines[i].offset, lines[i].length); }

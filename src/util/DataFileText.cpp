@@ -34,12 +34,19 @@ std::optional<std::u16string> DecodeUtf16Strict(std::string_view body, bool bigE
 }  // namespace
 
 std::optional<std::u16string> DecodeDataFileText(std::string_view bytes, const LegacyTextDecoder& legacy,
-                                                 std::string& error)
+                                                 std::string& error, std::vector<LineSpan>* lines)
 {
     const Bom bom = DetectBom(bytes);
     const std::size_t bomLength = BomLength(bom);
     const std::string_view body = bytes.substr(bomLength);
-    if (bom == Bom::Utf16LE || bom == Bom::Utf16BE) return DecodeUtf16Strict(body, bom == Bom::Utf16BE, error);
+    std::optional<std::u16string> text;
+    if (bom == Bom::Utf8) {
+        // The form the program writes: decoded and split in one pass.
+        std::size_t bad = 0;
+        text = lines ? DecodeUtf8Strict(body, &bad, *lines) : DecodeUtf8Strict(body, &bad);
+        if (!text) error = "UTF-8 형식에 맞지 않는 바이트가 있습니다 (" + ByteNumber(bomLength + bad) + ").";
+        return text;
+    }
     if (bom == Bom::None) {
         // Any bytes decode in a code page, so a zero byte is what tells a
         // binary file; the program never writes one without a mark.
@@ -47,11 +54,11 @@ std::optional<std::u16string> DecodeDataFileText(std::string_view bytes, const L
             error = NotText(nul);
             return std::nullopt;
         }
-        return legacy.Decode(body);
+        text = legacy.Decode(body);
+    } else {
+        text = DecodeUtf16Strict(body, bom == Bom::Utf16BE, error);
     }
-    std::size_t bad = 0;
-    std::optional<std::u16string> text = DecodeUtf8Strict(body, &bad);
-    if (!text) error = "UTF-8 형식에 맞지 않는 바이트가 있습니다 (" + ByteNumber(bomLength + bad) + ").";
+    if (text && lines) *lines = FindLines(*text);
     return text;
 }
 

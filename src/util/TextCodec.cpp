@@ -1,8 +1,11 @@
 #include "util/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+
+#include "util/PlainRuns.h"
 
 namespace codec {
 
@@ -57,46 +60,120 @@ std::size_t ReadUtf8(std::string_view bytes, std::size_t i, std::uint32_t& cp, s
 
 }  // namespace
 
-std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size_t* badOffset)
+namespace {
+
+// Decodes from data[i] on, up to `end`, the run of three-byte sequences
+// (Hangul, most symbols) and of the single spaces or signs between them that
+// Korean text is made of, in a loop of its own; returns where the run ends.
+std::size_t DecodeThreeByteRun(const unsigned char* data, std::size_t i, std::size_t end, std::size_t size,
+                               char16_t*& p)
 {
-    // No sequence gives more UTF-16 units than it has bytes.
-    std::u16string out(bytes.size(), u'\0');
-    char16_t* p = out.data();
-    for (std::size_t i = 0; i < bytes.size();) {
-        // Eight ASCII bytes at a time while they last.
-        unsigned char eight[8];
-        std::uint64_t bits = 0;
-        if (i + 8 <= bytes.size() && (std::memcpy(eight, bytes.data() + i, 8), std::memcpy(&bits, eight, 8),
-                                      (bits & 0x8080808080808080ULL) == 0)) {
-            for (int k = 0; k < 8; ++k) p[k] = eight[k];
-            p += 8;
-            i += 8;
-            continue;
-        }
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
+    while (i < end && i + 2 < size) {
+        const unsigned char lead = data[i];
+        if (lead >= 0x0E && lead < 0x80 && (data[i + 1] & 0xF0) == 0xE0) {
             *p++ = lead;
             ++i;
             continue;
         }
-        std::uint32_t cp = 0;
-        std::size_t consumed = 0;
-        const std::size_t n = ReadUtf8(bytes, i, cp, consumed);
-        if (n == 0) {
-            if (badOffset) *badOffset = i;
-            return std::nullopt;
-        }
-        if (cp < 0x10000) {
-            *p++ = static_cast<char16_t>(cp);
-        } else {
-            cp -= 0x10000;
-            *p++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-            *p++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        }
-        i += n;
+        if ((lead & 0xF0) != 0xE0) break;
+        const unsigned char second = data[i + 1];
+        const unsigned char third = data[i + 2];
+        const unsigned char lo = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        const unsigned char hi = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+        if (second < lo || second > hi || (third & 0xC0) != 0x80) break;
+        *p++ = static_cast<char16_t>(((lead & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F));
+        i += 3;
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return i;
+}
+
+template <bool kFindLines>
+std::optional<std::u16string> DecodeStrict(std::string_view bytes, std::size_t* badOffset, std::vector<LineSpan>* lines)
+{
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    // No sequence gives more UTF-16 units than it has bytes. The text grows a
+    // piece at a time, so that only the memory it needs is ever touched.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::u16string out;
+    out.reserve(size + detail::kByteBlock);
+    std::size_t units = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t pieceEnd = std::min(size, i + kPiece);
+        // Room for the piece and for the block that may run past its end.
+        out.resize(units + (pieceEnd - i) + detail::kByteBlock);
+        char16_t* p = out.data() + units;
+        while (i < pieceEnd) {
+            // A block may be written whole: the text is never ahead of the bytes.
+            if (i + detail::kByteBlock <= size) {
+                const std::size_t plain = detail::WidenPlainBytes<kFindLines>(data + i, p);
+                p += plain;
+                i += plain;
+                if (plain == detail::kByteBlock) continue;
+            }
+            const unsigned char lead = data[i];
+            if (lead < 0x80) {
+                *p++ = lead;
+                ++i;
+                if constexpr (kFindLines) {
+                    if (lead == '\r' || lead == '\n') {
+                        const std::size_t at = static_cast<std::size_t>(p - 1 - out.data());
+                        lines->push_back({lineStart, at - lineStart});
+                        lineStart = at + 1;
+                        if (lead == '\r' && i < size && data[i] == '\n') {
+                            *p++ = u'\n';
+                            ++i;
+                            ++lineStart;
+                        }
+                    }
+                }
+                continue;
+            }
+            if (const std::size_t after = DecodeThreeByteRun(data, i, pieceEnd, size, p); after != i) {
+                i = after;
+                continue;
+            }
+            std::uint32_t cp = 0;
+            std::size_t consumed = 0;
+            const std::size_t n = ReadUtf8(bytes, i, cp, consumed);
+            if (n == 0) {
+                if (badOffset) *badOffset = i;
+                if constexpr (kFindLines) lines->clear();
+                return std::nullopt;
+            }
+            if (cp < 0x10000) {
+                *p++ = static_cast<char16_t>(cp);
+            } else {
+                cp -= 0x10000;
+                *p++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+                *p++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            }
+            i += n;
+        }
+        units = static_cast<std::size_t>(p - out.data());
+    }
+    out.resize(units);
+    if constexpr (kFindLines) {
+        if (lineStart < units) lines->push_back({lineStart, units - lineStart});
+    }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size_t* badOffset)
+{
+    return DecodeStrict<false>(bytes, badOffset, nullptr);
+}
+
+std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size_t* badOffset,
+                                               std::vector<LineSpan>& lines)
+{
+    lines.clear();
+    // Most lines are longer than this; a shorter guess only costs a regrowth.
+    lines.reserve(bytes.size() / 32);
+    return DecodeStrict<true>(bytes, badOffset, &lines);
 }
 
 std::u16string DecodeUtf8Lenient(std::string_view bytes)
@@ -118,6 +195,80 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+bool IsSurrogate(std::uint32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+char* WriteThreeBytes(char* p, std::uint32_t cp)
+{
+    p[0] = static_cast<char>(0xE0 | (cp >> 12));
+    p[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    p[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return p + 3;
+}
+
+template <bool kCrLf>
+char* WriteUtf8(char* p, std::u16string_view text)
+{
+    const char16_t* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        // A block may be written whole: the room is three bytes a unit.
+        if (i + detail::kUnitBlock <= size) {
+            const std::size_t plain = detail::NarrowPlainUnits<kCrLf>(data + i, p);
+            p += plain;
+            i += plain;
+            if (plain == detail::kUnitBlock) continue;
+        }
+        std::uint32_t cp = data[i++];
+        if (cp < 0x80) {
+            if constexpr (kCrLf) {
+                if (cp == u'\r' || cp == u'\n') {
+                    *p++ = '\r';
+                    *p++ = '\n';
+                    if (cp == u'\r' && i < size && data[i] == u'\n') ++i;
+                    continue;
+                }
+            }
+            *p++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (cp >> 6));
+            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (!IsSurrogate(cp)) {
+            // Runs of three-byte characters (Hangul, most symbols), and the
+            // single spaces or signs between them, in a loop of their own.
+            p = WriteThreeBytes(p, cp);
+            while (i < size) {
+                const char16_t unit = data[i];
+                if (unit >= 0x800 && !IsSurrogate(unit)) {
+                    p = WriteThreeBytes(p, unit);
+                } else if (unit >= 0x0E && unit < 0x80 && i + 1 < size && data[i + 1] >= 0x800 &&
+                           !IsSurrogate(data[i + 1])) {
+                    *p++ = static_cast<char>(unit);
+                } else {
+                    break;
+                }
+                ++i;
+            }
+        } else if (cp <= 0xDBFF && i < size && data[i] >= 0xDC00 && data[i] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (data[i++] - 0xDC00);
+            *p++ = static_cast<char>(0xF0 | (cp >> 18));
+            *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            p = WriteThreeBytes(p, kReplacement);
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
 std::string EncodeUtf8(std::u16string_view text)
 {
     std::string out;
@@ -128,45 +279,14 @@ std::string EncodeUtf8(std::u16string_view text)
 void AppendUtf8(std::string& out, std::u16string_view text)
 {
     const std::size_t start = out.size();
-    out.resize(start + text.size() * 3);  // the most a UTF-16 unit can take
-    char* p = out.data() + start;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Four ASCII units at a time while they last.
-        char16_t four[4];
-        std::uint64_t bits = 0;
-        if (i + 4 <= text.size() && (std::memcpy(four, text.data() + i, 8), std::memcpy(&bits, four, 8),
-                                     (bits & 0xFF80FF80FF80FF80ULL) == 0)) {
-            for (int k = 0; k < 4; ++k) p[k] = static_cast<char>(four[k]);
-            p += 4;
-            i += 3;
-            continue;
-        }
-        std::uint32_t cp = text[i];
-        if (cp < 0x80) {
-            *p++ = static_cast<char>(cp);
-            continue;
-        }
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = kReplacement;
-        }
-        if (cp < 0x800) {
-            *p++ = static_cast<char>(0xC0 | (cp >> 6));
-            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            *p++ = static_cast<char>(0xE0 | (cp >> 12));
-            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            *p++ = static_cast<char>(0xF0 | (cp >> 18));
-            *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    out.resize(start + text.size() * kMaxUtf8BytesPerUnit);
+    char* const end = WriteUtf8<false>(out.data() + start, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* WriteUtf8WithCrLf(char* out, std::u16string_view text)
+{
+    return WriteUtf8<true>(out, text);
 }
 
 std::size_t FindLoneSurrogate(std::u16string_view text, std::size_t from)
@@ -232,15 +352,28 @@ std::size_t BomLength(Bom bom)
 std::vector<std::u16string> SplitLines(std::u16string_view text)
 {
     std::vector<std::u16string> lines;
+    for (const LineSpan& line : FindLines(text)) lines.emplace_back(text.substr(line.offset, line.length));
+    return lines;
+}
+
+std::vector<LineSpan> FindLines(std::u16string_view text)
+{
+    std::vector<LineSpan> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            start = i + 1;
+        // Four units at a time while none of them is below U+000E.
+        std::uint64_t four = 0;
+        if (i + 4 <= text.size() && (std::memcpy(&four, text.data() + i, 8),
+                                     ((four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL) == 0)) {
+            i += 3;
+            continue;
         }
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines.push_back({start, i - start});
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size()) lines.push_back({start, text.size() - start});
     return lines;
 }
 

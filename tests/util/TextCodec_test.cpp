@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
 namespace {
 
 TEST(Utf8, StrictDecodingNamesTheFirstBadByte)
@@ -89,6 +94,99 @@ TEST(Lines, ThreeKindsOfBreak)
     EXPECT_EQ(codec::SplitLines(u"\n\r"), (Lines{u"", u""}));  // LF then a lone CR
     EXPECT_EQ(codec::SplitLines(u""), Lines{});
     EXPECT_EQ(codec::NormalizeLineBreaks(u"a\rb\nc\r\nd", u"\r\n"), u"a\r\nb\r\nc\r\nd");
+}
+
+// A character at a time, the plain way: what the block and run loops must
+// agree with.
+std::string NaiveUtf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t cp = text[i];
+        const bool high = cp >= 0xD800 && cp <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = 0xFFFD;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        } else if (cp < 0x10000) {
+            out += {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (cp & 0x3F))};
+        } else {
+            out += {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+                    static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+        }
+    }
+    return out;
+}
+
+// Where two long texts first differ (npos when equal): a short message for a
+// failure in texts of many kilobytes.
+template <typename Text>
+std::size_t FirstDifference(const Text& a, const Text& b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (a[i] != b[i]) return i;
+    return a.size() == b.size() ? Text::npos : common;
+}
+
+// Runs of every kind of character, short and long, so that blocks, runs and
+// the pieces a long text is decoded in start and end at every sort of place.
+std::u16string RandomText(std::mt19937& random, std::size_t runs, bool loneSurrogates)
+{
+    const std::u16string_view pieces[] = {u"a",  u"Olá, tudo bem? ", u" ",      u"0123456789", u"\r\n", u"\r",
+                                          u"\n", u"\t",               u"ção",    u"한",          u"보관함에 넣어 둔",
+                                          u"＼", u"\u0800",          u"\uFFFF", u"\U0001F600",  u"\u007F\u0080"};
+    std::u16string text;
+    for (std::size_t r = 0; r < runs; ++r) {
+        const std::size_t kind = random() % (std::size(pieces) + (loneSurrogates ? 1 : 0));
+        const std::size_t times = random() % 4 == 0 ? random() % 40 : 1 + random() % 3;
+        for (std::size_t t = 0; t < times; ++t) {
+            if (kind == std::size(pieces)) text += static_cast<char16_t>(0xD800 + random() % 0x800);
+            else text += pieces[kind];
+        }
+    }
+    return text;
+}
+
+TEST(Utf8, RandomTextsAgreeWithACharacterByCharacterCodec)
+{
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 300; ++round) {
+        // A few long ones cross the pieces the decoder grows its text by.
+        const std::size_t runs = round % 50 == 0 ? 20000 : 1 + random() % 60;
+        const std::u16string text = RandomText(random, runs, round % 2 == 0);
+        const std::string bytes = NaiveUtf8(text);
+        ASSERT_EQ(FirstDifference(codec::EncodeUtf8(text), bytes), std::string::npos) << round;
+
+        const std::u16string crLf = codec::NormalizeLineBreaks(text, u"\r\n");
+        std::string written(text.size() * codec::kMaxUtf8BytesPerUnit, '\0');
+        written.resize(static_cast<std::size_t>(codec::WriteUtf8WithCrLf(written.data(), text) - written.data()));
+        ASSERT_EQ(FirstDifference(written, NaiveUtf8(crLf)), std::string::npos) << round;
+
+        if (codec::FindLoneSurrogate(text) != std::u16string::npos) continue;
+        ASSERT_EQ(FirstDifference(codec::DecodeUtf8Strict(bytes).value_or(u"-"), text), std::u16string::npos) << round;
+        std::vector<codec::LineSpan> lines;
+        const std::u16string decoded = codec::DecodeUtf8Strict(bytes, nullptr, lines).value_or(u"-");
+        ASSERT_EQ(FirstDifference(decoded, text), std::u16string::npos) << round;
+        const std::vector<std::u16string> split = codec::SplitLines(text);
+        ASSERT_EQ(lines.size(), split.size()) << round;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            ASSERT_TRUE(std::u16string_view(text).substr(lines[k].offset, lines[k].length) == split[k]) << round << ": line " << k;
+
+        // A byte that is never UTF-8, put between two characters, is named.
+        std::size_t at = random() % (bytes.size() + 1);
+        while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) ++at;
+        std::size_t offset = 0;
+        lines.assign(3, {});
+        ASSERT_FALSE(codec::DecodeUtf8Strict(bytes.substr(0, at) + "\xFF" + bytes.substr(at), &offset, lines)) << round;
+        EXPECT_EQ(offset, at) << round;
+        EXPECT_TRUE(lines.empty()) << round;
+    }
 }
 
 }  // namespace
