@@ -58,10 +58,6 @@ std::size_t ReadUtf8(std::string_view bytes, std::size_t i, std::uint32_t& cp, s
     return need + 1;
 }
 
-}  // namespace
-
-namespace {
-
 // Decodes from data[i] on, up to `end`, the run of three-byte sequences
 // (Hangul, most symbols) and of the single spaces or signs between them that
 // Korean text is made of, in a loop of its own; returns where the run ends.
