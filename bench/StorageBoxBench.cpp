@@ -1,5 +1,7 @@
 // Loading and saving a storage box of 100,000 items, against a plain read and
-// write of the same bytes. Prints the ratio of the fastest runs and exits 1
+// write of the same bytes. After the benchmarks' own table, the two are timed
+// in turn, round after round, so that both meet the same load on a shared
+// machine; the ratio of their medians is printed, and the program exits 1
 // when it is above 3. Run:
 //   build/dev/bench/storage_box_bench --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
 
@@ -7,10 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -77,14 +78,29 @@ Folder& TheFolder()
 }
 
 // The baseline: the same bytes through the same file operations, no decoding.
+void PlainReadWrite(const fs::path& file)
+{
+    fileio::ReadResult read = fileio::ReadWholeFile(file);
+    benchmark::DoNotOptimize(read.bytes.data());
+    fileio::WriteFileAtomically(file, read.bytes);
+}
+
+// False when the box did not load whole.
+bool StorageBoxFileLoadSave(const fs::path& file, const LegacyTextDecoder& legacy)
+{
+    // As in the program, the bytes read are gone once the box is loaded.
+    const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(fileio::ReadWholeFile(file).bytes, legacy);
+    std::vector<std::u16string_view> items;
+    items.reserve(content.size());
+    for (std::size_t i = 0; i < content.size(); ++i) items.push_back(content.Item(i));
+    fileio::WriteFileAtomically(file, snippets::EncodeStorageBoxFile(items));
+    return content.size() == kItems;
+}
+
 void BM_PlainReadWrite(benchmark::State& state)
 {
     const fs::path file = TheFolder().File();
-    for (auto _ : state) {
-        fileio::ReadResult read = fileio::ReadWholeFile(file);
-        benchmark::DoNotOptimize(read.bytes.data());
-        fileio::WriteFileAtomically(file, read.bytes);
-    }
+    for (auto _ : state) PlainReadWrite(file);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TheFolder().Size() * 2));
 }
 BENCHMARK(BM_PlainReadWrite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
@@ -93,16 +109,8 @@ void BM_StorageBoxFileLoadSave(benchmark::State& state)
 {
     const fs::path file = TheFolder().File();
     const std::unique_ptr<LegacyTextDecoder> legacy = MakeSystemLegacyDecoder();
-    for (auto _ : state) {
-        // As in the program, the bytes read are gone once the box is loaded.
-        const snippets::StorageBoxFileContent content =
-            snippets::DecodeStorageBoxFile(fileio::ReadWholeFile(file).bytes, *legacy);
-        if (content.size() != kItems) state.SkipWithError("wrong item count");
-        std::vector<std::u16string_view> items;
-        items.reserve(content.size());
-        for (std::size_t i = 0; i < content.size(); ++i) items.push_back(content.Item(i));
-        fileio::WriteFileAtomically(file, snippets::EncodeStorageBoxFile(items));
-    }
+    for (auto _ : state)
+        if (!StorageBoxFileLoadSave(file, *legacy)) state.SkipWithError("wrong item count");
 }
 BENCHMARK(BM_StorageBoxFileLoadSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
@@ -146,30 +154,32 @@ void BM_StorageBoxPanelLoadSave(benchmark::State& state)
 BENCHMARK(BM_StorageBoxPanelLoadSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 #endif
 
-// The console output, and the fastest real time of each benchmark seen.
-class FastestRuns : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (run.error_occurred || !(single || run.aggregate_name == "min")) continue;
-            double& fastest = fastest_.try_emplace(run.run_name.function_name, std::numeric_limits<double>::max()).first->second;
-            fastest = std::min(fastest, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // 0 when either was not run.
-    double Ratio(const std::string& measured, const std::string& baseline) const
-    {
-        const auto m = fastest_.find(measured);
-        const auto b = fastest_.find(baseline);
-        return m == fastest_.end() || b == fastest_.end() ? 0.0 : m->second / b->second;
-    }
+double Median(std::vector<double> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
 
-private:
-    std::map<std::string, double> fastest_;
-};
+// Milliseconds, the two in turn; returns the ratio of the medians.
+double AlternatingRatio()
+{
+    constexpr int kRounds = 41;
+    const fs::path file = TheFolder().File();
+    const std::unique_ptr<LegacyTextDecoder> legacy = MakeSystemLegacyDecoder();
+    const auto time = [](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> plain, box;
+    for (int round = 0; round < kRounds; ++round) {
+        plain.push_back(time([&] { PlainReadWrite(file); }));
+        box.push_back(time([&] { StorageBoxFileLoadSave(file, *legacy); }));
+    }
+    std::printf("in turn, %d rounds: plain read + write %.2f ms, load + save %.2f ms (medians)\n", kRounds,
+                Median(plain), Median(box));
+    return Median(box) / Median(plain);
+}
 
 }  // namespace
 
@@ -180,12 +190,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);
-    FastestRuns reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     constexpr double kTarget = 3.0;
-    const double ratio = reporter.Ratio("BM_StorageBoxFileLoadSave", "BM_PlainReadWrite");
-    if (ratio == 0.0) return 0;
+    const double ratio = AlternatingRatio();
     std::printf("load + save / plain read + write: %.2f (target at most %.1f)\n", ratio, kTarget);
     return ratio <= kTarget ? 0 : 1;
 }

@@ -167,8 +167,9 @@ std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size
                                                std::vector<LineSpan>& lines)
 {
     lines.clear();
-    // Most lines are longer than this; a shorter guess only costs a regrowth.
-    lines.reserve(bytes.size() / 32);
+    // Reserved, not touched: a guess past the lines there are costs nothing,
+    // and most lines are longer than this.
+    lines.reserve(bytes.size() / 16);
     return DecodeStrict<true>(bytes, badOffset, &lines);
 }
 
