@@ -6,8 +6,6 @@
 // and LF lie.
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -30,8 +28,22 @@ inline unsigned LowestBit(unsigned mask)
 #endif
 }
 
-// Writes the 16 bytes at `in` as 16 units at `out` and returns how many of
-// them, from the first, are plain; the units after those are to be overwritten.
+// Returns how many of the `count` elements at `in`, from the first, are plain,
+// and has written them to `out`: the loop any block falls back on.
+template <bool kStopAtControls, typename From, typename To>
+std::size_t CopyPlain(const From* in, To* out, std::size_t count)
+{
+    std::size_t plain = 0;
+    while (plain < count && in[plain] < 0x80 && (!kStopAtControls || in[plain] >= 0x0E)) {
+        out[plain] = static_cast<To>(in[plain]);
+        ++plain;
+    }
+    return plain;
+}
+
+// Returns how many of the 16 bytes at `in`, from the first, are plain, and has
+// written them as units to `out`; up to 16 units may be written, those past
+// the plain ones to be overwritten.
 template <bool kStopAtControls>
 std::size_t WidenPlainBytes(const unsigned char* in, char16_t* out)
 {
@@ -45,17 +57,13 @@ std::size_t WidenPlainBytes(const unsigned char* in, char16_t* out)
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
     return mask ? LowestBit(mask) : kByteBlock;
 #else
-    std::size_t plain = 0;
-    while (plain < kByteBlock && in[plain] < 0x80 && (!kStopAtControls || in[plain] >= 0x0E)) {
-        out[plain] = in[plain];
-        ++plain;
-    }
-    return plain;
+    return CopyPlain<kStopAtControls>(in, out, kByteBlock);
 #endif
 }
 
-// Writes the 8 units at `in` as 8 bytes at `out` and returns how many of them,
-// from the first, are plain; the bytes after those are to be overwritten.
+// Returns how many of the 8 units at `in`, from the first, are plain, and has
+// written them as bytes to `out`; up to 8 bytes may be written, those past the
+// plain ones to be overwritten.
 template <bool kStopAtControls>
 std::size_t NarrowPlainUnits(const char16_t* in, char* out)
 {
@@ -70,12 +78,7 @@ std::size_t NarrowPlainUnits(const char16_t* in, char* out)
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
     return mask ? LowestBit(mask) / 2 : kUnitBlock;
 #else
-    std::size_t plain = 0;
-    while (plain < kUnitBlock && in[plain] < 0x80 && (!kStopAtControls || in[plain] >= 0x0E)) {
-        out[plain] = static_cast<char>(in[plain]);
-        ++plain;
-    }
-    return plain;
+    return CopyPlain<kStopAtControls>(in, out, kUnitBlock);
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "util/TextCodec.h"
 
+#include "util/PlainRuns.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,6 +123,41 @@ std::string NaiveUtf8(std::u16string_view text)
         }
     }
     return out;
+}
+
+// The block copies agree with the plain loop they stand for, whatever stops
+// them: a byte or unit above ASCII, CR, LF and the other low controls.
+TEST(PlainRuns, BlocksStopWhereTheLoopStops)
+{
+    const char16_t stops[] = {0x0D, 0x0A, 0x00, 0x09, 0x0E, 0x7F, 0x80, 0xFF, 0x0100, 0x7FFF, 0x8000, 0xFFFF};
+    for (std::size_t at = 0; at <= codec::detail::kByteBlock; ++at) {
+        for (char16_t stop : stops) {
+            unsigned char bytes[codec::detail::kByteBlock];
+            char16_t units[codec::detail::kUnitBlock];
+            for (std::size_t k = 0; k < codec::detail::kByteBlock; ++k) bytes[k] = static_cast<unsigned char>('a' + k);
+            for (std::size_t k = 0; k < codec::detail::kUnitBlock; ++k) units[k] = static_cast<char16_t>('a' + k);
+            if (at < codec::detail::kByteBlock && stop < 0x100) bytes[at] = static_cast<unsigned char>(stop);
+            if (at < codec::detail::kUnitBlock) units[at] = stop;
+
+            char16_t wide[codec::detail::kByteBlock], wideByLoop[codec::detail::kByteBlock];
+            char narrow[codec::detail::kUnitBlock], narrowByLoop[codec::detail::kUnitBlock];
+            const auto same = [](const auto* a, const auto* b, std::size_t n) { return std::equal(a, a + n, b); };
+
+            std::size_t n = codec::detail::WidenPlainBytes<true>(bytes, wide);
+            ASSERT_EQ(n, codec::detail::CopyPlain<true>(bytes, wideByLoop, codec::detail::kByteBlock)) << at << " " << static_cast<int>(stop);
+            EXPECT_TRUE(same(wide, wideByLoop, n));
+            n = codec::detail::WidenPlainBytes<false>(bytes, wide);
+            ASSERT_EQ(n, codec::detail::CopyPlain<false>(bytes, wideByLoop, codec::detail::kByteBlock)) << at << " " << static_cast<int>(stop);
+            EXPECT_TRUE(same(wide, wideByLoop, n));
+
+            n = codec::detail::NarrowPlainUnits<true>(units, narrow);
+            ASSERT_EQ(n, codec::detail::CopyPlain<true>(units, narrowByLoop, codec::detail::kUnitBlock)) << at << " " << static_cast<int>(stop);
+            EXPECT_TRUE(same(narrow, narrowByLoop, n));
+            n = codec::detail::NarrowPlainUnits<false>(units, narrow);
+            ASSERT_EQ(n, codec::detail::CopyPlain<false>(units, narrowByLoop, codec::detail::kUnitBlock)) << at << " " << static_cast<int>(stop);
+            EXPECT_TRUE(same(narrow, narrowByLoop, n));
+        }
+    }
 }
 
 // Where two long texts first differ (npos when equal): a short message for a
