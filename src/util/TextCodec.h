@@ -13,6 +13,7 @@ namespace codec {
 // Strict UTF-8: nullopt on the first ill-formed sequence, whose byte offset goes
 // to *badOffset. Overlong forms, surrogates and values above U+10FFFF are ill-formed.
 std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes, std::size_t* badOffset = nullptr);
+
 // Where a line lies in a text, its break not included.
 struct LineSpan {
     std::size_t offset;
