@@ -2,6 +2,7 @@
 # Installs the Debian packages Tavorin needs, only those missing.
 #   scripts/deps.sh run    what building and running the program needs
 #   scripts/deps.sh test   that, plus what the tests and benchmarks need
+#   scripts/deps.sh windows  what building the Windows program needs
 set -euo pipefail
 
 run_packages=(
@@ -17,11 +18,18 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev
   g++-mingw-w64-x86-64-posix googletest wine64
 )
+# Qt for Windows from Debian's source, and the Windows program's zip.
+windows_packages=(
+  build-essential cmake ninja-build dpkg-dev xz-utils zip unzip
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  g++-mingw-w64-x86-64-posix fonts-nanum
+)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 missing=()
