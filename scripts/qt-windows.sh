@@ -71,8 +71,15 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
 
 echo "Building Qt for Windows (every 100th step shown)" >&2
 # Ninja's status lines, thinned out so that a log stays readable.
-cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee "$work/build.log" |
-  awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); if (n[1] % 100 == 0 || n[1] == n[2]) { print "  " $1; fflush() } }' >&2
+show_progress() {
+  local line step
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    step=${BASH_REMATCH[1]}
+    ((step % 100 == 0 || step == BASH_REMATCH[2])) && echo "  [$step/${BASH_REMATCH[2]}] $(date +%T)"
+  done
+}
+cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee "$work/build.log" | show_progress >&2
 [[ ${PIPESTATUS[0]} -eq 0 ]] || { grep -B2 -A20 -m1 'FAILED' "$work/build.log" >&2; exit 1; }
 # An unfinished install (a run cut short) has no stamp and is replaced whole.
 rm -rf "$prefix"

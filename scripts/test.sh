@@ -21,18 +21,24 @@ run_preset() {
   ctest --preset "$1"
 }
 
-# The Windows build, cross-compiled, its tests under Wine in a throwaway prefix
-# on the same X server.
+# The Windows program (its zip; Qt for Windows is built once per machine) and
+# the cross-built core and Win32 tests, run under Wine in a throwaway prefix on
+# the same X server, the program's own tests against the unpacked zip.
 run_windows() {
+  scripts/windows-package.sh
   echo "== build: win64"
   cmake --preset win64 >/dev/null
   cmake --build --preset win64
   echo "== test: win64 (Wine)"
   (
     wine_started=$SECONDS
-    WINEPREFIX="$(mktemp -d)/prefix"
+    scratch=$(mktemp -d)
+    WINEPREFIX="$scratch/prefix"
     export WINEPREFIX
-    trap 'scripts/wine.sh --stop; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+    trap 'scripts/wine.sh --stop; rm -rf "$scratch"' EXIT
+    unzip -q build/win64-gui/Tavorin-*-win64.zip -d "$scratch/unpacked"
+    TAVORIN_WINDOWS_PROGRAM=$(echo "$scratch"/unpacked/Tavorin-*-win64)
+    export TAVORIN_WINDOWS_PROGRAM
     scripts/wine.sh --prepare
     ctest --preset win64
     echo "Wine: prefix and tests took $((SECONDS - wine_started)) s"

@@ -50,6 +50,7 @@ public:
     static constexpr int kStillRunning = -1;
 
     bool Started() const { return process_ != nullptr; }
+    HANDLE handle() const { return process_; }
 
     // One line of its output without the line break; empty at its end.
     std::string ReadLine()

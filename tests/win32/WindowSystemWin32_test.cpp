@@ -6,23 +6,13 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <cstring>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Desktop.h"
 #include "TestWindow.h"
 
 namespace {
-
-void PumpMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
 
 // Where each window stands in the walk from the top, or -1.
 std::vector<int> ZOrderOf(WindowSystem& windows, const std::vector<WindowHandle>& wanted)
@@ -92,53 +82,9 @@ TEST_F(WindowSystemWin32, TitlesComeUnchangedUpToTheLimit)
     EXPECT_EQ(windows_->WindowTitle(untitled.handle(), 254), u"");
 }
 
-bool SetClipboardText(const std::u16string& text)
-{
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Sleep(20);
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-    CloseClipboard();
-    return set;
-}
-
-// The text of the target's edit control, asked across the process boundary.
-std::u16string EditorText(WindowHandle target)
-{
-    HWND edit = FindWindowExW(reinterpret_cast<HWND>(target), nullptr, L"Edit", nullptr);
-    DWORD_PTR length = 0;
-    if (!edit || !SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return u"<none>";
-    std::vector<wchar_t> buffer(length + 1);
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(edit, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_ABORTIFHUNG,
-                        2000, &copied);
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), copied);
-}
-
-// The keystrokes are handled by the target later: wait for their effect.
-std::u16string WaitForEditorText(WindowHandle target, const std::u16string& expected)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::u16string text = EditorText(target);
-    while (text != expected && std::chrono::steady_clock::now() < deadline) {
-        PumpMessages();
-        Sleep(20);
-        text = EditorText(target);
-    }
-    return text;
-}
-
 bool WaitForFocus(WindowSystem& windows, WindowHandle window)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!windows.HasFocus(window) && std::chrono::steady_clock::now() < deadline) {
-        PumpMessages();
-        Sleep(5);
-    }
-    return windows.HasFocus(window);
+    return WaitUntil([&] { return windows.HasFocus(window); }, std::chrono::seconds(5));
 }
 
 TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
@@ -166,14 +112,14 @@ TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
         EXPECT_TRUE(WaitForFocus(*windows_, target));
     }
     windows_->SendCtrlV();
-    EXPECT_EQ(WaitForEditorText(target, text), text);
+    EXPECT_EQ(WaitForEditorText(reinterpret_cast<HWND>(target), text), text);
     EXPECT_TRUE(windows_->HasFocus(target));
     EXPECT_FALSE(windows_->HasFocus(own.handle()));
 
     windows_->SendEnter();
     windows_->SendCtrlV();
     const std::u16string twice = text + u"\r\n" + text;
-    EXPECT_EQ(WaitForEditorText(target, twice), twice);
+    EXPECT_EQ(WaitForEditorText(reinterpret_cast<HWND>(target), twice), twice);
 
     PostMessageW(reinterpret_cast<HWND>(target), WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.Wait(), 0);

@@ -1,0 +1,366 @@
+// The Windows program as a user meets it: the unpacked zip in a fresh folder,
+// driven with real mouse and key input through the system's input queue, seen
+// through its windows, the clipboard and the files it leaves.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ChildProcess.h"
+#include "Desktop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::wstring kCaption = L"Tavorin V5.0 - \uD3EC\uB974\uD22C\uAC08\uC5B4 \uC785\uB825 \uB3C4\uC6B0\uBBF8";
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kSnippet = "ol\xC3\xA1 Tavorin";  // olá Tavorin
+
+// Where the unpacked program lies: a Windows path, or a Unix one as the test
+// command gives it (Wine maps drive Z: to the root).
+fs::path UnpackedProgram()
+{
+    const wchar_t* given = _wgetenv(L"TAVORIN_WINDOWS_PROGRAM");
+    if (!given || !*given) return {};
+    std::wstring path = given;
+    if (path.front() == L'/') {
+        for (wchar_t& c : path) {
+            if (c == L'/') c = L'\\';
+        }
+        path = L"Z:" + path;
+    }
+    return fs::path(path);
+}
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A copy of the unpacked program in a folder of its own, removed afterwards.
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        dir_ = fs::path(temp) / (L"tavorin-program-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                 std::to_wstring(GetTickCount64()));
+        fs::copy(UnpackedProgram(), dir_, fs::copy_options::recursive);
+    }
+    ~ProgramFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const fs::path& dir() const { return dir_; }
+    std::wstring Program() const { return (dir_ / L"tavorin.exe").wstring(); }
+
+private:
+    fs::path dir_;
+};
+
+struct WindowSearch {
+    DWORD process;
+    HWND found;
+};
+
+// The visible main window of a process, once it is up.
+HWND WaitForMainWindow(DWORD process)
+{
+    WindowSearch search{process, nullptr};
+    WaitUntil(
+        [&] {
+            EnumWindows(
+                [](HWND window, LPARAM param) -> BOOL {
+                    auto* s = reinterpret_cast<WindowSearch*>(param);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    wchar_t title[256] = {};
+                    GetWindowTextW(window, title, 256);
+                    if (owner != s->process || !IsWindowVisible(window) || kCaption != title) return TRUE;
+                    s->found = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        std::chrono::seconds(30));
+    return search.found;
+}
+
+std::wstring TitleOf(HWND window)
+{
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    return title;
+}
+
+bool BringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    return WaitUntil([&] { return GetForegroundWindow() == window; }, std::chrono::seconds(5));
+}
+
+// A point of a window's client area, on the screen.
+POINT OnScreen(HWND window, int x, int y)
+{
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+int ClientWidth(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return client.right;
+}
+
+void Send(INPUT input)
+{
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+void Click(POINT at, bool right = false)
+{
+    SetCursorPos(at.x, at.y);
+    Sleep(50);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    Send(input);
+    input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    Send(input);
+    Sleep(300);
+}
+
+void Key(WORD virtualKey, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    Send(input);
+}
+
+void Press(WORD virtualKey, int times = 1)
+{
+    for (int i = 0; i < times; ++i) {
+        Key(virtualKey, false);
+        Key(virtualKey, true);
+        Sleep(30);
+    }
+}
+
+void PressWithControl(WORD virtualKey)
+{
+    Key(VK_CONTROL, false);
+    Press(virtualKey);
+    Key(VK_CONTROL, true);
+    Sleep(100);
+}
+
+// Plain lower-case letters and spaces, as typed on a US layout.
+void Type(const char* text)
+{
+    for (const char* c = text; *c; ++c) Press(*c == ' ' ? VK_SPACE : static_cast<WORD>(*c - 'a' + 'A'));
+}
+
+// Where the window's parts are, in client pixels: the accent bar's buttons are
+// 26 pixels square, 1 apart, 3 from its edges; the storage box is 137 wide
+// along the right edge with its list 59 from the top.
+POINT AccentBarLetter(HWND window, int row) { return OnScreen(window, 16, 3 + 27 * row + 13); }
+POINT AccentBarBlank(HWND window) { return OnScreen(window, 35, 3 + 27 * 13 + 8); }
+POINT FirstStorageBoxItem(HWND window) { return OnScreen(window, ClientWidth(window) - 137 + 40, 59 + 9); }
+POINT Editor(HWND window) { return OnScreen(window, 450, 300); }
+
+constexpr int kRowOfAAcute = 1;  // á, below à
+// The main menu's items before "외부 프로그램으로 바로 넣기", separators left out.
+constexpr int kItemsToDirectInputMode = 10;
+// The storage box menu's items before its delivery item.
+constexpr int kItemsToStorageBoxDelivery = 4;
+
+class TavorinProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (UnpackedProgram().empty()) GTEST_SKIP() << "TAVORIN_WINDOWS_PROGRAM names no unpacked program";
+        ASSERT_TRUE(fs::exists(UnpackedProgram() / L"tavorin.exe")) << UnpackedProgram();
+    }
+
+    // Starts the program and waits for its window; ended by closing it.
+    HWND Start(ChildProcess& program)
+    {
+        if (!program.Started()) return nullptr;
+        HWND window = WaitForMainWindow(GetProcessId(program.handle()));
+        if (window) BringToFront(window);
+        return window;
+    }
+
+    static int Close(HWND window, ChildProcess& program)
+    {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return program.Wait(30000);
+    }
+};
+
+TEST_F(TavorinProgram, StartsWithItsCaptionAndASecondCopyEndsAtOnce)
+{
+    ProgramFolder folder;
+    ChildProcess first(folder.Program(), L"");
+    HWND window = Start(first);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TitleOf(window), kCaption);
+
+    ChildProcess second(folder.Program(), L"");
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.Wait(15000), 0);
+    EXPECT_EQ(WaitForMainWindow(GetProcessId(second.handle())), nullptr);
+    EXPECT_TRUE(IsWindow(window));
+
+    EXPECT_EQ(Close(window, first), 0);
+}
+
+TEST_F(TavorinProgram, TypedMarksBecomeAccentsInTheEditorAndOnTheClipboard)
+{
+    ProgramFolder folder;
+    ChildProcess program(folder.Program(), L"");
+    HWND window = Start(program);
+    ASSERT_NE(window, nullptr);
+
+    Click(Editor(window));
+    ASSERT_TRUE(SetClipboardText(u"before"));
+    Type("nao ");
+    // Every change goes to the clipboard at once.
+    std::u16string copied;
+    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"n\u00E3o "; })) << copied.size();
+
+    // And the editor holds it: select all and copy.
+    ASSERT_TRUE(SetClipboardText(u"before"));
+    PressWithControl('A');
+    PressWithControl('C');
+    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"n\u00E3o "; })) << copied.size();
+
+    EXPECT_EQ(Close(window, program), 0);
+}
+
+TEST_F(TavorinProgram, DirectInputPastesClickedTextsIntoTheTargetAndNothingWhenItIsGone)
+{
+    ProgramFolder folder;
+    WriteBytes(folder.dir() / L"tavorin_apps.ini", kMark + "TavorinWineTarget\r\n");
+    WriteBytes(folder.dir() / L"tavorin_memo.ini", kMark + kSnippet + "\r\n");
+    ChildProcess editor(SiblingProgram(L"tavorin_paste_target.exe"), L"TavorinWineTarget \"Wine target\"");
+    ASSERT_EQ(editor.ReadLine(), "ready");
+    HWND target = FindWindowW(L"TavorinWineTarget", nullptr);
+    ASSERT_NE(target, nullptr);
+
+    ChildProcess program(folder.Program(), L"");
+    HWND window = Start(program);
+    ASSERT_NE(window, nullptr);
+
+    // Direct input on, through the main menu of the accent bar.
+    Click(AccentBarBlank(window), true);
+    Press(VK_DOWN, kItemsToDirectInputMode);
+    Press(VK_RETURN);
+    Sleep(500);
+
+    Click(AccentBarLetter(window, kRowOfAAcute));
+    EXPECT_EQ(WaitForEditorText(target, u"\u00E1"), u"\u00E1");
+
+    // A storage box item: chosen, then delivered from its menu.
+    BringToFront(window);
+    Click(FirstStorageBoxItem(window));
+    Click(FirstStorageBoxItem(window), true);
+    Press(VK_DOWN, kItemsToStorageBoxDelivery);
+    Press(VK_RETURN);
+    const std::u16string both = u"\u00E1ol\u00E1 Tavorin";
+    EXPECT_EQ(WaitForEditorText(target, both), both);
+
+    // Without its target, a click sends nothing and leaves the clipboard be.
+    PostMessageW(target, WM_CLOSE, 0, 0);
+    ASSERT_EQ(editor.Wait(), 0);
+    ChildProcess bystander(SiblingProgram(L"tavorin_paste_target.exe"), L"TavorinWineBystander \"Bystander\"");
+    ASSERT_EQ(bystander.ReadLine(), "ready");
+    HWND other = FindWindowW(L"TavorinWineBystander", nullptr);
+    ASSERT_TRUE(SetClipboardText(u"kept"));
+    BringToFront(window);
+    Click(AccentBarLetter(window, kRowOfAAcute));
+    Sleep(1500);
+    EXPECT_EQ(ClipboardText(), u"kept");
+    EXPECT_EQ(EditorText(other), u"");
+    PostMessageW(other, WM_CLOSE, 0, 0);
+
+    EXPECT_EQ(Close(window, program), 0);
+}
+
+TEST_F(TavorinProgram, ClosingSavesTheFourFilesBesideItAndTheNextRunReadsThemBack)
+{
+    ProgramFolder folder;
+    WriteBytes(folder.dir() / L"tavorin_memo.ini", kMark + kSnippet + "\r\n");
+    fs::remove(folder.dir() / L"tavorin.ini");
+
+    RECT placed{};
+    {
+        ChildProcess program(folder.Program(), L"");
+        HWND window = Start(program);
+        ASSERT_NE(window, nullptr);
+        SetWindowPos(window, nullptr, 17, 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Sleep(500);
+        GetWindowRect(window, &placed);
+        ASSERT_EQ(Close(window, program), 0);
+    }
+
+    const std::string settings = ReadBytes(folder.dir() / L"tavorin.ini");
+    EXPECT_NE(settings.find("<top>" + std::to_string(placed.top) + "</top>\r\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("<left>" + std::to_string(placed.left) + "</left>\r\n"), std::string::npos) << settings;
+    int lines = 0;
+    for (std::size_t at = settings.find("\r\n"); at != std::string::npos; at = settings.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 6) << settings;
+    EXPECT_EQ(ReadBytes(folder.dir() / L"tavorin_memo.ini"), kMark + kSnippet + "\r\n");
+    EXPECT_TRUE(fs::is_regular_file(folder.dir() / L"tavorin_pronunciation.ini"));
+    EXPECT_TRUE(fs::is_regular_file(folder.dir() / L"tavorin_apps.ini"));
+
+    // The next run stands where the last one ended and has the snippet.
+    ChildProcess program(folder.Program(), L"");
+    HWND window = Start(program);
+    ASSERT_NE(window, nullptr);
+    RECT again{};
+    GetWindowRect(window, &again);
+    EXPECT_EQ(again.left, placed.left);
+    EXPECT_EQ(again.top, placed.top);
+    ASSERT_TRUE(SetClipboardText(u"before"));
+    Click(FirstStorageBoxItem(window));
+    const POINT item = FirstStorageBoxItem(window);
+    SetCursorPos(item.x, item.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    for (int i = 0; i < 2; ++i) {
+        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        Send(input);
+        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        Send(input);
+    }
+    std::u16string copied;
+    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"ol\u00E1 Tavorin"; })) << copied.size();
+
+    EXPECT_EQ(Close(window, program), 0);
+}
+
+}  // namespace
