@@ -3,6 +3,7 @@
 #   scripts/deps.sh run    what building and running the program needs
 #   scripts/deps.sh test   that, plus what the tests and benchmarks need
 #   scripts/deps.sh windows  what building the Windows program needs
+#   scripts/deps.sh docs   what making the screenshots needs
 set -euo pipefail
 
 run_packages=(
@@ -29,7 +30,8 @@ case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
+  docs) wanted=(imagemagick) ;;
+  *) echo "usage: $0 run|test|windows|docs" >&2; exit 2 ;;
 esac
 
 missing=()

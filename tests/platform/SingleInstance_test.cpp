@@ -88,6 +88,27 @@ TEST_F(SingleInstanceTest, OtherNamesAreIndependent)
     Wait(first.pid);
 }
 
+// Without a usable runtime folder the marker moves to the temporary folder,
+// where it still keeps a second copy out.
+TEST_F(SingleInstanceTest, AnUnusableRuntimeFolderStillAllowsOneCopyOnly)
+{
+    const std::string notAFolder = runtime_.path() + "/a-file";
+    std::fclose(std::fopen(notAFolder.c_str(), "w"));
+    const std::string name = "tavorin-fallback-" + std::to_string(getpid());
+    for (const std::string& runtime : {runtime_.path() + "/missing", notAFolder}) {
+        SCOPED_TRACE(runtime);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        Child first = Start(TAVORIN_LOCK_HOLDER, name.c_str());
+        ASSERT_EQ(ReadLine(first.fromChild), "held");
+        Child second = Start(TAVORIN_LOCK_HOLDER, name.c_str());
+        EXPECT_EQ(ReadLine(second.fromChild), "busy");
+        EXPECT_EQ(Wait(second.pid), 3);
+        close(first.toChild);
+        EXPECT_EQ(Wait(first.pid), 0);
+    }
+    std::remove(("/tmp/" + name + "-" + std::to_string(getuid()) + ".lock").c_str());
+}
+
 #ifdef TAVORIN_PROGRAM
 TEST_F(SingleInstanceTest, TheProgramEndsAtOnceWhileACopyRuns)
 {

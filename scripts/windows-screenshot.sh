@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Renders docs/screenshots/windows.png: the Windows program, unpacked from its
+# zip, under Wine on Xvfb, with a few words typed into its editor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+scripts/deps.sh docs
+scripts/windows-package.sh
+
+source scripts/xsession.sh
+start_x_session
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/prefix
+trap 'scripts/wine.sh --stop; rm -rf "$scratch"; kill $X_WM_PID $X_SERVER_PID 2>/dev/null || true' EXIT
+unzip -q build/win64-gui/Tavorin-*-win64.zip -d "$scratch"
+scripts/wine.sh --prepare
+scripts/wine.sh "$(echo "$scratch"/Tavorin-*-win64)/tavorin.exe" &
+
+desktop=
+for _ in $(seq 100); do
+  desktop=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -n 1) || true
+  [[ -n $desktop ]] && break
+  sleep 0.2
+done
+[[ -n $desktop ]] || { echo "The Wine desktop did not appear" >&2; exit 1; }
+sleep 4
+# Into the editor: marks become accents as they are typed.
+xdotool mousemove --window "$desktop" 470 330 click 1
+xdotool type --delay 60 'nao voce esta'
+sleep 1
+mkdir -p docs/screenshots
+import -window "$desktop" docs/screenshots/windows.png
+echo "docs/screenshots/windows.png"
