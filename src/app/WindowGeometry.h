@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the main window goes: docking, centring, snapping to the screen's
-// edges and the layout of the enlarged editor. Sizes are those of the outer
+// edges. Sizes are those of the outer
 // frame, in screen pixels.
 
 namespace placement {
@@ -35,15 +35,5 @@ constexpr int kSnapDistance = 20;
 // `window` with any edge that lies within `distance` of the same screen edge
 // moved onto it; the left and top edges win over the right and bottom ones.
 Point SnappedPosition(const Rect& window, const Rect& screen, int distance = kSnapDistance);
-
-// Tops and heights, within the first tab, of the editor's dotted frame and of
-// the editor, for a page control of the given height.
-struct EditorAreaLayout {
-    int frameTop = 0;
-    int frameHeight = 0;
-    int editorTop = 0;
-    int editorHeight = 0;
-};
-EditorAreaLayout EditorArea(int pageControlHeight, bool enlarged);
 
 }  // namespace placement

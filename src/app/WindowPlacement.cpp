@@ -6,8 +6,7 @@
 #include <QWindow>
 
 #include "app/WindowGeometry.h"
-#include "app/WindowParts.h"
-#include "app/seams/ScreenService.h"
+#include "common/seams/ScreenService.h"
 
 namespace {
 
@@ -24,8 +23,13 @@ placement::Size FrameSize(const QWidget* window)
 
 }  // namespace
 
-WindowPlacement::WindowPlacement(QWidget* window, ScreenService& screen, std::function<bool()> accentBarOnly)
-    : QObject(window), window_(window), screen_(screen), accentBarOnly_(std::move(accentBarOnly))
+WindowPlacement::WindowPlacement(QWidget* window, ScreenService& screen, const QCheckBox* ckbAlwaysOnTop,
+                                 std::function<bool()> accentBarOnly)
+    : QObject(window)
+    , window_(window)
+    , screen_(screen)
+    , ckbAlwaysOnTop_(ckbAlwaysOnTop)
+    , accentBarOnly_(std::move(accentBarOnly))
 {
     setObjectName(QStringLiteral("WindowPlacement"));
     // While the user drags the window the window manager owns its position;
@@ -95,8 +99,7 @@ void WindowPlacement::ckbAlwaysOnTopClick()
 
 void WindowPlacement::ApplyAlwaysOnTop()
 {
-    const auto* box = FindWindowPart<QCheckBox>(window_, "ckbAlwaysOnTop");
-    const bool onTop = box && box->isChecked();
+    const bool onTop = ckbAlwaysOnTop_->isChecked();
     Qt::WindowFlags flags = window_->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     ChangeWindowFlags(flags);

@@ -1,6 +1,6 @@
 #include "hangul/PronunciationListView.h"
 
-#include "app/ShownText.h"
+#include "common/ShownText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/DataFile.h"
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
+#include "common/DataFile.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
 #include "hangul/KoreanLineEdit.h"
 #include "hangul/PronunciationListMenu.h"
 #include "hangul/PronunciationListView.h"
@@ -52,6 +52,11 @@ PronunciationPage::~PronunciationPage() = default;
 QLineEdit* PronunciationPage::edCoreano() const
 {
     return panel_->edCoreano();
+}
+
+QLineEdit* PronunciationPage::edPronuncia() const
+{
+    return panel_->edPronuncia();
 }
 
 std::optional<pronunciation::PronunciationPair> PronunciationPage::SelectedPair() const

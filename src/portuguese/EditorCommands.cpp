@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "app/seams/Services.h"
+#include "common/seams/Services.h"
 #include "portuguese/AccentPanel.h"
 #include "portuguese/DocumentLines.h"
 #include "portuguese/EditorFiles.h"

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "app/seams/Services.h"
+#include "common/seams/Services.h"
 #include "portuguese/PortugueseEditor.h"
 #include "portuguese/TextFileCodec.h"
 #include "util/FileIo.h"

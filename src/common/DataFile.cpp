@@ -1,6 +1,6 @@
-#include "app/DataFile.h"
+#include "common/DataFile.h"
 
-#include "app/seams/MessageService.h"
+#include "common/seams/MessageService.h"
 #include "util/FileIo.h"
 
 DataFile::DataFile(MessageService& messages, QString path, QString description)
