@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/Logging.h"
 #include "common/ShownText.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
@@ -121,6 +122,7 @@ void DirectInputPage::ReloadAppList()
 
 void DirectInputPage::ReportError(const QString& text)
 {
+    qCInfo(lcFiles).noquote() << "application list:" << text;
     // At start-up the window is still hidden: the message waits until it is
     // up instead of holding the start back.
     if (window()->isVisible()) {

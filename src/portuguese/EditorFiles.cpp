@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "common/Logging.h"
 #include "common/seams/Services.h"
 #include "portuguese/PortugueseEditor.h"
 #include "portuguese/TextFileCodec.h"
@@ -20,6 +21,8 @@ void EditorFiles::Open()
     if (path.isEmpty()) return;
     const fileio::ReadResult read =
         fileio::ReadWholeFile(fileio::PathFromUtf16(path.toStdU16String()), textfile::kMaxFileBytes);
+    if (read.status != fileio::ReadStatus::Ok)
+        qCInfo(lcFiles).noquote() << "open failed:" << path << "-" << QString::fromStdString(read.error);
     switch (read.status) {
     case fileio::ReadStatus::Ok:
         break;
@@ -38,6 +41,7 @@ void EditorFiles::Open()
     }
     const textfile::Decoded decoded = textfile::Decode(read.bytes, services_.legacyDecoder);
     if (decoded.notText) {
+        qCInfo(lcFiles).noquote() << "open refused, not text:" << path;
         services_.messages.Error(
             QStringLiteral("텍스트 파일이 아니어서 열지 않았습니다. 편집창의 내용은 그대로입니다.\n%1").arg(path));
         return;
@@ -59,6 +63,7 @@ void EditorFiles::Save()
     const fileio::WriteResult written = fileio::WriteFileAtomically(
         fileio::PathFromUtf16(path.toStdU16String()), textfile::Encode(editor_.WholeText()));
     if (!written.ok) {
+        qCInfo(lcFiles).noquote() << "save failed:" << path << "-" << QString::fromStdString(written.error);
         services_.messages.Error(QStringLiteral("파일을 저장하지 못했습니다. 같은 이름의 이전 파일이 있었다면 그대로 "
                                                 "남아 있고, 편집창의 내용도 그대로입니다.\n%1\n%2")
                                      .arg(path, QString::fromStdString(written.error)));
