@@ -142,7 +142,7 @@ double MeasureCompose(const std::u16string& text, int rounds)
     for (int i = 0; i < rounds; ++i) {
         std::u16string copy = text;
         const Clock::time_point start = Clock::now();
-        accents::ComposeOnce(copy);
+        portuguese::ComposeOnce(copy);
         samples.push_back(Microseconds(Clock::now() - start));
     }
     return Median(samples);

@@ -18,7 +18,7 @@ void AboutCommand::Tavorin1Click()
     about_->SetAboutVersionText(QString::fromStdU16String(platform::GetVersionText()));
     const QRect screen = screen_.PrimaryScreenGeometry();
     const QRect frame = about_->frameGeometry();
-    const auto at = placement::CentredPosition({screen.left(), screen.top(), screen.width(), screen.height()},
+    const auto at = app::CentredPosition({screen.left(), screen.top(), screen.width(), screen.height()},
                                                {frame.width(), frame.height()});
     about_->move(at.left, at.top);
     runModal_(*about_);

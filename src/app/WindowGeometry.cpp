@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace placement {
+namespace app {
 
 namespace {
 
@@ -45,4 +45,4 @@ Point SnappedPosition(const Rect& window, const Rect& screen, int distance)
             Snapped(window.top, window.height, screen.top, screen.height, distance)};
 }
 
-}  // namespace placement
+}  // namespace app

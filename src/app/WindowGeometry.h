@@ -4,7 +4,7 @@
 // edges. Sizes are those of the outer
 // frame, in screen pixels.
 
-namespace placement {
+namespace app {
 
 struct Point {
     int left = 0;
@@ -36,4 +36,4 @@ constexpr int kSnapDistance = 20;
 // moved onto it; the left and top edges win over the right and bottom ones.
 Point SnappedPosition(const Rect& window, const Rect& screen, int distance = kSnapDistance);
 
-}  // namespace placement
+}  // namespace app

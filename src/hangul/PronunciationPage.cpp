@@ -59,7 +59,7 @@ QLineEdit* PronunciationPage::edPronuncia() const
     return panel_->edPronuncia();
 }
 
-std::optional<pronunciation::PronunciationPair> PronunciationPage::SelectedPair() const
+std::optional<hangul::PronunciationPair> PronunciationPage::SelectedPair() const
 {
     return list_->SelectedPair();
 }
@@ -95,14 +95,14 @@ void PronunciationPage::LoadPronunciationList()
         File().ReportUnreadable(QString::fromStdString(error));
         return;
     }
-    list_->SetPairs(pronunciation::ParsePronunciationFile(*text));
+    list_->SetPairs(hangul::ParsePronunciationFile(*text));
 }
 
 void PronunciationPage::SavePronunciationList()
 {
     // A file that could not be read keeps what it holds.
     if (File().LoadFailed()) return;
-    File().Write(pronunciation::PronunciationFileBytes(list_->Pairs()));
+    File().Write(hangul::PronunciationFileBytes(list_->Pairs()));
 }
 
 bool PronunciationPage::eventFilter(QObject* watched, QEvent* event)

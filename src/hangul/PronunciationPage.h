@@ -25,7 +25,7 @@ public:
     QLineEdit* edCoreano() const;
     QLineEdit* edPronuncia() const;
     PronunciationListView* ListViewPronunciation() const { return list_; }
-    std::optional<pronunciation::PronunciationPair> SelectedPair() const;
+    std::optional<hangul::PronunciationPair> SelectedPair() const;
     // Direct input's command in the list menu; its action is connected by direct input.
     QAction* pmDirectInputPronunciation() const;
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace placement;
+using namespace app;
 
 const Rect kScreen{0, 0, 1920, 1080};
 const Size kWindow{1000, 480};
