@@ -13,8 +13,9 @@
 
 #include "app/TfrmTavorin.h"
 #include "app/MainMenu.h"
-#include "app/seams/QtServices.h"
+#include "common/seams/QtServices.h"
 #include "directinput/desktop/TargetProcess.h"
+#include "platform/NoWindowSystem.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 
@@ -60,8 +61,8 @@ int main(int argc, char* argv[])
     FakeServices fakes;
     Services services{fakes.messages, fakes.inputBox, fakes.fileDialogs, real.services().clipboard,
                       real.services().screen, fakes.shell, *fakes.legacyDecoder, real.services().windowSystem};
-    WindowSystem* windows = services.windowSystem;
-    if (!windows) {
+    WindowSystem* windows = &services.windowSystem;
+    if (dynamic_cast<NoWindowSystem*>(windows)) {
         std::puts("The X display cannot be opened.");
         return 2;
     }

@@ -84,17 +84,17 @@ double NanosecondsPerChar(std::size_t length, Work work)
 int main()
 {
     const std::size_t sizes[] = {1'000, 10'000, 100'000, 1'000'000};
-    const pronunciation::TranscribeOptions startOptions;  // mark, brackets and schwa to ó on
-    const pronunciation::TranscribeOptions allOff{false, false, false};
-    sink = sink + pronunciation::TranscribeHangul(u"가", startOptions).size();  // builds the spelling table
+    const hangul::TranscribeOptions startOptions;  // mark, brackets and schwa to ó on
+    const hangul::TranscribeOptions allOff{false, false, false};
+    sink = sink + hangul::TranscribeHangul(u"가", startOptions).size();  // builds the spelling table
 
     std::printf("%10s %16s %16s %16s %12s\n", "chars", "transcribe ns/ch", "all off ns/ch", "decompose ns/ch",
                 "x decompose");
     double first = 0, last = 0, lastRatio = 0;
     for (std::size_t size : sizes) {
         const std::u16string text = MixedKoreanText(size);
-        const double on = NanosecondsPerChar(size, [&] { return pronunciation::TranscribeHangul(text, startOptions); });
-        const double off = NanosecondsPerChar(size, [&] { return pronunciation::TranscribeHangul(text, allOff); });
+        const double on = NanosecondsPerChar(size, [&] { return hangul::TranscribeHangul(text, startOptions); });
+        const double off = NanosecondsPerChar(size, [&] { return hangul::TranscribeHangul(text, allOff); });
         const double loop = NanosecondsPerChar(size, [&] { return DecompositionLoop(text); });
         std::printf("%10zu %16.2f %16.2f %16.2f %12.2f\n", size, on, off, loop, on / loop);
         if (size == sizes[0]) first = on;

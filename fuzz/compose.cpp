@@ -46,19 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A composed line, then an edit in it.
     std::u16string line = Part(at, end, false);
-    accents::ComposeUntilStable(line);
-    if (accents::ComposeOnce(line)) std::abort();
+    portuguese::ComposeUntilStable(line);
+    if (portuguese::ComposeOnce(line)) std::abort();
     const std::u16string inserted = Part(at, end, false);
     const std::size_t begin = where * (line.size() + 1) / 256;
     line.replace(begin, std::min(removed, line.size() - begin), inserted);
 
     std::u16string whole = line;
-    accents::ComposeUntilStable(whole);
+    portuguese::ComposeUntilStable(whole);
     const auto read = [&](std::size_t from, std::size_t to) {
         if (from > to || to > line.size()) std::abort();
         return line.substr(from, to - from);
     };
-    const auto edit = accents::ComposeChangedLine(line.size(), begin, begin + inserted.size(), read, margin);
+    const auto edit = portuguese::ComposeChangedLine(line.size(), begin, begin + inserted.size(), read, margin);
     std::u16string around = line;
     if (edit) around.replace(edit->begin, edit->removed, edit->inserted);
     if (around != whole || edit.has_value() != (whole != line)) std::abort();
@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // No rule reaches across a line break.
     const std::u16string text = Part(at, end, true);
     std::u16string composedWhole = text;
-    accents::ComposeUntilStable(composedWhole);
+    portuguese::ComposeUntilStable(composedWhole);
     std::u16string byLines;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != u'\n') continue;
         std::u16string piece = text.substr(start, i - start);
-        accents::ComposeUntilStable(piece);
+        portuguese::ComposeUntilStable(piece);
         byLines += piece;
         if (i < text.size()) byLines += u'\n';
         start = i + 1;

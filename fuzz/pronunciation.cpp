@@ -28,16 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) std::abort();
         return 0;
     }
-    const std::vector<pronunciation::PronunciationPair> pairs = pronunciation::ParsePronunciationFile(*text);
+    const std::vector<hangul::PronunciationPair> pairs = hangul::ParsePronunciationFile(*text);
     if (pairs.size() != codec::SplitLines(*text).size()) std::abort();
 
-    const std::string saved = pronunciation::PronunciationFileBytes(pairs);
+    const std::string saved = hangul::PronunciationFileBytes(pairs);
     for (char c : saved) {
         if (static_cast<unsigned char>(c) > 0x7F || c == '\0') std::abort();
     }
     const std::optional<std::u16string> savedText = codec::DecodeDataFileText(saved, *legacy, error);
     if (!savedText) std::abort();
-    const std::vector<pronunciation::PronunciationPair> again = pronunciation::ParsePronunciationFile(*savedText);
+    const std::vector<hangul::PronunciationPair> again = hangul::ParsePronunciationFile(*savedText);
     if (again.size() != pairs.size()) std::abort();
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (again[i].korean != WithoutNul(pairs[i].korean)) std::abort();

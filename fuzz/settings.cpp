@@ -2,7 +2,7 @@
 // back to the same values.
 #include <cstdlib>
 
-#include "app/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "platform/LegacyDecoders.h"
 #include "util/DataFileText.h"
 

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const auto legacy = MakeSystemLegacyDecoder();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const textfile::Decoded opened = textfile::Decode(bytes, *legacy);
+    const portuguese::Decoded opened = portuguese::Decode(bytes, *legacy);
     if (opened.notText) {
         if (!opened.text.empty()) std::abort();
         return 0;
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (opened.text.find(u'\r') != std::u16string::npos) std::abort();
     if (codec::FindLoneSurrogate(opened.text) != std::u16string::npos) std::abort();
 
-    const std::string saved = textfile::Encode(opened.text);
+    const std::string saved = portuguese::Encode(opened.text);
     if (saved.compare(0, 3, "\xEF\xBB\xBF") != 0 || !codec::DecodeUtf8Strict(std::string_view(saved).substr(3))) std::abort();
-    const textfile::Decoded again = textfile::Decode(saved, *legacy);
+    const portuguese::Decoded again = portuguese::Decode(saved, *legacy);
     if (again.notText || again.hadInvalidBytes || again.text != opened.text) std::abort();
     return 0;
 }

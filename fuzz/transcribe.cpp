@@ -33,9 +33,9 @@ std::u16string InputFrom(const std::uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
-    const pronunciation::TranscribeOptions options{(data[0] & 1) != 0, (data[0] & 2) != 0, (data[0] & 4) != 0};
+    const hangul::TranscribeOptions options{(data[0] & 1) != 0, (data[0] & 2) != 0, (data[0] & 4) != 0};
     const std::u16string input = InputFrom(data + 1, size - 1);
-    const std::u16string fast = pronunciation::TranscribeHangul(input, options);
+    const std::u16string fast = hangul::TranscribeHangul(input, options);
     if (fast != oracle::Transcribe(input, options.syllableMark, options.brackets, options.schwaToO)) std::abort();
     return 0;
 }

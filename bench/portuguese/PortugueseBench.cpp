@@ -18,10 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "app/PageContext.h"
-#include "app/TavorinState.h"
-#include "app/seams/QtServices.h"
-#include "directinput/Delivery.h"
+#include "common/PageContext.h"
+#include "common/TavorinState.h"
+#include "common/seams/QtServices.h"
+#include "directinput/DirectInputPage.h"
+#include "directinput/TargetAppDelivery.h"
 #include "portuguese/AccentRules.h"
 #include "portuguese/EditorPage.h"
 #include "portuguese/PortugueseEditor.h"
@@ -141,7 +142,7 @@ double MeasureCompose(const std::u16string& text, int rounds)
     for (int i = 0; i < rounds; ++i) {
         std::u16string copy = text;
         const Clock::time_point start = Clock::now();
-        accents::ComposeOnce(copy);
+        portuguese::ComposeOnce(copy);
         samples.push_back(Microseconds(Clock::now() - start));
     }
     return Median(samples);
@@ -155,7 +156,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QtServices services;
     TavorinState state;
-    Delivery delivery(state, services.services().clipboard);
+    DirectInputPage appList(state, services.services());
+    TargetAppDelivery delivery(state, services.services().clipboard, services.services().windowSystem,
+                               services.services().messages, appList);
     EditorPage page(PageContext{state, services.services(), delivery});
     page.resize(800, 500);
     page.show();

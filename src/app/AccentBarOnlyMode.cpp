@@ -5,14 +5,10 @@
 
 #include <algorithm>
 
-#include "app/WindowParts.h"
 #include "app/WindowPlacement.h"
+#include "common/MainWindowFacts.h"
 
 namespace {
-
-// Hidden in this order and shown again in the reverse one. The bottom row of
-// labels and font controls has no room in a 90-pixel window either.
-const char* const kPartsBesideTheBar[] = {"PageControl1", "PanelRight", "PanelBottom"};
 
 Qt::WindowFlags TitleBarButtons(Qt::WindowFlags flags, bool minimiseAndMaximise)
 {
@@ -25,12 +21,13 @@ Qt::WindowFlags TitleBarButtons(Qt::WindowFlags flags, bool minimiseAndMaximise)
 }  // namespace
 
 AccentBarOnlyMode::AccentBarOnlyMode(QWidget* window, WindowPlacement& placement, QAction* pmShowOnlyLeftAcentos,
-                                     QAction* pmDirectInputMode)
+                                     QAction* pmDirectInputMode, std::vector<QWidget*> besideTheBar)
     : QObject(window)
     , window_(window)
     , placement_(placement)
     , mark_(pmShowOnlyLeftAcentos)
     , directInputMark_(pmDirectInputMode)
+    , besideTheBar_(std::move(besideTheBar))
 {
     setObjectName(QStringLiteral("AccentBarOnlyMode"));
 }
@@ -52,15 +49,15 @@ void AccentBarOnlyMode::SwitchOn()
 {
     SetPartsVisible(false);
     placement_.ChangeWindowFlags(TitleBarButtons(window_->windowFlags(), false));
-    window_->setMinimumWidth(kBarWidth);
-    window_->setMaximumWidth(kBarWidth);
-    window_->resize(kBarWidth, window_->height());
+    window_->setMinimumWidth(common::kAccentBarWidth);
+    window_->setMaximumWidth(common::kAccentBarWidth);
+    window_->resize(common::kAccentBarWidth, window_->height());
 }
 
 void AccentBarOnlyMode::SwitchOff()
 {
     placement_.ChangeWindowFlags(TitleBarButtons(window_->windowFlags(), true));
-    const int width = directInputMark_ && directInputMark_->isChecked() ? kDirectInputWidth : kFullWidth;
+    const int width = directInputMark_ && directInputMark_->isChecked() ? common::kDirectInputWidth : common::kFullWidth;
     window_->setMinimumWidth(width);
     window_->setMaximumWidth(QWIDGETSIZE_MAX);
     window_->resize(width, window_->height());
@@ -69,9 +66,9 @@ void AccentBarOnlyMode::SwitchOff()
 
 void AccentBarOnlyMode::SetPartsVisible(bool visible)
 {
-    const int count = static_cast<int>(std::size(kPartsBesideTheBar));
-    for (int i = 0; i < count; ++i) {
-        const char* name = kPartsBesideTheBar[visible ? count - 1 - i : i];
-        if (QWidget* part = FindWindowPart<QWidget>(window_, name)) part->setVisible(visible);
+    if (visible) {
+        for (auto part = besideTheBar_.rbegin(); part != besideTheBar_.rend(); ++part) (*part)->setVisible(true);
+    } else {
+        for (QWidget* part : besideTheBar_) part->setVisible(false);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class QWidget;
 class WindowPlacement;
@@ -12,14 +14,11 @@ class WindowPlacement;
 class AccentBarOnlyMode : public QObject {
     Q_OBJECT
 public:
+    // `besideTheBar` are hidden in this order and shown again in the reverse one.
     AccentBarOnlyMode(QWidget* window, WindowPlacement& placement, QAction* pmShowOnlyLeftAcentos,
-                      QAction* pmDirectInputMode);
+                      QAction* pmDirectInputMode, std::vector<QWidget*> besideTheBar);
 
     bool IsOn() const { return on_; }
-
-    static constexpr int kBarWidth = 90;
-    static constexpr int kFullWidth = 1000;
-    static constexpr int kDirectInputWidth = 535;
 
 public slots:
     void pmShowOnlyLeftAcentosClick();
@@ -33,5 +32,6 @@ private:
     WindowPlacement& placement_;
     QAction* mark_;
     QAction* directInputMark_;
+    std::vector<QWidget*> besideTheBar_;
     bool on_ = false;
 };

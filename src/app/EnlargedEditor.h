@@ -2,15 +2,14 @@
 
 #include <QObject>
 
-class QWidget;
+class EditorPage;
+class QAction;
 
-// The enlarged editor area: the accent panel of the first tab steps aside and
-// the editor with its dotted frame grows upwards; their bottoms stay put.
-// The parts belong to the editor page and are found by name when used.
+// The enlarged editor area, switched by the editor menu's pmMagfyTextarea.
 class EnlargedEditor : public QObject {
     Q_OBJECT
 public:
-    explicit EnlargedEditor(QWidget* window);
+    EnlargedEditor(EditorPage& page, QAction* pmMagfyTextarea, QObject* parent = nullptr);
 
     bool IsOn() const { return on_; }
 
@@ -18,6 +17,7 @@ public slots:
     void pmMagfyTextareaClick();
 
 private:
-    QWidget* window_;
+    EditorPage& page_;
+    QAction* mark_;
     bool on_ = false;
 };

@@ -7,8 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "app/SettingsRecord.h"
-#include "app/WindowParts.h"
+#include "common/SettingsRecord.h"
 
 namespace {
 
@@ -17,24 +16,19 @@ const char* const kFontNames[8] = {"Arial", "Tahoma", "Verdana", "Times New Roma
 // What a first start shows when no usable entry is named.
 constexpr int kFallbackFontIndex = 0;
 
-const char* const kTextAreas[3] = {"Memo1", "ListBoxMemo", "edPronuncia"};
+}  // namespace
 
-// Changes the font of each text area of `window` that exists, in order.
 template <typename Change>
-void ChangeTextAreaFonts(QWidget* window, Change change)
+void FontControls::ChangeTextAreaFonts(Change change)
 {
-    for (const char* name : kTextAreas) {
-        if (QWidget* area = FindWindowPart<QWidget>(window, name)) {
-            QFont font = area->font();
-            change(font);
-            area->setFont(font);
-        }
+    for (QWidget* area : {areas_.Memo1, areas_.ListBoxMemo, areas_.edPronuncia}) {
+        QFont font = area->font();
+        change(font);
+        area->setFont(font);
     }
 }
 
-}  // namespace
-
-FontControls::FontControls(QWidget* parent) : QWidget(parent)
+FontControls::FontControls(TextAreas areas, QWidget* parent) : QWidget(parent), areas_(areas)
 {
     setObjectName(QStringLiteral("FontControls"));
     cbFonts_ = new QComboBox(this);
@@ -107,21 +101,19 @@ void FontControls::cbFontsChange()
         cbFonts_->setCurrentIndex(kFallbackFontIndex);
     }
     const QString family = cbFonts_->currentText();
-    ChangeTextAreaFonts(window(), [&family](QFont& font) { font.setFamily(family); });
+    ChangeTextAreaFonts([&family](QFont& font) { font.setFamily(family); });
 }
 
 void FontControls::edFontSizeChange()
 {
     // The spinner's position, never the text of its display.
     const int size = upDown1_->value();
-    ChangeTextAreaFonts(window(), [size](QFont& font) { font.setPointSize(size); });
+    ChangeTextAreaFonts([size](QFont& font) { font.setPointSize(size); });
 }
 
 void FontControls::ckbFontBoldClick()
 {
-    if (QWidget* editor = FindWindowPart<QWidget>(window(), "Memo1")) {
-        QFont font = editor->font();
-        font.setBold(ckbFontBold_->isChecked());
-        editor->setFont(font);
-    }
+    QFont font = areas_.Memo1->font();
+    font.setBold(ckbFontBold_->isChecked());
+    areas_.Memo1->setFont(font);
 }

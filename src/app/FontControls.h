@@ -12,7 +12,14 @@ struct StoredSettings;
 class FontControls : public QWidget {
     Q_OBJECT
 public:
-    explicit FontControls(QWidget* parent = nullptr);
+    // The text areas whose font the controls set; the editor alone turns bold.
+    struct TextAreas {
+        QWidget* Memo1 = nullptr;
+        QWidget* ListBoxMemo = nullptr;
+        QWidget* edPronuncia = nullptr;
+    };
+
+    explicit FontControls(TextAreas areas, QWidget* parent = nullptr);
 
     // The remembered choices, each applied in turn, as at the first activation.
     void Restore(const StoredSettings& stored);
@@ -28,6 +35,11 @@ public slots:
     void ckbFontBoldClick();
 
 private:
+    // Changes the font of each text area, in order.
+    template <typename Change>
+    void ChangeTextAreaFonts(Change change);
+
+    TextAreas areas_;
     QComboBox* cbFonts_ = nullptr;
     QSpinBox* upDown1_ = nullptr;
     QCheckBox* ckbFontBold_ = nullptr;

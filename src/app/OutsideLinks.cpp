@@ -1,6 +1,6 @@
 #include "app/OutsideLinks.h"
 
-#include "app/seams/ShellService.h"
+#include "common/seams/ShellService.h"
 
 const char* const OutsideLinks::kHomePage = "https://kestrune.com/";
 const char* const OutsideLinks::kNewVersionPage = "https://blog.kestrune.com/tavorin";

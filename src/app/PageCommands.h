@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
+
+#include "common/MainWindowFacts.h"
 
 class QTabWidget;
 class QWidget;
@@ -13,8 +16,13 @@ class StatusBar;
 class PageCommands : public QObject {
     Q_OBJECT
 public:
+    // The input of each page that takes the focus when the page is shown; null
+    // where none does.
+    using PageInputs = std::array<QWidget*, common::kPageCount>;
+
     // `accentBarOnly` tells whether the window is reduced to its accent bar.
-    PageCommands(QWidget* window, QTabWidget* pages, StatusBar* statusBar, std::function<bool()> accentBarOnly);
+    PageCommands(QTabWidget* pages, PageInputs inputs, StatusBar* statusBar, std::function<bool()> accentBarOnly,
+                 QObject* parent = nullptr);
 
     static QString Hint(int page);
 
@@ -27,8 +35,8 @@ public slots:
 private:
     void ShowPage(int page);
 
-    QWidget* window_;
     QTabWidget* pages_;
+    PageInputs inputs_;
     StatusBar* statusBar_;
     std::function<bool()> accentBarOnly_;
     bool showingPage_ = false;

@@ -6,13 +6,16 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/AboutCommand.h"
 #include "app/AccentBarOnlyMode.h"
-#include "app/DataFile.h"
+#include "common/DataFile.h"
+#include "common/MainWindowFacts.h"
 #include "app/EnlargedEditor.h"
 #include "app/FontControls.h"
 #include "app/MainMenu.h"
@@ -22,12 +25,11 @@
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
 #include "app/Transparency.h"
-#include "app/WindowParts.h"
 #include "app/WindowPlacement.h"
-#include "app/seams/Services.h"
-#include "directinput/Delivery.h"
+#include "common/seams/Services.h"
 #include "directinput/DirectInputController.h"
 #include "directinput/DirectInputPage.h"
+#include "directinput/TargetAppDelivery.h"
 #include "hangul/PronunciationPage.h"
 #include "portuguese/AccentBar.h"
 #include "portuguese/EditorMenu.h"
@@ -54,7 +56,9 @@ QString JoinPath(const QString& dir, const char* fileName)
 TfrmTavorin::TfrmTavorin(Services& services, const QString& appDir, QWidget* parent)
     : QMainWindow(parent)
     , services_(services)
-    , delivery_(new Delivery(state_, services.clipboard, this))
+    , directInputPage_(new DirectInputPage(state_, services))
+    , delivery_(new TargetAppDelivery(state_, services.clipboard, services.windowSystem, services.messages,
+                                      *directInputPage_, this))
     , context_{state_, services, *delivery_}
 {
     BuildWindow();
@@ -72,12 +76,12 @@ TfrmTavorin::~TfrmTavorin() = default;
 void TfrmTavorin::BuildWindow()
 {
     setObjectName(QStringLiteral("frmTavorin"));
-    setWindowTitle(QStringLiteral("Tavorin V5.0 - 포르투갈어 입력 도우미"));
+    setWindowTitle(common::WindowTitle());
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(12);
     setFont(tahoma);
     resize(984, 442);
-    setMinimumSize(1000, 480);
+    setMinimumSize(common::kFullWidth, 480);
 
     panelLeft_ = new AccentBar(context_, this);
     panelRight_ = new StorageBox(context_, this);
@@ -87,19 +91,19 @@ void TfrmTavorin::BuildWindow()
     editorPage_ = new EditorPage(context_, pageControl_);
     pronunciationPage_ = new PronunciationPage(context_, pageControl_);
     palettePage_ = new PalettePage(context_, pageControl_);
-    directInputPage_ = new DirectInputPage(context_, pageControl_);
     pageControl_->addTab(editorPage_, QStringLiteral("포르투갈어 쓰기"));
     pageControl_->addTab(pronunciationPage_, QStringLiteral("한글 발음"));
     pageControl_->addTab(palettePage_, QStringLiteral("특수문자"));
     pageControl_->addTab(directInputPage_, QStringLiteral("외부 프로그램으로 바로 넣기"));
 
-    auto* panelBottom = new QWidget(this);
-    panelBottom->setObjectName(QStringLiteral("PanelBottom"));
-    label1_ = new QLabel(QStringLiteral("Tavorin V5.0  ©2009-2015"), panelBottom);
+    panelBottom_ = new QWidget(this);
+    panelBottom_->setObjectName(QStringLiteral("PanelBottom"));
+    label1_ = new QLabel(QStringLiteral("Tavorin %1  ©2009-2015").arg(common::ShortVersion()), panelBottom_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    lbKestrune_ = new MakerLabel(panelBottom);
-    fontControls_ = new FontControls(panelBottom);
-    auto* bottom = new QHBoxLayout(panelBottom);
+    lbKestrune_ = new MakerLabel(panelBottom_);
+    fontControls_ = new FontControls({editorPage_->Memo1(), panelRight_->ListBoxMemo(), pronunciationPage_->edPronuncia()},
+                                     panelBottom_);
+    auto* bottom = new QHBoxLayout(panelBottom_);
     bottom->setContentsMargins(4, 0, 4, 0);
     bottom->addWidget(label1_);
     bottom->addWidget(lbKestrune_);
@@ -109,7 +113,7 @@ void TfrmTavorin::BuildWindow()
     auto* centre = new QVBoxLayout;
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(pageControl_, 1);
-    centre->addWidget(panelBottom);
+    centre->addWidget(panelBottom_);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -136,70 +140,67 @@ void TfrmTavorin::BuildWindow()
 
 void TfrmTavorin::ComposeCommands()
 {
+    const MainMenu::MenuParts& menu = pmMain_->Parts();
     auto accentBarOnly = [this] { return accentBarOnly_->IsOn(); };
-    placement_ = new WindowPlacement(this, services_.screen, accentBarOnly);
-    accentBarOnly_ = new AccentBarOnlyMode(this, *placement_, pmMain_->Item("pmShowOnlyLeftAcentos"),
-                                           pmMain_->Item("pmDirectInputMode"));
+    placement_ = new WindowPlacement(this, services_.screen, panelLeft_->ckbAlwaysOnTop(), accentBarOnly);
+    // The bottom row of labels and font controls has no room beside the bar either.
+    accentBarOnly_ = new AccentBarOnlyMode(this, *placement_, menu.pmShowOnlyLeftAcentos, menu.pmDirectInputMode,
+                                           {pageControl_, panelRight_, panelBottom_});
     transparency_ = new Transparency(this);
-    enlargedEditor_ = new EnlargedEditor(this);
-    pageCommands_ = new PageCommands(this, pageControl_, statusBar_, accentBarOnly);
+    enlargedEditor_ = new EnlargedEditor(*editorPage_, editorPage_->PopupMenuEditor()->Parts().pmMagfyTextarea, this);
+    PageCommands::PageInputs inputs{};
+    inputs[common::kEditorPage] = editorPage_->Memo1();
+    inputs[common::kPronunciationPage] = pronunciationPage_->edCoreano();
+    pageCommands_ = new PageCommands(pageControl_, inputs, statusBar_, accentBarOnly, this);
     links_ = new OutsideLinks(services_.shell, this);
 }
 
 void TfrmTavorin::WireCommands()
 {
-    auto item = [this](const char* name) { return pmMain_->Item(name); };
-    connect(item("N56"), &QAction::triggered, placement_, &WindowPlacement::N56Click);
-    connect(item("pmPositionToRight"), &QAction::triggered, placement_, &WindowPlacement::pmPositionToRightClick);
-    connect(item("pmPositionToLeft"), &QAction::triggered, placement_, &WindowPlacement::pmPositionToLeftClick);
-    connect(item("N69"), &QAction::triggered, placement_, &WindowPlacement::N69Click);
-    connect(item("pmShowOnlyLeftAcentos"), &QAction::triggered, accentBarOnly_,
+    const MainMenu::MenuParts& menu = pmMain_->Parts();
+    connect(menu.N56, &QAction::triggered, placement_, &WindowPlacement::N56Click);
+    connect(menu.pmPositionToRight, &QAction::triggered, placement_, &WindowPlacement::pmPositionToRightClick);
+    connect(menu.pmPositionToLeft, &QAction::triggered, placement_, &WindowPlacement::pmPositionToLeftClick);
+    connect(menu.N69, &QAction::triggered, placement_, &WindowPlacement::N69Click);
+    connect(menu.pmShowOnlyLeftAcentos, &QAction::triggered, accentBarOnly_,
             &AccentBarOnlyMode::pmShowOnlyLeftAcentosClick);
-    transparency_->AddMark(item("pmTransparentlyTwo"));
-    connect(item("pmTransparentlyTwo"), &QAction::triggered, transparency_, &Transparency::pmTransparentlyTwoClick);
-    connect(item("N102"), &QAction::triggered, pageCommands_, &PageCommands::N102Click);
-    connect(item("N103"), &QAction::triggered, pageCommands_, &PageCommands::N103Click);
-    connect(item("N62"), &QAction::triggered, pageCommands_, &PageCommands::N62Click);
-    connect(item("Tavorin1"), &QAction::triggered, aboutCommand_, &AboutCommand::Tavorin1Click);
-    connect(item("N111"), &QAction::triggered, links_, &OutsideLinks::N111Click);
-    connect(item("pmProjectAmbro"), &QAction::triggered, links_, &OutsideLinks::pmProjectAmbroClick);
-    connect(item("N127"), &QAction::triggered, links_, &OutsideLinks::N127Click);
-    connect(item("N109"), &QAction::triggered, links_, &OutsideLinks::N109Click);
-    connect(item("N100"), &QAction::triggered, this, &TfrmTavorin::N100Click);
+    transparency_->AddMark(menu.pmTransparentlyTwo);
+    connect(menu.pmTransparentlyTwo, &QAction::triggered, transparency_, &Transparency::pmTransparentlyTwoClick);
+    connect(menu.N102, &QAction::triggered, pageCommands_, &PageCommands::N102Click);
+    connect(menu.N103, &QAction::triggered, pageCommands_, &PageCommands::N103Click);
+    connect(menu.N62, &QAction::triggered, pageCommands_, &PageCommands::N62Click);
+    connect(menu.Tavorin1, &QAction::triggered, aboutCommand_, &AboutCommand::Tavorin1Click);
+    connect(menu.N111, &QAction::triggered, links_, &OutsideLinks::N111Click);
+    connect(menu.pmProjectAmbro, &QAction::triggered, links_, &OutsideLinks::pmProjectAmbroClick);
+    connect(menu.N127, &QAction::triggered, links_, &OutsideLinks::N127Click);
+    connect(menu.N109, &QAction::triggered, links_, &OutsideLinks::N109Click);
+    connect(menu.N100, &QAction::triggered, this, &TfrmTavorin::N100Click);
     connect(lbKestrune_, &MakerLabel::clicked, links_, &OutsideLinks::lbKestruneClick);
 
-    // Parts that the accent bar and the editor page make, when they exist.
-    if (auto* box = FindWindowPart<QCheckBox>(this, "ckbAlwaysOnTop"))
-        connect(box, &QCheckBox::toggled, placement_, &WindowPlacement::ckbAlwaysOnTopClick);
-    if (auto* mark = FindWindowPart<QAction>(this, "pmTransparently")) {
-        transparency_->AddMark(mark);
-        connect(mark, &QAction::triggered, transparency_, &Transparency::pmTransparentlyClick);
-    }
-    if (auto* mark = FindWindowPart<QAction>(this, "pmMagfyTextarea"))
-        connect(mark, &QAction::triggered, enlargedEditor_, &EnlargedEditor::pmMagfyTextareaClick);
-    if (auto* minimise = FindWindowPart<QAction>(this, "pmMinimize"))
-        connect(minimise, &QAction::triggered, placement_, &WindowPlacement::pmMinimizeClick);
+    connect(panelLeft_->ckbAlwaysOnTop(), &QCheckBox::toggled, placement_, &WindowPlacement::ckbAlwaysOnTopClick);
+
+    const EditorMenu::MenuParts& editorMenu = editorPage_->PopupMenuEditor()->Parts();
+    transparency_->AddMark(editorMenu.pmTransparently);
+    connect(editorMenu.pmTransparently, &QAction::triggered, transparency_, &Transparency::pmTransparentlyClick);
+    connect(editorMenu.pmMagfyTextarea, &QAction::triggered, enlargedEditor_, &EnlargedEditor::pmMagfyTextareaClick);
+    connect(editorMenu.pmMinimize, &QAction::triggered, placement_, &WindowPlacement::pmMinimizeClick);
 
     // The editor menu's storage-box items.
     panelRight_->SetEditor(editorPage_->Memo1());
-    EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
-    connect(editorMenu->Item("N118"), &QAction::triggered, panelRight_, &StorageBox::N118Click);
-    connect(editorMenu->Item("N129"), &QAction::triggered, panelRight_, &StorageBox::N129Click);
-    connect(editorMenu->Item("N121"), &QAction::triggered, panelRight_, &StorageBox::N121Click);
+    connect(editorMenu.N118, &QAction::triggered, panelRight_, &StorageBox::N118Click);
+    connect(editorMenu.N129, &QAction::triggered, panelRight_, &StorageBox::N129Click);
+    connect(editorMenu.N121, &QAction::triggered, panelRight_, &StorageBox::N121Click);
 }
 
 void TfrmTavorin::WireDirectInput()
 {
-    delivery_->SetTarget(services_.windowSystem, &services_.messages,
-                         [this] { return directInputPage_->TargetAppTitle(); });
-
     DirectInputController::WindowParts parts;
     parts.window = this;
     parts.panelLeft = panelLeft_;
     parts.panelRight = panelRight_;
     parts.pageControl = pageControl_;
-    parts.pmDirectInputMode = pmMain_->Item("pmDirectInputMode");
-    parts.pmShowOnlyLeftAcentos = pmMain_->Item("pmShowOnlyLeftAcentos");
+    parts.pmDirectInputMode = pmMain_->Parts().pmDirectInputMode;
+    parts.pmShowOnlyLeftAcentos = pmMain_->Parts().pmShowOnlyLeftAcentos;
     parts.pageControl1Change = [this] { PageControl1Change(); };
     parts.showEnterSide = [this](bool visible) { panelLeft_->SetDirectInputControlsVisible(visible); };
     parts.showDeliveryItems = {
@@ -210,12 +211,12 @@ void TfrmTavorin::WireDirectInput()
     directInput_ = new DirectInputController(context_, *directInputPage_, std::move(parts), this);
     directInput_->setObjectName(QStringLiteral("DirectInput"));
     EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
-    QAction* editorItem = editorMenu->Item("pmPasteToOtherAppEditor");
+    QAction* editorItem = editorMenu->Parts().pmPasteToOtherAppEditor;
     directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, editorItem});
     connect(editorItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteToOtherAppEditorClick);
     connect(editorMenu, &MultiColumnMenu::aboutToShow, directInput_, &DirectInputController::PopupMenuEditorPopup);
 
-    QAction* memoItem = panelRight_->Item("pmPasteDirectToOtherAppMemo");
+    QAction* memoItem = panelRight_->pmPasteDirectToOtherAppMemo();
     directInput_->SetStorageBox({[this] { return static_cast<int>(panelRight_->Items().size()); },
                                  [this]() -> std::optional<QString> {
                                      if (!panelRight_->HasSelectedItem()) return std::nullopt;
@@ -282,8 +283,8 @@ void TfrmTavorin::FormActivate()
     if (activated_) return;
     activated_ = true;
 
-    pageControl_->setTabVisible(3, false);
-    pageControl_->setCurrentIndex(0);
+    pageControl_->setTabVisible(common::kDirectInputPage, false);
+    pageControl_->setCurrentIndex(common::kEditorPage);
     state_.DirectInputMode = false;
     show();
     fontControls_->Restore(state_.Stored);

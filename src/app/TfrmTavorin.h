@@ -4,14 +4,13 @@
 
 #include <memory>
 
-#include "app/PageContext.h"
-#include "app/TavorinState.h"
+#include "common/PageContext.h"
+#include "common/TavorinState.h"
 
 class AboutCommand;
 class AccentBar;
 class AccentBarOnlyMode;
 class DataFile;
-class Delivery;
 class DirectInputController;
 class DirectInputPage;
 class EditorPage;
@@ -27,6 +26,7 @@ class QLabel;
 class QTabWidget;
 class StatusBar;
 class StorageBox;
+class TargetAppDelivery;
 class TfrmSobreTavorin;
 class Transparency;
 class WindowPlacement;
@@ -67,7 +67,9 @@ private:
     TavorinState state_;
     Services& services_;
     std::unique_ptr<DataFile> settingsFile_;
-    Delivery* delivery_ = nullptr;
+    // Made first: the delivery reads the selection of its application list.
+    DirectInputPage* directInputPage_;
+    TargetAppDelivery* delivery_;
     PageContext context_;
 
     AccentBar* panelLeft_ = nullptr;
@@ -76,10 +78,10 @@ private:
     EditorPage* editorPage_ = nullptr;
     PronunciationPage* pronunciationPage_ = nullptr;
     PalettePage* palettePage_ = nullptr;
-    DirectInputPage* directInputPage_ = nullptr;
     DirectInputController* directInput_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     MainMenu* pmMain_ = nullptr;
+    QWidget* panelBottom_ = nullptr;
     QLabel* label1_ = nullptr;
     MakerLabel* lbKestrune_ = nullptr;
     FontControls* fontControls_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace placement {
+namespace app {
 
 namespace {
 
@@ -45,20 +45,4 @@ Point SnappedPosition(const Rect& window, const Rect& screen, int distance)
             Snapped(window.top, window.height, screen.top, screen.height, distance)};
 }
 
-EditorAreaLayout EditorArea(int pageControlHeight, bool enlarged)
-{
-    EditorAreaLayout layout;
-    if (enlarged) {
-        layout.frameTop = 10;
-        layout.frameHeight = pageControlHeight - 48;
-        layout.editorTop = 26;
-    } else {
-        layout.frameTop = 162;
-        layout.frameHeight = pageControlHeight - 162 - 38;
-        layout.editorTop = 178;
-    }
-    layout.editorHeight = layout.frameHeight - 30;
-    return layout;
-}
-
-}  // namespace placement
+}  // namespace app

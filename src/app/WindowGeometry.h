@@ -1,10 +1,10 @@
 #pragma once
 
 // Where the main window goes: docking, centring, snapping to the screen's
-// edges and the layout of the enlarged editor. Sizes are those of the outer
+// edges. Sizes are those of the outer
 // frame, in screen pixels.
 
-namespace placement {
+namespace app {
 
 struct Point {
     int left = 0;
@@ -36,14 +36,4 @@ constexpr int kSnapDistance = 20;
 // moved onto it; the left and top edges win over the right and bottom ones.
 Point SnappedPosition(const Rect& window, const Rect& screen, int distance = kSnapDistance);
 
-// Tops and heights, within the first tab, of the editor's dotted frame and of
-// the editor, for a page control of the given height.
-struct EditorAreaLayout {
-    int frameTop = 0;
-    int frameHeight = 0;
-    int editorTop = 0;
-    int editorHeight = 0;
-};
-EditorAreaLayout EditorArea(int pageControlHeight, bool enlarged);
-
-}  // namespace placement
+}  // namespace app

@@ -6,17 +6,16 @@
 #include <QWindow>
 
 #include "app/WindowGeometry.h"
-#include "app/WindowParts.h"
-#include "app/seams/ScreenService.h"
+#include "common/seams/ScreenService.h"
 
 namespace {
 
-placement::Rect ToRect(const QRect& r)
+app::Rect ToRect(const QRect& r)
 {
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
-placement::Size FrameSize(const QWidget* window)
+app::Size FrameSize(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     return {frame.width(), frame.height()};
@@ -24,8 +23,13 @@ placement::Size FrameSize(const QWidget* window)
 
 }  // namespace
 
-WindowPlacement::WindowPlacement(QWidget* window, ScreenService& screen, std::function<bool()> accentBarOnly)
-    : QObject(window), window_(window), screen_(screen), accentBarOnly_(std::move(accentBarOnly))
+WindowPlacement::WindowPlacement(QWidget* window, ScreenService& screen, const QCheckBox* ckbAlwaysOnTop,
+                                 std::function<bool()> accentBarOnly)
+    : QObject(window)
+    , window_(window)
+    , screen_(screen)
+    , ckbAlwaysOnTop_(ckbAlwaysOnTop)
+    , accentBarOnly_(std::move(accentBarOnly))
 {
     setObjectName(QStringLiteral("WindowPlacement"));
     // While the user drags the window the window manager owns its position;
@@ -58,7 +62,7 @@ void WindowPlacement::ChangeWindowFlags(Qt::WindowFlags flags)
 
 void WindowPlacement::pmPositionToRightClick()
 {
-    const auto to = placement::RightDockPosition(ToRect(screen_.PrimaryScreenGeometry()), FrameSize(window_));
+    const auto to = app::RightDockPosition(ToRect(screen_.PrimaryScreenGeometry()), FrameSize(window_));
     MoveTo(to.left, window_->y());
     MoveTo(window_->x(), to.top);
 }
@@ -66,14 +70,14 @@ void WindowPlacement::pmPositionToRightClick()
 void WindowPlacement::pmPositionToLeftClick()
 {
     const auto to =
-        placement::LeftDockPosition(ToRect(screen_.PrimaryScreenGeometry()), FrameSize(window_), accentBarOnly_());
+        app::LeftDockPosition(ToRect(screen_.PrimaryScreenGeometry()), FrameSize(window_), accentBarOnly_());
     MoveTo(to.left, window_->y());
     MoveTo(window_->x(), to.top);
 }
 
 void WindowPlacement::N69Click()
 {
-    const auto to = placement::CentredPosition(ToRect(screen_.PrimaryScreenGeometry()), FrameSize(window_));
+    const auto to = app::CentredPosition(ToRect(screen_.PrimaryScreenGeometry()), FrameSize(window_));
     MoveTo(to.left, window_->y());
     MoveTo(window_->x(), to.top);
 }
@@ -95,8 +99,7 @@ void WindowPlacement::ckbAlwaysOnTopClick()
 
 void WindowPlacement::ApplyAlwaysOnTop()
 {
-    const auto* box = FindWindowPart<QCheckBox>(window_, "ckbAlwaysOnTop");
-    const bool onTop = box && box->isChecked();
+    const bool onTop = ckbAlwaysOnTop_->isChecked();
     Qt::WindowFlags flags = window_->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     ChangeWindowFlags(flags);
@@ -114,6 +117,6 @@ void WindowPlacement::SnapToScreenEdges()
     if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect frame = window_->frameGeometry();
     if (placed_ && frame.topLeft() == *placed_) return;
-    const auto to = placement::SnappedPosition(ToRect(frame), ToRect(screen_.PrimaryScreenGeometry()));
+    const auto to = app::SnappedPosition(ToRect(frame), ToRect(screen_.PrimaryScreenGeometry()));
     if (to.left != frame.left() || to.top != frame.top()) MoveTo(to.left, to.top);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QWidget;
 class ScreenService;
 
@@ -16,8 +17,10 @@ class ScreenService;
 class WindowPlacement : public QObject {
     Q_OBJECT
 public:
-    // `accentBarOnly` tells whether the window is reduced to its accent bar.
-    WindowPlacement(QWidget* window, ScreenService& screen, std::function<bool()> accentBarOnly);
+    // `accentBarOnly` tells whether the window is reduced to its accent bar;
+    // `ckbAlwaysOnTop` whether the window stays on top.
+    WindowPlacement(QWidget* window, ScreenService& screen, const QCheckBox* ckbAlwaysOnTop,
+                    std::function<bool()> accentBarOnly);
 
     // Our own moves and restyles; snapping leaves their results alone.
     void MoveTo(int left, int top);
@@ -41,9 +44,9 @@ private slots:
     void SnapToScreenEdges();
 
 private:
-
     QWidget* window_;
     ScreenService& screen_;
+    const QCheckBox* ckbAlwaysOnTop_;
     std::function<bool()> accentBarOnly_;
     int placing_ = 0;
     // Where we last put the window: the system may report that move back later.

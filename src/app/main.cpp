@@ -6,10 +6,11 @@
 
 #include "app/DataFolder.h"
 #include "app/TfrmTavorin.h"
-#include "app/seams/QtServices.h"
+#include "common/Logging.h"
+#include "common/seams/QtServices.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
+    RoutePlatformDiagnostics();
 
     QtServices services;
     // Watched before the window exists: creating it may already show a message
@@ -47,7 +49,7 @@ int main(int argc, char* argv[])
         });
     }
 
-    const PreparedDataFolder dataFolder = PrepareDataFolder(std::filesystem::path(kestrune::GetAppDir()));
+    const PreparedDataFolder dataFolder = PrepareDataFolder(std::filesystem::path(platform::GetAppDir()));
     if (const std::string notice = DataFolderNotice(dataFolder); !notice.empty())
         services.services().messages.Information(QString::fromStdString(notice));
     TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.folder.u16string()));

@@ -9,10 +9,10 @@ const std::vector<TextCommand>& Commands()
 {
     static const std::vector<TextCommand> commands = {
         {"transcribe", "[--no-mark] [--no-brackets] [--no-schwa]",
-         "Korean text to its Brazilian pronunciation, line by line.", RunTranscribe},
-        {"decompose", "", "Hangul syllables split into their jamo, line by line.", RunDecompose},
+         "Korean text to its Brazilian pronunciation, line by line.", &hangul::RunTranscribe},
+        {"decompose", "", "Hangul syllables split into their jamo, line by line.", &hangul::RunDecompose},
         {"compose", "[--once]", "Composes accents (\"c,a~o\" -> \"ção\") until nothing changes; --once: one pass.",
-         &accents::RunComposeCommand},
+         &portuguese::RunComposeCommand},
     };
     return commands;
 }

@@ -7,15 +7,15 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
-#include "directinput/Delivery.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
+#include "common/Delivery.h"
+#include "common/MainWindowFacts.h"
 #include "directinput/DirectInputPage.h"
 #include "util/Text.h"
 
 namespace {
 
-constexpr int kDirectInputPage = 3;
 const QColor kPaleYellow(254, 237, 137);
 
 // A menu shows "&" as an accelerator mark unless it is doubled.
@@ -53,19 +53,19 @@ void DirectInputController::pmDirectInputModeClick()
         // A page change the program makes runs no page-change steps by itself.
         const QSignalBlocker quiet(pages);
         if (on) {
-            if (!barOnly) window_.window->setMinimumWidth(535);
+            if (!barOnly) window_.window->setMinimumWidth(common::kDirectInputWidth);
             if (window_.showEnterSide) window_.showEnterSide(true);
             for (const auto& show : window_.showDeliveryItems) show(true);
-            pages->setTabVisible(kDirectInputPage, true);
-            pages->setCurrentIndex(kDirectInputPage);
-            window_.window->setWindowTitle(QStringLiteral("Tavorin V5.0 [외부 프로그램으로 바로 넣기] 작동 중"));
+            pages->setTabVisible(common::kDirectInputPage, true);
+            pages->setCurrentIndex(common::kDirectInputPage);
+            window_.window->setWindowTitle(common::DirectInputWindowTitle());
         } else {
-            if (!barOnly) window_.window->setMinimumWidth(1000);
+            if (!barOnly) window_.window->setMinimumWidth(common::kFullWidth);
             if (window_.showEnterSide) window_.showEnterSide(false);
-            pages->setCurrentIndex(0);
-            pages->setTabVisible(kDirectInputPage, false);
+            pages->setCurrentIndex(common::kEditorPage);
+            pages->setTabVisible(common::kDirectInputPage, false);
             for (const auto& show : window_.showDeliveryItems) show(false);
-            window_.window->setWindowTitle(QStringLiteral("Tavorin V5.0 - 포르투갈어 입력 도우미"));
+            window_.window->setWindowTitle(common::WindowTitle());
         }
         PaintMode(on);
     }
@@ -78,10 +78,9 @@ void DirectInputController::PaintMode(bool on)
     for (QWidget* widget : {window_.window, window_.panelLeft, window_.panelRight}) SetBackground(widget, colour);
 }
 
-void DirectInputController::DeliverPendingText(const QString& text)
+void DirectInputController::Deliver(const QString& text)
 {
-    context_.state.TextToDeliver = text;
-    context_.delivery.PasteIntoTargetApp(sender(), DeliverySource::PendingText);
+    context_.delivery.Deliver(text);
 }
 
 void DirectInputController::pmPasteToOtherAppEditorClick()
@@ -91,7 +90,7 @@ void DirectInputController::pmPasteToOtherAppEditorClick()
         context_.services.messages.Information(QStringLiteral("편집 창이 비어있습니다!"));
         return;
     }
-    DeliverPendingText(text);  // whole and untrimmed, line breaks included
+    Deliver(text);  // whole and untrimmed, line breaks included
 }
 
 void DirectInputController::pmPasteDirectToOtherAppMemoClick()
@@ -102,7 +101,7 @@ void DirectInputController::pmPasteDirectToOtherAppMemoClick()
     }
     const std::optional<QString> item = storageBox_.selectedItem ? storageBox_.selectedItem() : std::nullopt;
     if (!item) return;
-    DeliverPendingText(*item);
+    Deliver(*item);
 }
 
 void DirectInputController::pmDirectInputPronunciationClick()
@@ -112,7 +111,7 @@ void DirectInputController::pmDirectInputPronunciationClick()
         context_.services.messages.Information(QStringLiteral("[한글의 브라질어 발음] 항목을 선택하세요!"));
         return;
     }
-    DeliverPendingText(pair->first + QLatin1Char(' ') + pair->second);
+    Deliver(pair->first + QLatin1Char(' ') + pair->second);
 }
 
 void DirectInputController::ListViewPronunciationDblClick()

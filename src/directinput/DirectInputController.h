@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/PageContext.h"
+#include "common/PageContext.h"
 
 class DirectInputPage;
 class QAction;
@@ -76,7 +76,7 @@ public slots:
 
 private:
     void PaintMode(bool on);
-    void DeliverPendingText(const QString& text);
+    void Deliver(const QString& text);
 
     PageContext context_;
     DirectInputPage& appList_;

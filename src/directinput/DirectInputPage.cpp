@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/ShownText.h"
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
+#include "common/Logging.h"
+#include "common/ShownText.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
 #include "directinput/AppList.h"
 #include "util/FileIo.h"
 
@@ -32,7 +33,8 @@ bool IsWaylandSession()
 
 }  // namespace
 
-DirectInputPage::DirectInputPage(PageContext context, QWidget* parent) : QWidget(parent), context_(context)
+DirectInputPage::DirectInputPage(TavorinState& state, Services& services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 
@@ -81,7 +83,7 @@ void DirectInputPage::ReloadAppList()
     reloading_ = true;
     listBoxApps_->clear();
 
-    const QString& path = context_.state.AppsPath;
+    const QString& path = state_.AppsPath;
     fileio::ReadResult file = fileio::ReadWholeFile(fileio::PathFromUtf16(path.toStdU16String()), kMaxAppListBytes);
     switch (file.status) {
     case fileio::ReadStatus::Ok: {
@@ -120,13 +122,14 @@ void DirectInputPage::ReloadAppList()
 
 void DirectInputPage::ReportError(const QString& text)
 {
+    qCInfo(lcFiles).noquote() << "application list:" << text;
     // At start-up the window is still hidden: the message waits until it is
     // up instead of holding the start back.
     if (window()->isVisible()) {
-        context_.services.messages.Error(text);
+        services_.messages.Error(text);
         return;
     }
-    QTimer::singleShot(0, this, [this, text] { context_.services.messages.Error(text); });
+    QTimer::singleShot(0, this, [this, text] { services_.messages.Error(text); });
 }
 
 std::optional<QString> DirectInputPage::TargetAppTitle() const
@@ -145,5 +148,5 @@ void DirectInputPage::sbtnReloadApplicationListClick()
 void DirectInputPage::sbtnEditApplicationListClick()
 {
     // Not waited for, and the list is not reloaded afterwards: the user reloads it.
-    context_.services.shell.Open(QStringLiteral("notepad"), context_.state.AppsPath);
+    services_.shell.Open(QStringLiteral("notepad"), state_.AppsPath);
 }

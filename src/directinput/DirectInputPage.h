@@ -4,18 +4,19 @@
 
 #include <optional>
 
-#include "app/PageContext.h"
-
 class QLabel;
 class QListWidget;
 class QToolButton;
+struct Services;
+struct TavorinState;
 
 // Page 3, "외부 프로그램으로 바로 넣기": the list of target programs, read
 // from tavorin_apps.ini beside the program and edited in a text editor.
 class DirectInputPage : public QWidget {
     Q_OBJECT
 public:
-    DirectInputPage(PageContext context, QWidget* parent = nullptr);
+    // Made before the delivery that reads its selection, so it takes no PageContext.
+    DirectInputPage(TavorinState& state, Services& services, QWidget* parent = nullptr);
 
     void ReloadAppList();
 
@@ -37,7 +38,8 @@ signals:
 private:
     void ReportError(const QString& text);
 
-    PageContext context_;
+    TavorinState& state_;
+    Services& services_;
     QListWidget* listBoxApps_ = nullptr;
     QToolButton* sbtnReloadApplicationList_ = nullptr;
     QToolButton* sbtnEditApplicationList_ = nullptr;

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "directinput/WindowSystem.h"
+#include "common/PasteResult.h"
+#include "platform/WindowSystem.h"
 
 class Clipboard;
 
@@ -33,11 +34,7 @@ public:
     virtual bool Until(const std::function<bool()>& ready, std::chrono::milliseconds limit) = 0;
 };
 
-enum class PasteResult {
-    NoWindow,      // nothing happened at all
-    KeysSent,      // the target was in front; Ctrl+V or Enter went to it
-    NotActivated,  // the target never took the focus: the text is on the clipboard, no key was sent
-};
+using ::PasteResult;
 
 // Brings the window named by `entry` to the front, puts `text` on the
 // clipboard and synthesises Ctrl+V; without a text, synthesises Enter alone.

@@ -6,7 +6,7 @@
 #include "hangul/TranscribeHangul.h"
 #include "hangul/hangle.h"
 
-namespace cli {
+namespace hangul {
 
 namespace {
 
@@ -38,14 +38,14 @@ int UnknownOption(const char* command, const std::string& option, std::string& e
 int RunTranscribe(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
                   std::string& err)
 {
-    pronunciation::TranscribeOptions transcribe;
+    hangul::TranscribeOptions transcribe;
     for (const std::string& option : options) {
         if (option == "--no-mark") transcribe.syllableMark = false;
         else if (option == "--no-brackets") transcribe.brackets = false;
         else if (option == "--no-schwa") transcribe.schwaToO = false;
         else return UnknownOption("transcribe", option, err);
     }
-    ForEachLine(input, out, [&](std::u16string_view line) { return pronunciation::TranscribeHangul(line, transcribe); });
+    ForEachLine(input, out, [&](std::u16string_view line) { return hangul::TranscribeHangul(line, transcribe); });
     return 0;
 }
 
@@ -57,4 +57,4 @@ int RunDecompose(const std::vector<std::string>& options, const std::u16string& 
     return 0;
 }
 
-}  // namespace cli
+}  // namespace hangul

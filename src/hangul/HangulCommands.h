@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace hangul {
 
 // transcribe [--no-mark] [--no-brackets] [--no-schwa]: one pronunciation per input line.
 int RunTranscribe(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
@@ -14,4 +14,4 @@ int RunTranscribe(const std::vector<std::string>& options, const std::u16string&
 int RunDecompose(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
                  std::string& err);
 
-}  // namespace cli
+}  // namespace hangul

@@ -3,7 +3,7 @@
 #include "util/TextCodec.h"
 #include "util/kestrune.h"
 
-namespace pronunciation {
+namespace hangul {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::vector<PronunciationPair> ParsePronunciationFile(std::u16string_view text)
     return pairs;
 }
 
-}  // namespace pronunciation
+}  // namespace hangul

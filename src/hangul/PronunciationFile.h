@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pronunciation {
+namespace hangul {
 
 struct PronunciationPair {
     std::u16string korean;
@@ -28,4 +28,4 @@ std::string PronunciationFileBytes(const std::vector<PronunciationPair>& pairs);
 // Every line, an empty one too, is a pair; a break after the last line adds none.
 std::vector<PronunciationPair> ParsePronunciationFile(std::u16string_view text);
 
-}  // namespace pronunciation
+}  // namespace hangul

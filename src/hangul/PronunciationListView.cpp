@@ -1,6 +1,6 @@
 #include "hangul/PronunciationListView.h"
 
-#include "app/ShownText.h"
+#include "common/ShownText.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void SetText(QTreeWidgetItem& item, Column column, const std::u16string& text)
     item.setData(column, kWholeText, whole);
 }
 
-pronunciation::PronunciationPair PairOf(const QTreeWidgetItem& item)
+hangul::PronunciationPair PairOf(const QTreeWidgetItem& item)
 {
     return {item.data(KoreanColumn, kWholeText).toString().toStdU16String(),
             item.data(PronunciationColumn, kWholeText).toString().toStdU16String()};
@@ -40,7 +40,7 @@ PronunciationListView::PronunciationListView(QWidget* parent) : QTreeWidget(pare
     setUniformRowHeights(true);
 }
 
-QTreeWidgetItem* PronunciationListView::MakeItem(int number, const pronunciation::PronunciationPair& pair) const
+QTreeWidgetItem* PronunciationListView::MakeItem(int number, const hangul::PronunciationPair& pair) const
 {
     auto* item = new QTreeWidgetItem;
     item->setText(NumberColumn, QString::number(number));
@@ -49,12 +49,12 @@ QTreeWidgetItem* PronunciationListView::MakeItem(int number, const pronunciation
     return item;
 }
 
-void PronunciationListView::AddPair(const pronunciation::PronunciationPair& pair)
+void PronunciationListView::AddPair(const hangul::PronunciationPair& pair)
 {
     addTopLevelItem(MakeItem(topLevelItemCount() + 1, pair));
 }
 
-void PronunciationListView::SetPairs(const std::vector<pronunciation::PronunciationPair>& pairs)
+void PronunciationListView::SetPairs(const std::vector<hangul::PronunciationPair>& pairs)
 {
     clear();
     QList<QTreeWidgetItem*> items;
@@ -63,9 +63,9 @@ void PronunciationListView::SetPairs(const std::vector<pronunciation::Pronunciat
     addTopLevelItems(items);
 }
 
-std::vector<pronunciation::PronunciationPair> PronunciationListView::Pairs() const
+std::vector<hangul::PronunciationPair> PronunciationListView::Pairs() const
 {
-    std::vector<pronunciation::PronunciationPair> pairs;
+    std::vector<hangul::PronunciationPair> pairs;
     pairs.reserve(static_cast<std::size_t>(topLevelItemCount()));
     for (int i = 0; i < topLevelItemCount(); ++i) pairs.push_back(PairOf(*topLevelItem(i)));
     return pairs;
@@ -77,7 +77,7 @@ QTreeWidgetItem* PronunciationListView::SelectedItem() const
     return selected.isEmpty() ? nullptr : selected.front();
 }
 
-std::optional<pronunciation::PronunciationPair> PronunciationListView::SelectedPair() const
+std::optional<hangul::PronunciationPair> PronunciationListView::SelectedPair() const
 {
     if (const QTreeWidgetItem* item = SelectedItem()) return PairOf(*item);
     return std::nullopt;

@@ -16,12 +16,12 @@ public:
 
     // Numbered one more than the items there are now; numbers never change
     // afterwards, so removing items leaves gaps or repeats until the next load.
-    void AddPair(const pronunciation::PronunciationPair& pair);
+    void AddPair(const hangul::PronunciationPair& pair);
     // Replaces the whole list, numbered 1, 2, 3...
-    void SetPairs(const std::vector<pronunciation::PronunciationPair>& pairs);
-    std::vector<pronunciation::PronunciationPair> Pairs() const;
+    void SetPairs(const std::vector<hangul::PronunciationPair>& pairs);
+    std::vector<hangul::PronunciationPair> Pairs() const;
 
-    std::optional<pronunciation::PronunciationPair> SelectedPair() const;
+    std::optional<hangul::PronunciationPair> SelectedPair() const;
     void RemoveSelected();
 
 signals:
@@ -32,6 +32,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QTreeWidgetItem* MakeItem(int number, const pronunciation::PronunciationPair& pair) const;
+    QTreeWidgetItem* MakeItem(int number, const hangul::PronunciationPair& pair) const;
     QTreeWidgetItem* SelectedItem() const;
 };

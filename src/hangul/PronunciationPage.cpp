@@ -6,9 +6,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/DataFile.h"
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
+#include "common/DataFile.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
 #include "hangul/KoreanLineEdit.h"
 #include "hangul/PronunciationListMenu.h"
 #include "hangul/PronunciationListView.h"
@@ -54,7 +54,12 @@ QLineEdit* PronunciationPage::edCoreano() const
     return panel_->edCoreano();
 }
 
-std::optional<pronunciation::PronunciationPair> PronunciationPage::SelectedPair() const
+QLineEdit* PronunciationPage::edPronuncia() const
+{
+    return panel_->edPronuncia();
+}
+
+std::optional<hangul::PronunciationPair> PronunciationPage::SelectedPair() const
 {
     return list_->SelectedPair();
 }
@@ -90,14 +95,14 @@ void PronunciationPage::LoadPronunciationList()
         File().ReportUnreadable(QString::fromStdString(error));
         return;
     }
-    list_->SetPairs(pronunciation::ParsePronunciationFile(*text));
+    list_->SetPairs(hangul::ParsePronunciationFile(*text));
 }
 
 void PronunciationPage::SavePronunciationList()
 {
     // A file that could not be read keeps what it holds.
     if (File().LoadFailed()) return;
-    File().Write(pronunciation::PronunciationFileBytes(list_->Pairs()));
+    File().Write(hangul::PronunciationFileBytes(list_->Pairs()));
 }
 
 bool PronunciationPage::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/PageContext.h"
+#include "common/PageContext.h"
 #include "hangul/PronunciationFile.h"
 
 class DataFile;
@@ -23,8 +23,9 @@ public:
     ~PronunciationPage() override;
 
     QLineEdit* edCoreano() const;
+    QLineEdit* edPronuncia() const;
     PronunciationListView* ListViewPronunciation() const { return list_; }
-    std::optional<pronunciation::PronunciationPair> SelectedPair() const;
+    std::optional<hangul::PronunciationPair> SelectedPair() const;
     // Direct input's command in the list menu; its action is connected by direct input.
     QAction* pmDirectInputPronunciation() const;
 

@@ -11,7 +11,7 @@
 #include "hangul/portugues.h"
 #include "util/Text.h"
 
-namespace pronunciation {
+namespace hangul {
 
 namespace {
 
@@ -354,4 +354,4 @@ std::u16string TranscribeHangul(std::u16string_view korean, TranscribeOptions op
     return out;
 }
 
-}  // namespace pronunciation
+}  // namespace hangul

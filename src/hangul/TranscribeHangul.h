@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace pronunciation {
+namespace hangul {
 
 // The three check boxes of the pronunciation page, at their start states.
 struct TranscribeOptions {
@@ -18,4 +18,4 @@ struct TranscribeOptions {
 // brackets. Takes time linear in the input.
 std::u16string TranscribeHangul(std::u16string_view korean, TranscribeOptions options = {});
 
-}  // namespace pronunciation
+}  // namespace hangul

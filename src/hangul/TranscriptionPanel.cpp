@@ -98,13 +98,13 @@ QCheckBox* TranscriptionPanel::MakeCheckBox(const char* name, const QString& cap
 void TranscriptionPanel::edCoreanoChange()
 {
     const std::u16string korean = edCoreano_->ShownText().toStdU16String();
-    pronunciation::TranscribeOptions options{ckbInserirSilableMark_->isChecked(), false, chkOTransform_->isChecked()};
+    hangul::TranscribeOptions options{ckbInserirSilableMark_->isChecked(), false, chkOTransform_->isChecked()};
     // Without brackets first, then with them: auto-copy leaves the clipboard
     // holding what the field finally shows.
-    edPronuncia_->setText(QString::fromStdU16String(pronunciation::TranscribeHangul(korean, options)));
+    edPronuncia_->setText(QString::fromStdU16String(hangul::TranscribeHangul(korean, options)));
     if (ckbInserirSlash_->isChecked()) {
         options.brackets = true;
-        edPronuncia_->setText(QString::fromStdU16String(pronunciation::TranscribeHangul(korean, options)));
+        edPronuncia_->setText(QString::fromStdU16String(hangul::TranscribeHangul(korean, options)));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "directinput/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
-// This platform's window system (X11 on Linux, Win32 on Windows); nullptr when
-// none can be reached (no X display, for example).
+// This platform's window system (X11 on Linux, Win32 on Windows); one that finds
+// nothing when none can be reached (no X display, for example).
 std::unique_ptr<WindowSystem> MakeSystemWindowSystem();

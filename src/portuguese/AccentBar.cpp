@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "directinput/Delivery.h"
+#include "common/Delivery.h"
 #include "portuguese/InstantMenu.h"
 
 namespace {
@@ -43,14 +43,14 @@ AccentBar::AccentBar(PageContext context, QWidget* parent) : QFrame(parent), con
         QToolButton* button = AddButton(kLetters[i].name, QString::fromUtf8(kLetters[i].caption),
                                         schwaOrBreve ? "Tahoma" : "Verdana");
         letters_[static_cast<std::size_t>(i)] = button;
-        connect(button, &QToolButton::clicked, this, [this, button] { sbtnA1SideClick(button); });
+        connect(button, &QToolButton::clicked, this, [this, button] { sbtnA1SideClick(button->text()); });
         if (schwaOrBreve) grid->addWidget(button, i == kColumnRows ? kOSegRow : kUSegRow, 1);
         else grid->addWidget(button, i, 0);
     }
 
     enter_ = AddButton("sbtnEnterSide", QStringLiteral("↵"), "Verdana");
     enter_->setToolTip(QStringLiteral("한 줄 띄기 (Enter)"));
-    connect(enter_, &QToolButton::clicked, this, [this] { sbtnEnterSideClick(enter_); });
+    connect(enter_, &QToolButton::clicked, this, &AccentBar::sbtnEnterSideClick);
     grid->addWidget(enter_, 0, 1);
 
     capital_ = AddButton("sbtnCapSide", QStringLiteral("대"), "Tahoma");
@@ -74,7 +74,7 @@ AccentBar::AccentBar(PageContext context, QWidget* parent) : QFrame(parent), con
 
     instantMenu_ = new InstantMenu(this);
     for (QAction* item : instantMenu_->Items()) {
-        connect(item, &QAction::triggered, this, [this, item] { pmPopupMenuItemToClipboardClick(item); });
+        connect(item, &QAction::triggered, this, [this, item] { pmPopupMenuItemToClipboardClick(item->text()); });
     }
 }
 
@@ -102,14 +102,14 @@ void AccentBar::SetDirectInputControlsVisible(bool visible)
     enter_->setVisible(visible);
 }
 
-void AccentBar::sbtnA1SideClick(QObject* sender)
+void AccentBar::sbtnA1SideClick(const QString& caption)
 {
-    context_.delivery.DeliverOrCopy(sender, DeliverySource::ButtonCaption);
+    context_.delivery.DeliverOrCopy(caption);
 }
 
-void AccentBar::sbtnEnterSideClick(QObject* sender)
+void AccentBar::sbtnEnterSideClick()
 {
-    context_.delivery.DeliverOrCopy(sender, DeliverySource::EnterKey);
+    context_.delivery.DeliverEnterIfOn();
 }
 
 void AccentBar::sbtnInstantCopyClick()
@@ -119,7 +119,7 @@ void AccentBar::sbtnInstantCopyClick()
     instantMenu_->Popup(QPoint(frame.left() + instantCopy_->x(), frame.top() + instantCopy_->y() + instantCopy_->height()));
 }
 
-void AccentBar::pmPopupMenuItemToClipboardClick(QObject* sender)
+void AccentBar::pmPopupMenuItemToClipboardClick(const QString& caption)
 {
-    context_.delivery.DeliverOrCopy(sender, DeliverySource::MenuItemCaption);
+    context_.delivery.DeliverOrCopy(caption);
 }

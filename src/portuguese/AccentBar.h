@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "app/PageContext.h"
+#include "common/PageContext.h"
 #include "portuguese/CapitalMode.h"
 
 class InstantMenu;
@@ -26,10 +26,10 @@ public:
     void UseCapitalMode(CapitalMode& mode);
 
 public slots:
-    void sbtnA1SideClick(QObject* sender);
-    void sbtnEnterSideClick(QObject* sender);
+    void sbtnA1SideClick(const QString& caption);
+    void sbtnEnterSideClick();
     void sbtnInstantCopyClick();
-    void pmPopupMenuItemToClipboardClick(QObject* sender);
+    void pmPopupMenuItemToClipboardClick(const QString& caption);
 
 private:
     QToolButton* AddButton(const char* name, const QString& caption, const char* fontFamily);

@@ -4,7 +4,7 @@
 
 #include "util/Text.h"
 
-namespace accents {
+namespace portuguese {
 
 namespace {
 
@@ -143,4 +143,4 @@ bool ComposeUntilStableAwayFromEdges(std::u16string& text, EdgeGuard guard, bool
     return true;
 }
 
-}  // namespace accents
+}  // namespace portuguese

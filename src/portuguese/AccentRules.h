@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace accents {
+namespace portuguese {
 
 struct Rule {
     std::u16string_view pattern;
@@ -43,4 +43,4 @@ struct EdgeGuard {
 // surroundings have taken part. `changed` tells whether the text changed.
 bool ComposeUntilStableAwayFromEdges(std::u16string& text, EdgeGuard guard, bool& changed);
 
-}  // namespace accents
+}  // namespace portuguese

@@ -49,7 +49,7 @@ void CapitalMode::Switch()
     on_ = !on_;
     ShowOn(panelToggle_);
     ShowOn(sideToggle_);
-    for (QString& letter : letters_) letter = on_ ? simplecase::Upper(letter) : simplecase::Lower(letter);
+    for (QString& letter : letters_) letter = on_ ? portuguese::Upper(letter) : portuguese::Lower(letter);
     RefreshAccentCaptions();
 }
 

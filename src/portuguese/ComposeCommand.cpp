@@ -2,7 +2,7 @@
 
 #include "portuguese/AccentRules.h"
 
-namespace accents {
+namespace portuguese {
 
 int RunComposeCommand(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
                       std::string& err)
@@ -22,4 +22,4 @@ int RunComposeCommand(const std::vector<std::string>& options, const std::u16str
     return 0;
 }
 
-}  // namespace accents
+}  // namespace portuguese

@@ -10,7 +10,7 @@ bool EditLines(QTextDocument& document, int first, int last, bool joinPrevious, 
     bool editing = false;
     for (QTextBlock line = document.findBlockByNumber(last); line.isValid() && line.blockNumber() >= first;
          line = line.previous()) {
-        const std::optional<accents::LineEdit> edit = editFor(line);
+        const std::optional<portuguese::LineEdit> edit = editFor(line);
         if (!edit) continue;
         if (!editing) {
             if (joinPrevious) cursor.joinPreviousEditBlock();

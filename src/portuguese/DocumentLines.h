@@ -11,7 +11,7 @@ class QTextDocument;
 
 // Line-by-line edits of the editor's document; a line is a paragraph.
 
-using LineEditFor = std::function<std::optional<accents::LineEdit>(const QTextBlock& line)>;
+using LineEditFor = std::function<std::optional<portuguese::LineEdit>(const QTextBlock& line)>;
 
 // Applies the edit `editFor` gives each line from `first` to `last` (line
 // numbers) as one undo step, joined to the step before when `joinPrevious`.

@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "app/seams/Services.h"
+#include "common/seams/Services.h"
 #include "portuguese/AccentPanel.h"
 #include "portuguese/DocumentLines.h"
 #include "portuguese/EditorFiles.h"
@@ -112,19 +112,19 @@ void EditorCommands::ConvertCase(QString (*map)(const QString&))
     QTextDocument& document = *editor_.document();
     const bool changed = EditLines(document, 0, document.blockCount() - 1, false, [map](const QTextBlock& line) {
         const QString before = line.text();
-        return accents::DifferingSpan(before.toStdU16String(), map(before).toStdU16String());
+        return portuguese::DifferingSpan(before.toStdU16String(), map(before).toStdU16String());
     });
     if (changed) editor_.PlaceCaret(caret);
 }
 
 void EditorCommands::N124Click()
 {
-    ConvertCase(&simplecase::Upper);
+    ConvertCase(&portuguese::Upper);
 }
 
 void EditorCommands::N125Click()
 {
-    ConvertCase(&simplecase::Lower);
+    ConvertCase(&portuguese::Lower);
 }
 
 void EditorCommands::sbtnOpenClick()

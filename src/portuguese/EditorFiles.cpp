@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-#include "app/seams/Services.h"
+#include "common/Logging.h"
+#include "common/seams/Services.h"
 #include "portuguese/PortugueseEditor.h"
 #include "portuguese/TextFileCodec.h"
 #include "util/FileIo.h"
@@ -19,14 +20,16 @@ void EditorFiles::Open()
     const QString path = services_.fileDialogs.OpenFileName(kFilter);
     if (path.isEmpty()) return;
     const fileio::ReadResult read =
-        fileio::ReadWholeFile(fileio::PathFromUtf16(path.toStdU16String()), textfile::kMaxFileBytes);
+        fileio::ReadWholeFile(fileio::PathFromUtf16(path.toStdU16String()), portuguese::kMaxFileBytes);
+    if (read.status != fileio::ReadStatus::Ok)
+        qCInfo(lcFiles).noquote() << "open failed:" << path << "-" << QString::fromStdString(read.error);
     switch (read.status) {
     case fileio::ReadStatus::Ok:
         break;
     case fileio::ReadStatus::TooLarge:
         services_.messages.Error(QStringLiteral("파일이 너무 커서 열지 않았습니다. 편집창에는 %1바이트(1 MB)까지의 텍스트 "
                                                 "파일만 열 수 있습니다.\n%2")
-                                     .arg(QLocale::system().toString(static_cast<qulonglong>(textfile::kMaxFileBytes)), path));
+                                     .arg(QLocale::system().toString(static_cast<qulonglong>(portuguese::kMaxFileBytes)), path));
         return;
     case fileio::ReadStatus::Missing:
     case fileio::ReadStatus::Failed:
@@ -36,8 +39,9 @@ void EditorFiles::Open()
                                                     : QString::fromStdString(read.error)));
         return;
     }
-    const textfile::Decoded decoded = textfile::Decode(read.bytes, services_.legacyDecoder);
+    const portuguese::Decoded decoded = portuguese::Decode(read.bytes, services_.legacyDecoder);
     if (decoded.notText) {
+        qCInfo(lcFiles).noquote() << "open refused, not text:" << path;
         services_.messages.Error(
             QStringLiteral("텍스트 파일이 아니어서 열지 않았습니다. 편집창의 내용은 그대로입니다.\n%1").arg(path));
         return;
@@ -55,10 +59,11 @@ void EditorFiles::Save()
 {
     const QString chosen = services_.fileDialogs.SaveFileName(kFilter);
     if (chosen.isEmpty()) return;
-    const QString path = QString::fromStdU16String(textfile::WithTxtExtension(chosen.toStdU16String()));
+    const QString path = QString::fromStdU16String(portuguese::WithTxtExtension(chosen.toStdU16String()));
     const fileio::WriteResult written = fileio::WriteFileAtomically(
-        fileio::PathFromUtf16(path.toStdU16String()), textfile::Encode(editor_.WholeText()));
+        fileio::PathFromUtf16(path.toStdU16String()), portuguese::Encode(editor_.WholeText()));
     if (!written.ok) {
+        qCInfo(lcFiles).noquote() << "save failed:" << path << "-" << QString::fromStdString(written.error);
         services_.messages.Error(QStringLiteral("파일을 저장하지 못했습니다. 같은 이름의 이전 파일이 있었다면 그대로 "
                                                 "남아 있고, 편집창의 내용도 그대로입니다.\n%1\n%2")
                                      .arg(path, QString::fromStdString(written.error)));

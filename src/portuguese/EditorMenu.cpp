@@ -9,6 +9,7 @@ struct ItemSpec {
     const char* caption;  // "-" is a separator line
     MultiColumnMenu::Break columnBreak;
     const char* shortcut;
+    QAction* EditorMenu::MenuParts::*part = nullptr;
 };
 
 constexpr auto kNone = MultiColumnMenu::Break::None;
@@ -38,22 +39,22 @@ constexpr ItemSpec kItems[] = {
     {"N2", "-", kNone, ""},
     {"pmPaste", "붙여넣기", kNone, "Ctrl+V"},
     {"N5", "-", kNone, ""},
-    {"N118", "선택한 부분을 보관함으로 붙여넣기", kNone, ""},
-    {"N129", "모든 내용을 보관함으로 붙여넣기", kNone, ""},
+    {"N118", "선택한 부분을 보관함으로 붙여넣기", kNone, "", &EditorMenu::MenuParts::N118},
+    {"N129", "모든 내용을 보관함으로 붙여넣기", kNone, "", &EditorMenu::MenuParts::N129},
     {"N03", "-", kNone, ""},
-    {"pmPasteToOtherAppEditor", "편집창의 내용을 외부 프로그램에 바로 넣기", kNone, ""},
-    {"pmPasteToOtherAppEditorLine", "-", kNone, ""},
+    {"pmPasteToOtherAppEditor", "편집창의 내용을 외부 프로그램에 바로 넣기", kNone, "", &EditorMenu::MenuParts::pmPasteToOtherAppEditor},
+    {"pmPasteToOtherAppEditorLine", "-", kNone, "", &EditorMenu::MenuParts::pmPasteToOtherAppEditorLine},
     {"pmEmptyMemo", "비우기", kNone, ""},
     {"N1", "-", kNone, ""},
     {"N3", "악센트 처리하기", kNone, ""},
     {"N124", "편집창의 모든 내용을 대문자로 바꾸기", kNone, ""},
     {"N125", "편집창의 모든 내용을 소문자로 바꾸기", kNone, ""},
     {"N21", "-", kNone, ""},
-    {"pmMagfyTextarea", "편집창 확대", kNone, ""},
-    {"pmTransparently", "반투명하게", kNone, ""},
-    {"N121", "윈도 메모장 열기", kNone, ""},
+    {"pmMagfyTextarea", "편집창 확대", kNone, "", &EditorMenu::MenuParts::pmMagfyTextarea},
+    {"pmTransparently", "반투명하게", kNone, "", &EditorMenu::MenuParts::pmTransparently},
+    {"N121", "윈도 메모장 열기", kNone, "", &EditorMenu::MenuParts::N121},
     {"N91", "-", kNone, ""},
-    {"pmMinimize", "최소화", kNone, ""},
+    {"pmMinimize", "최소화", kNone, "", &EditorMenu::MenuParts::pmMinimize},
 };
 
 constexpr const char* kLetterItems[] = {"N4", "N7", "N8", "N9", "N10", "N11", "N12", "N13", "N60",
@@ -66,11 +67,14 @@ EditorMenu::EditorMenu(QWidget* parent) : MultiColumnMenu(parent)
     setObjectName(QStringLiteral("PopupMenuEditor"));
     for (const ItemSpec& entry : kItems) {
         const QString caption = QString::fromUtf8(entry.caption);
-        if (caption == QLatin1String("-")) AddSeparator(entry.name, entry.columnBreak);
-        else AddItem(entry.name, caption, entry.columnBreak, QKeySequence(QString::fromLatin1(entry.shortcut)));
+        QAction* item = caption == QLatin1String("-")
+                            ? AddSeparator(entry.name, entry.columnBreak)
+                            : AddItem(entry.name, caption, entry.columnBreak,
+                                      QKeySequence(QString::fromLatin1(entry.shortcut)));
+        if (entry.part) items_.*entry.part = item;
     }
-    Item("pmMagfyTextarea")->setCheckable(true);
-    Item("pmTransparently")->setCheckable(true);
+    items_.pmMagfyTextarea->setCheckable(true);
+    items_.pmTransparently->setCheckable(true);
 }
 
 QList<QAction*> EditorMenu::LetterItems() const

@@ -7,8 +7,25 @@
 class EditorMenu : public MultiColumnMenu {
     Q_OBJECT
 public:
+    // The items that other parts of the window act on, by component name.
+    struct MenuParts {
+        QAction* N118 = nullptr;  // the selection into the storage box
+        QAction* N129 = nullptr;  // the whole text into the storage box
+        QAction* N121 = nullptr;  // the system's text editor
+        QAction* pmPasteToOtherAppEditor = nullptr;
+        QAction* pmPasteToOtherAppEditorLine = nullptr;  // its separator
+        QAction* pmMagfyTextarea = nullptr;              // checkable
+        QAction* pmTransparently = nullptr;              // checkable
+        QAction* pmMinimize = nullptr;
+    };
+
     explicit EditorMenu(QWidget* parent = nullptr);
+
+    const MenuParts& Parts() const { return items_; }
 
     // The 18 letter items, small letters first.
     QList<QAction*> LetterItems() const;
+
+private:
+    MenuParts items_;
 };

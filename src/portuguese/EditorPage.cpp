@@ -1,15 +1,17 @@
 #include "portuguese/EditorPage.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
 #include "portuguese/AccentPanel.h"
 #include "portuguese/CapitalMode.h"
 #include "portuguese/DottedFrame.h"
 #include "portuguese/EdgeAnchors.h"
+#include "portuguese/EditorArea.h"
 #include "portuguese/EditorCommands.h"
 #include "portuguese/EditorMenu.h"
 #include "portuguese/IncrementalComposer.h"
@@ -74,8 +76,26 @@ QPlainTextEdit* EditorPage::Memo1() const
 
 void EditorPage::SetDirectInputControlsVisible(bool visible)
 {
-    menu_->Item("pmPasteToOtherAppEditor")->setVisible(visible);
-    menu_->Item("pmPasteToOtherAppEditorLine")->setVisible(visible);
+    menu_->Parts().pmPasteToOtherAppEditor->setVisible(visible);
+    menu_->Parts().pmPasteToOtherAppEditorLine->setVisible(visible);
+}
+
+void EditorPage::SetEnlarged(bool enlarged)
+{
+    const portuguese::EditorAreaLayout area = portuguese::EditorArea(PageControlHeight(), enlarged);
+    if (enlarged) panel_->hide();
+    frame_->setGeometry(frame_->x(), area.frameTop, frame_->width(), area.frameHeight);
+    memo_->setGeometry(memo_->x(), area.editorTop, memo_->width(), area.editorHeight);
+    if (!enlarged) panel_->show();
+}
+
+// The layout is measured on the tabbed pages holding this one, as designed.
+int EditorPage::PageControlHeight() const
+{
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (const auto* pages = qobject_cast<const QTabWidget*>(above)) return pages->height();
+    }
+    return height();
 }
 
 void EditorPage::SetFlashWait(TextFlash::Wait wait)

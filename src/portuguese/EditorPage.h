@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/PageContext.h"
+#include "common/PageContext.h"
 #include "portuguese/TextFlash.h"
 
 class AccentPanel;
@@ -29,6 +29,9 @@ public:
     EditorMenu* PopupMenuEditor() const { return menu_; }
     CapitalMode& Capitals() { return *capitals_; }
     void SetDirectInputControlsVisible(bool visible);
+    // The editor with its dotted frame grows upwards over the accent panel, or
+    // goes back; their bottoms stay put.
+    void SetEnlarged(bool enlarged);
     void SetFlashWait(TextFlash::Wait wait);
 
 signals:
@@ -45,6 +48,7 @@ public slots:
 private:
     void UndoOrRedo(bool redo);
     void PlaceAsDesigned();
+    int PageControlHeight() const;
 
     PageContext context_;
     // Kept between changes, so copying a long text allocates nothing new.

@@ -63,14 +63,14 @@ bool IncrementalComposer::ChangedLines(int& first, int& last)
     return true;
 }
 
-std::optional<accents::LineEdit> IncrementalComposer::EditFor(const QTextBlock& line) const
+std::optional<portuguese::LineEdit> IncrementalComposer::EditFor(const QTextBlock& line) const
 {
     // Lines are edited last to first, so the noted positions still hold for
     // the line at hand.
     const int length = line.length() - 1;
     const int begin = knownComposed_ ? std::clamp(dirtyBegin_ - line.position(), 0, length) : 0;
     const int end = knownComposed_ ? std::clamp(dirtyEnd_ - line.position(), begin, length) : length;
-    return accents::ComposeChangedLine(
+    return portuguese::ComposeChangedLine(
         static_cast<std::size_t>(length), static_cast<std::size_t>(begin), static_cast<std::size_t>(end),
         [&line](std::size_t from, std::size_t to) { return LineText(line, static_cast<int>(from), static_cast<int>(to)); });
 }
@@ -109,8 +109,8 @@ void IncrementalComposer::ComposeOnce()
     EditLines(document, 0, document.blockCount() - 1, false, [](const QTextBlock& line) {
         const std::u16string before = LineText(line);
         std::u16string after = before;
-        if (!accents::ComposeOnce(after)) return std::optional<accents::LineEdit>();
-        return accents::DifferingSpan(before, after);
+        if (!portuguese::ComposeOnce(after)) return std::optional<portuguese::LineEdit>();
+        return portuguese::DifferingSpan(before, after);
     });
     editor_.PlaceCaret(caret);
 }

@@ -47,7 +47,7 @@ private:
     void OnContentsChange(int position, int removed, int added);
     // The lines that changed; false when none did.
     bool ChangedLines(int& first, int& last);
-    std::optional<accents::LineEdit> EditFor(const QTextBlock& line) const;
+    std::optional<portuguese::LineEdit> EditFor(const QTextBlock& line) const;
 
     PortugueseEditor& editor_;
     bool knownComposed_ = true;

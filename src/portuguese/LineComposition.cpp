@@ -4,7 +4,7 @@
 
 #include "portuguese/AccentRules.h"
 
-namespace accents {
+namespace portuguese {
 
 std::optional<LineEdit> DifferingSpan(std::u16string_view before, std::u16string_view after, std::size_t base)
 {
@@ -45,4 +45,4 @@ std::optional<LineEdit> ComposeChangedLine(std::size_t lineLength, std::size_t c
     }
 }
 
-}  // namespace accents
+}  // namespace portuguese

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace accents {
+namespace portuguese {
 
 // `removed` characters at `begin` give way to `inserted`.
 struct LineEdit {
@@ -34,4 +34,4 @@ std::optional<LineEdit> ComposeChangedLine(std::size_t lineLength, std::size_t c
 // The smallest edit that turns `before` into `after`, offset by `base`.
 std::optional<LineEdit> DifferingSpan(std::u16string_view before, std::u16string_view after, std::size_t base = 0);
 
-}  // namespace accents
+}  // namespace portuguese

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "app/seams/MessageService.h"
+#include "common/seams/MessageService.h"
 #include "portuguese/MultiColumnMenu.h"
 #include "util/Clipboard.h"
 

@@ -1,6 +1,6 @@
 #include "portuguese/SimpleCase.h"
 
-namespace simplecase {
+namespace portuguese {
 
 namespace {
 
@@ -38,4 +38,4 @@ QString Lower(const QString& text)
     return MapEach(text, [](char32_t c) { return QChar::toLower(c); });
 }
 
-}  // namespace simplecase
+}  // namespace portuguese

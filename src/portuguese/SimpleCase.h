@@ -4,9 +4,9 @@
 
 // Unicode simple case mapping, one character to one, so a text keeps its
 // length (ß stays ß rather than becoming SS).
-namespace simplecase {
+namespace portuguese {
 
 QString Upper(const QString& text);
 QString Lower(const QString& text);
 
-}  // namespace simplecase
+}  // namespace portuguese

@@ -4,7 +4,7 @@
 #include "util/Text.h"
 #include "util/TextCodec.h"
 
-namespace textfile {
+namespace portuguese {
 
 Decoded Decode(std::string_view bytes, const LegacyTextDecoder& legacy)
 {
@@ -57,4 +57,4 @@ std::u16string WithTxtExtension(std::u16string path)
     return path;
 }
 
-}  // namespace textfile
+}  // namespace portuguese

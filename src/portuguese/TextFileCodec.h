@@ -9,7 +9,7 @@
 
 class LegacyTextDecoder;
 
-namespace textfile {
+namespace portuguese {
 
 // Larger files are refused: typing stops at 4096 characters anyway, and a
 // bigger text only makes the editor slow.
@@ -36,4 +36,4 @@ std::string Encode(std::u16string_view text);
 // anywhere.
 std::u16string WithTxtExtension(std::u16string path);
 
-}  // namespace textfile
+}  // namespace portuguese

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "app/TavorinState.h"
-#include "directinput/Delivery.h"
+#include "common/TavorinState.h"
+#include "common/Delivery.h"
 #include "snippets/PaletteTables.h"
 
 namespace {
@@ -59,7 +59,7 @@ void PalettePage::BuildButtons()
         const std::size_t column = i % snippets::kPaletteButtonsPerRow;
         const int left = kFirstButtonLeft + static_cast<int>(std::lround(static_cast<double>(column) * kButtonPitch));
         button->setGeometry(left, kRowTops[row], kButtonSize, kButtonSize);
-        connect(button, &QToolButton::clicked, this, &PalettePage::sbtnSpecialCharClick);
+        connect(button, &QToolButton::clicked, this, [this, button] { sbtnSpecialCharClick(button->text()); });
     }
 }
 
@@ -105,18 +105,16 @@ void PalettePage::resizeEvent(QResizeEvent* event)
     for (QListWidget* list : lists_) list->resize(list->width(), height);
 }
 
-void PalettePage::sbtnSpecialCharClick()
+void PalettePage::sbtnSpecialCharClick(const QString& caption)
 {
-    // The caption is what goes out; the pending text keeps its value.
-    context_.delivery.DeliverOrCopy(sender(), DeliverySource::ButtonCaption);
+    context_.delivery.DeliverOrCopy(caption);
 }
 
 void PalettePage::DeliverSelectedEntry(QListWidget* list)
 {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty()) return;
-    context_.state.TextToDeliver = selected.first()->text();
-    context_.delivery.DeliverOrCopy(list, DeliverySource::PendingText);
+    context_.delivery.DeliverOrCopy(selected.first()->text());
 }
 
 void PalettePage::ListBoxEmoticonsOneDblClick() { DeliverSelectedEntry(lists_[0]); }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/PageContext.h"
+#include "common/PageContext.h"
 
 class QListWidget;
 
@@ -14,7 +14,7 @@ public:
     PalettePage(PageContext context, QWidget* parent = nullptr);
 
 public slots:
-    void sbtnSpecialCharClick();
+    void sbtnSpecialCharClick(const QString& caption);
     void ListBoxEmoticonsOneDblClick();
     void ListBoxEmoticonsTwoDblClick();
     void ListBoxNumbersDblClick();

@@ -12,9 +12,9 @@
 #include <QTextCursor>
 #include <QToolButton>
 
-#include "app/DataFile.h"
-#include "app/TavorinState.h"
-#include "app/seams/Services.h"
+#include "common/DataFile.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
 #include "snippets/StorageBoxFile.h"
 #include "snippets/StorageBoxModel.h"
 #include "util/Text.h"
@@ -33,24 +33,25 @@ struct MenuItemSpec {
     const char* caption;  // "-" is a separator line
     const char* themeIcon;
     const char* fallbackIcon;
+    void (StorageBox::*handler)() = nullptr;
 };
 
 constexpr MenuItemSpec kMenuItems[] = {
-    {"pmCopyItemToClipboard", "복사하기 (더블클릭)", "edit-copy", "copy"},
-    {"pmPasteToMyList", "붙여넣기", "edit-paste", "paste"},
+    {"pmCopyItemToClipboard", "복사하기 (더블클릭)", "edit-copy", "copy", &StorageBox::pmCopyItemToClipboardClick},
+    {"pmPasteToMyList", "붙여넣기", "edit-paste", "paste", &StorageBox::pmPasteToMyListClick},
     {"N71", "-", nullptr, nullptr},
-    {"pmNewItemMemo", "새 항목 추가하기", "list-add", "add"},
+    {"pmNewItemMemo", "새 항목 추가하기", "list-add", "add", &StorageBox::pmNewItemMemoClick},
     {"N114", "-", nullptr, nullptr},
     {"pmPasteDirectToOtherAppMemo", "외부 프로그램에 바로 붙여넣기", "go-jump", "deliver"},
     {"pmDirectInputModeLineMemo", "-", nullptr, nullptr},
-    {"pmDeleteItemFromMyList", "빼기", "list-remove", "remove"},
+    {"pmDeleteItemFromMyList", "빼기", "list-remove", "remove", &StorageBox::pmDeleteItemFromMyListClick},
     {"N116", "-", nullptr, nullptr},
-    {"pmEmptyMyList", "보관함 비우기", "edit-clear", "clear"},
+    {"pmEmptyMyList", "보관함 비우기", "edit-clear", "clear", &StorageBox::pmEmptyMyListClick},
     {"N119", "-", nullptr, nullptr},
-    {"pmReopenMemo", "보관함 다시 불러오기", "view-refresh", "reload"},
+    {"pmReopenMemo", "보관함 다시 불러오기", "view-refresh", "reload", &StorageBox::pmReopenMemoClick},
     {"N63", "-", nullptr, nullptr},
-    {"N68", "보관함을 윈도 메모장으로 열기", "accessories-text-editor", "notepad"},
-    {"N120", "윈도 메모장 열기 (새 메모 작성)", "document-new", "notepad-new"},
+    {"N68", "보관함을 윈도 메모장으로 열기", "accessories-text-editor", "notepad", &StorageBox::N68Click},
+    {"N120", "윈도 메모장 열기 (새 메모 작성)", "document-new", "notepad-new", &StorageBox::N120Click},
 };
 
 bool IsBlank(const QString& s)
@@ -108,15 +109,10 @@ void StorageBox::BuildMenu()
             const QIcon fallback(QStringLiteral(":/snippets/icons/%1.png").arg(QLatin1String(entry.fallbackIcon)));
             action->setIcon(QIcon::fromTheme(QLatin1String(entry.themeIcon), fallback));
         }
+        if (entry.handler) connect(action, &QAction::triggered, this, entry.handler);
+        if (action->objectName() == QLatin1String("pmPasteDirectToOtherAppMemo")) pasteDirect_ = action;
+        if (action->objectName() == QLatin1String("pmDirectInputModeLineMemo")) pasteDirectLine_ = action;
     }
-    connect(Item("pmCopyItemToClipboard"), &QAction::triggered, this, &StorageBox::pmCopyItemToClipboardClick);
-    connect(Item("pmPasteToMyList"), &QAction::triggered, this, &StorageBox::pmPasteToMyListClick);
-    connect(Item("pmNewItemMemo"), &QAction::triggered, this, &StorageBox::pmNewItemMemoClick);
-    connect(Item("pmDeleteItemFromMyList"), &QAction::triggered, this, &StorageBox::pmDeleteItemFromMyListClick);
-    connect(Item("pmEmptyMyList"), &QAction::triggered, this, &StorageBox::pmEmptyMyListClick);
-    connect(Item("pmReopenMemo"), &QAction::triggered, this, &StorageBox::pmReopenMemoClick);
-    connect(Item("N68"), &QAction::triggered, this, &StorageBox::N68Click);
-    connect(Item("N120"), &QAction::triggered, this, &StorageBox::N120Click);
     connect(pmMemo_, &QMenu::aboutToShow, this, &StorageBox::pmMemoPopup);
 }
 
@@ -127,8 +123,8 @@ QAction* StorageBox::Item(const char* name) const
 
 void StorageBox::SetDirectInputControlsVisible(bool visible)
 {
-    Item("pmPasteDirectToOtherAppMemo")->setVisible(visible);
-    Item("pmDirectInputModeLineMemo")->setVisible(visible);
+    pasteDirect_->setVisible(visible);
+    pasteDirectLine_->setVisible(visible);
 }
 
 void StorageBox::resizeEvent(QResizeEvent* event)

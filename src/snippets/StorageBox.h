@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/PageContext.h"
+#include "common/PageContext.h"
 
 class DataFile;
 class QAction;
@@ -32,6 +32,9 @@ public:
     void SetEditor(QPlainTextEdit* editor) { editor_ = editor; }
 
     QMenu* pmMemo() const { return pmMemo_; }
+    QListView* ListBoxMemo() const { return listBoxMemo_; }
+    // Direct input's command in the menu; its action is connected by direct input.
+    QAction* pmPasteDirectToOtherAppMemo() const { return pasteDirect_; }
     // The menu item with the given component name (pmCopyItemToClipboard, N71, ...).
     QAction* Item(const char* name) const;
 
@@ -79,6 +82,8 @@ private:
     QListView* listBoxMemo_ = nullptr;
     StorageBoxModel* model_ = nullptr;
     QMenu* pmMemo_ = nullptr;
+    QAction* pasteDirect_ = nullptr;
+    QAction* pasteDirectLine_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
     std::unique_ptr<DataFile> memoFile_;
 };

@@ -1,6 +1,6 @@
 #include "snippets/StorageBoxModel.h"
 
-#include "app/ShownText.h"
+#include "common/ShownText.h"
 
 namespace {
 

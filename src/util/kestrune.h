@@ -26,10 +26,4 @@ int SecondPos(const std::u16string& text, const std::u16string& search);
 // "5.0.1.70" -> "5.0 build 70"; the pure half of GetVersionText.
 std::u16string VersionTextOf(const std::u16string& fileVersion);
 
-// Defined by the platform library: they ask the operating system.
-std::u16string GetFileVersionText();
-std::u16string GetVersionText();
-std::u16string GetAppDir();
-void OpenWithShell(const std::u16string& target, const std::u16string& parameters = {});
-
 }  // namespace kestrune

@@ -17,6 +17,35 @@ protected:
     MainMenu* Menu() const { return window->findChild<MainMenu*>("pmMain"); }
 };
 
+// The window wires the typed parts: each must be the item its name says.
+TEST(MainMenuParts, EachPartIsTheItemOfItsName)
+{
+    MainMenu menu;
+    const MainMenu::MenuParts& parts = menu.Parts();
+    const std::pair<const char*, QAction*> cases[] = {
+        {"N56", parts.N56},
+        {"pmPositionToRight", parts.pmPositionToRight},
+        {"pmPositionToLeft", parts.pmPositionToLeft},
+        {"N69", parts.N69},
+        {"pmShowOnlyLeftAcentos", parts.pmShowOnlyLeftAcentos},
+        {"pmTransparentlyTwo", parts.pmTransparentlyTwo},
+        {"N102", parts.N102},
+        {"N103", parts.N103},
+        {"N62", parts.N62},
+        {"pmDirectInputMode", parts.pmDirectInputMode},
+        {"Tavorin1", parts.Tavorin1},
+        {"N111", parts.N111},
+        {"pmProjectAmbro", parts.pmProjectAmbro},
+        {"N127", parts.N127},
+        {"N109", parts.N109},
+        {"N100", parts.N100},
+    };
+    for (const auto& [name, part] : cases) {
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->objectName(), QString::fromLatin1(name));
+    }
+}
+
 TEST_F(MainMenuCommands, HoldsItsItemsInOrderWithPicturesOnSix)
 {
     CreateAndShow();

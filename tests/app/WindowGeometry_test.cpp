@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace placement;
+using namespace app;
 
 const Rect kScreen{0, 0, 1920, 1080};
 const Size kWindow{1000, 480};
@@ -55,24 +55,6 @@ TEST(WindowGeometry, SnapsOnlyWithinTwentyPixelsOfAnEdge)
     }
     // A window as wide as the screen: the left edge wins.
     EXPECT_EQ(SnappedPosition({5, 300, 1925, 480}, kScreen), (Point{0, 300}));
-}
-
-TEST(WindowGeometry, EnlargedEditorKeepsTheBottomsWhereTheyWere)
-{
-    const EditorAreaLayout normal = EditorArea(400, false);
-    EXPECT_EQ(normal.frameTop, 162);
-    EXPECT_EQ(normal.frameHeight, 200);
-    EXPECT_EQ(normal.editorTop, 178);
-    EXPECT_EQ(normal.editorHeight, 170);
-
-    const EditorAreaLayout enlarged = EditorArea(400, true);
-    EXPECT_EQ(enlarged.frameTop, 10);
-    EXPECT_EQ(enlarged.frameHeight, 352);
-    EXPECT_EQ(enlarged.editorTop, 26);
-    EXPECT_EQ(enlarged.editorHeight, 322);
-
-    EXPECT_EQ(normal.frameTop + normal.frameHeight, enlarged.frameTop + enlarged.frameHeight);
-    EXPECT_EQ(normal.editorTop + normal.editorHeight, enlarged.editorTop + enlarged.editorHeight);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include <QAction>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTimer>
-#include <QToolButton>
 
 #include "directinput/DirectInputFixture.h"
 
@@ -9,43 +8,52 @@ namespace {
 
 using DeliveryInTheMode = DirectInputFixture;
 
-TEST_F(DeliveryInTheMode, CaptionsOfButtonsAndMenuItemsGoToTheTargetAndLeaveThePendingText)
+TEST_F(DeliveryInTheMode, TextsGoToTheTargetAndEnterSendsOnlyEnter)
 {
     fakes.windowSystem.Add(u"kate", u"notes");
     state.DirectInputMode = true;
-    state.TextToDeliver = QStringLiteral("pending");
-    QToolButton button;
-    button.setText(QStringLiteral("ç"));
-    QAction item(QStringLiteral("ÇÕES"));
 
-    delivery.DeliverOrCopy(&button, DeliverySource::ButtonCaption);
+    delivery.DeliverOrCopy(QStringLiteral("ç"));
     EXPECT_EQ(fakes.clipboard.text, u"ç");
-    delivery.DeliverOrCopy(&item, DeliverySource::MenuItemCaption);
+    delivery.DeliverOrCopy(QStringLiteral("ÇÕES"));
     EXPECT_EQ(fakes.clipboard.text, u"ÇÕES");
-    delivery.DeliverOrCopy(&button, DeliverySource::EnterKey);
+    delivery.DeliverEnterIfOn();
     EXPECT_EQ(fakes.clipboard.text, u"ÇÕES") << "Enter sends only Enter";
     EXPECT_EQ(fakes.windowSystem.log,
               (std::vector<std::string>{"front 1", "ctrl+v", "front 1", "ctrl+v", "front 1", "enter"}));
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("pending"));
 }
 
 TEST_F(DeliveryInTheMode, OutsideTheModeTextsAreCopiedAndEnterDoesNothing)
 {
     fakes.windowSystem.Add(u"kate", u"notes");
-    QToolButton button;
-    button.setText(QStringLiteral("ã"));
-    delivery.DeliverOrCopy(&button, DeliverySource::ButtonCaption);
-    delivery.DeliverOrCopy(&button, DeliverySource::EnterKey);
+    delivery.DeliverOrCopy(QStringLiteral("ã"));
+    delivery.DeliverEnterIfOn();
     EXPECT_EQ(fakes.clipboard.text, u"ã");
     EXPECT_EQ(fakes.clipboard.writes, 1);
     EXPECT_TRUE(fakes.windowSystem.log.empty());
 }
 
+TEST_F(DeliveryInTheMode, TheOutcomeSaysHowFarTheDeliveryGot)
+{
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("a")), PasteResult::NoWindow) << "no window of that name";
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+
+    fakes.windowSystem.Add(u"kate", u"notes");
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("a")), PasteResult::KeysSent);
+    EXPECT_EQ(delivery.DeliverEnter(), PasteResult::KeysSent);
+
+    page.ListBoxApps()->clear();
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("a")), PasteResult::NoWindow) << "no entry selected";
+    EXPECT_EQ(fakes.messages.errors.size(), 1) << "the user is told to choose a program";
+}
+
 TEST_F(DeliveryInTheMode, WithoutAWindowSystemNothingIsFoundAndNothingHappens)
 {
-    delivery.SetTarget(nullptr, &fakes.messages, [this] { return page.TargetAppTitle(); });
+    NoWindowSystem none;
+    TargetAppDelivery nowhere(state, fakes.clipboard, none, fakes.messages, page);
     state.DirectInputMode = true;
-    delivery.DeliverOrCopy(nullptr, DeliverySource::PendingText);
+    EXPECT_EQ(nowhere.Deliver(QStringLiteral("ção")), PasteResult::NoWindow);
+    nowhere.DeliverEnterIfOn();
     EXPECT_EQ(fakes.clipboard.writes, 0);
     EXPECT_TRUE(fakes.messages.errors.isEmpty());
 }
@@ -59,9 +67,7 @@ TEST_F(DeliveryInTheMode, WaitingForTheTargetKeepsTheEventLoopRunning)
     bool served = false;
     QTimer::singleShot(20, [&] { served = true; });
     fakes.windowSystem.focusGranted = [&] { return served; };
-    state.DirectInputMode = true;
-    state.TextToDeliver = QStringLiteral("ção");
-    delivery.DeliverOrCopy(nullptr, DeliverySource::PendingText);
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("ção")), PasteResult::KeysSent);
     EXPECT_TRUE(served);
     EXPECT_EQ(fakes.windowSystem.log, (std::vector<std::string>{"front 1", "ctrl+v"}));
 }
@@ -71,11 +77,9 @@ TEST_F(DeliveryInTheMode, ATargetThatNeverTakesTheFocusIsGivenUpAfterHalfASecond
     fakes.windowSystem.Add(u"kate", u"notes");
     fakes.windowSystem.asynchronous = true;
     fakes.windowSystem.focusAfterPolls = -1;
-    state.DirectInputMode = true;
-    state.TextToDeliver = QStringLiteral("ção");
     QElapsedTimer clock;
     clock.start();
-    delivery.DeliverOrCopy(nullptr, DeliverySource::PendingText);
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("ção")), PasteResult::NotActivated);
     const qint64 waited = clock.elapsed();
     EXPECT_GE(waited, 500);
     EXPECT_LT(waited, 3000);

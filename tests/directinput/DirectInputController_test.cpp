@@ -81,7 +81,6 @@ TEST_F(DeliveryCommands, EditorTextIsDeliveredWholeWithItsEdgeBlanks)
     fakes.windowSystem.Add(u"kate", u"notes");
     editorText = QStringLiteral("  Olá,\nnão  \n");
     controller->pmPasteToOtherAppEditorClick();
-    EXPECT_EQ(state.TextToDeliver, editorText);
     EXPECT_EQ(fakes.clipboard.text, editorText.toStdU16String());
     EXPECT_EQ(Keys(), (std::vector<std::string>{"front 1", "ctrl+v"}));
     EXPECT_TRUE(fakes.messages.informations.isEmpty());
@@ -90,13 +89,11 @@ TEST_F(DeliveryCommands, EditorTextIsDeliveredWholeWithItsEdgeBlanks)
 TEST_F(DeliveryCommands, EditorOfOnlyBlanksIsReportedAndNothingChanges)
 {
     fakes.windowSystem.Add(u"kate", u"notes");
-    state.TextToDeliver = QStringLiteral("before");
     for (const QString& blank : {QString(), QStringLiteral(" \r\n\t \n")}) {
         editorText = blank;
         controller->pmPasteToOtherAppEditorClick();
     }
     EXPECT_EQ(fakes.messages.informations, QStringList(2, QStringLiteral("편집 창이 비어있습니다!")));
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("before"));
     EXPECT_TRUE(Keys().empty());
     EXPECT_EQ(fakes.clipboard.writes, 0);
 }
@@ -104,7 +101,6 @@ TEST_F(DeliveryCommands, EditorOfOnlyBlanksIsReportedAndNothingChanges)
 TEST_F(DeliveryCommands, StorageBoxItem)
 {
     fakes.windowSystem.Add(u"kate", u"notes");
-    state.TextToDeliver = QStringLiteral("before");
 
     controller->pmPasteDirectToOtherAppMemoClick();
     EXPECT_EQ(fakes.messages.informations, QStringList{QStringLiteral("보관함이 비어있습니다!")});
@@ -112,12 +108,10 @@ TEST_F(DeliveryCommands, StorageBoxItem)
     memoItems = {QStringLiteral("Bom dia"), QStringLiteral("Obrigado (고맙습니다)")};
     controller->pmPasteDirectToOtherAppMemoClick();  // nothing selected: silent
     EXPECT_EQ(fakes.messages.informations.size(), 1);
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("before"));
     EXPECT_TRUE(Keys().empty());
 
     memoSelected = 1;
     controller->pmPasteDirectToOtherAppMemoClick();
-    EXPECT_EQ(state.TextToDeliver, memoItems[1]);
     EXPECT_EQ(fakes.clipboard.text, memoItems[1].toStdU16String());
     EXPECT_EQ(Keys(), (std::vector<std::string>{"front 1", "ctrl+v"}));
 }
@@ -132,17 +126,15 @@ TEST_F(DeliveryCommands, PronunciationPairInEitherMode)
     ASSERT_FALSE(state.DirectInputMode);
     pronunciationSelected = std::make_pair(QStringLiteral("감사합니다"), QStringLiteral("gam-sa-ham-ni-da"));
     controller->ListViewPronunciationDblClick();
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("감사합니다 gam-sa-ham-ni-da"));
     EXPECT_EQ(fakes.clipboard.text, u"감사합니다 gam-sa-ham-ni-da");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"front 1", "ctrl+v"}));
 }
 
-TEST_F(DeliveryCommands, NoTargetWindowLeavesTheClipboardButKeepsTheNewPendingText)
+TEST_F(DeliveryCommands, NoTargetWindowLeavesTheClipboardAlone)
 {
     fakes.windowSystem.Add(u"other", u"other");
     editorText = QStringLiteral("texto");
     controller->pmPasteToOtherAppEditorClick();
-    EXPECT_EQ(state.TextToDeliver, editorText);
     EXPECT_EQ(fakes.clipboard.writes, 0);
     EXPECT_TRUE(Keys().empty());
     EXPECT_TRUE(fakes.messages.errors.isEmpty());

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/PageContext.h"
-#include "app/TavorinState.h"
-#include "directinput/Delivery.h"
+#include "common/PageContext.h"
+#include "common/TavorinState.h"
 #include "directinput/DirectInputController.h"
 #include "directinput/DirectInputPage.h"
+#include "directinput/TargetAppDelivery.h"
+#include "platform/NoWindowSystem.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 
@@ -26,7 +27,6 @@ protected:
     {
         dir.Write("tavorin_apps.ini", "kate\r\ngedit\r\n");
         state.AppsPath = QString::fromStdString((dir / "tavorin_apps.ini").string());
-        delivery.SetTarget(&fakes.windowSystem, &fakes.messages, [this] { return page.TargetAppTitle(); });
         page.ReloadAppList();
 
         for (const char* name : {"page0", "page1", "page2", "page3"}) pages->addTab(new QWidget, QString::fromLatin1(name));
@@ -66,9 +66,9 @@ protected:
     TempDir dir;
     TavorinState state;
     FakeServices fakes;
-    Delivery delivery{state, fakes.clipboard};
+    DirectInputPage page{state, fakes.services};
+    TargetAppDelivery delivery{state, fakes.clipboard, fakes.windowSystem, fakes.messages, page};
     PageContext context{state, fakes.services, delivery};
-    DirectInputPage page{context};
 
     QWidget window;
     QWidget* left = new QWidget(&window);

@@ -56,9 +56,9 @@ TEST_F(AppListPage, AMissingListIsReportedByNameAndStartUpGoesOn)
 
     // Deliveries then fail with a message and leave the clipboard alone.
     fakes.windowSystem.Add(u"kate", u"notes");
-    w.findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
-    w.State().TextToDeliver = QStringLiteral("ção");
-    w.findChild<Delivery*>()->DeliverOrCopy(nullptr, DeliverySource::PendingText);
+    w.findChild<MainMenu*>("pmMain")->Parts().pmDirectInputMode->trigger();
+    Delivery& delivery = *w.findChild<TargetAppDelivery*>();
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("ção")), PasteResult::NoWindow);
     EXPECT_EQ(fakes.messages.errors.size(), 2);
     EXPECT_EQ(fakes.clipboard.writes, 0);
     EXPECT_TRUE(fakes.windowSystem.log.empty());
@@ -67,7 +67,7 @@ TEST_F(AppListPage, AMissingListIsReportedByNameAndStartUpGoesOn)
     dir.Write("tavorin_apps.ini", "kate\n");
     Find<QToolButton>("sbtnReloadApplicationList")->click();
     EXPECT_EQ(Entries(Find<QListWidget>("ListBoxApps")), QStringList{QStringLiteral("kate")});
-    w.findChild<Delivery*>()->DeliverOrCopy(nullptr, DeliverySource::PendingText);
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("ção")), PasteResult::KeysSent);
     EXPECT_EQ(fakes.clipboard.text, u"ção");
     EXPECT_EQ(fakes.windowSystem.log, (std::vector<std::string>{"front 1", "ctrl+v"}));
 }
@@ -97,7 +97,7 @@ TEST_F(AppListPage, TheModeSwitchOfTheMainMenuIsWired)
 {
     TfrmTavorin& w = CreateAndShow();
     auto* pages = Find<QTabWidget>("PageControl1");
-    w.findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
+    w.findChild<MainMenu*>("pmMain")->Parts().pmDirectInputMode->trigger();
     EXPECT_TRUE(w.State().DirectInputMode);
     EXPECT_EQ(pages->currentIndex(), 3);
     EXPECT_TRUE(pages->isTabVisible(3));
@@ -105,7 +105,7 @@ TEST_F(AppListPage, TheModeSwitchOfTheMainMenuIsWired)
     EXPECT_EQ(w.minimumWidth(), 535);
     EXPECT_EQ(Find<StatusBar>("StatusBar1")->PanelText(1),
               QStringLiteral("문자, 텍스트, 발음, 보관함의 내용을 선택한 어플리케이션으로 바로 붙여 넣습니다."));
-    w.findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
+    w.findChild<MainMenu*>("pmMain")->Parts().pmDirectInputMode->trigger();
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_FALSE(pages->isTabVisible(3));
     EXPECT_EQ(w.minimumWidth(), 1000);
@@ -137,7 +137,7 @@ TEST_F(AppListSelection, ASelectionRetargetsTheNextDeliveryAtOnce)
     const WindowHandle gedit = fakes.windowSystem.Add(u"gedit", u"untitled");
     state.DirectInputMode = true;
     page.ListBoxApps()->setCurrentRow(1);
-    delivery.DeliverOrCopy(nullptr, DeliverySource::EnterKey);
+    delivery.DeliverEnterIfOn();
     EXPECT_EQ(fakes.windowSystem.log, (std::vector<std::string>{"front " + std::to_string(gedit), "enter"}));
 }
 

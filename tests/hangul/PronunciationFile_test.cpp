@@ -8,15 +8,15 @@
 
 namespace {
 
-using pronunciation::PronunciationPair;
+using hangul::PronunciationPair;
 
 std::u16string FromBytes(const std::string& bytes) { return codec::DecodeWindows1252(bytes); }
 
 TEST(PronunciationFile, WritesEachPairAsReferencesInTwoFieldsEndingInCrLf)
 {
-    EXPECT_EQ(pronunciation::PronunciationFileBytes({{u"가", u"[ga]"}, {u"", u"a"}}),
+    EXPECT_EQ(hangul::PronunciationFileBytes({{u"가", u"[ga]"}, {u"", u"a"}}),
               "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\r\n<1></1><2>&#97;</2>\r\n");
-    EXPECT_EQ(pronunciation::PronunciationFileBytes({}), "");
+    EXPECT_EQ(hangul::PronunciationFileBytes({}), "");
 }
 
 TEST(PronunciationFile, EveryCharacterButNulSurvivesARoundTrip)
@@ -34,18 +34,18 @@ TEST(PronunciationFile, EveryCharacterButNulSurvivesARoundTrip)
     for (int i = 0; i < 2000; ++i) random.pronunciation += static_cast<char16_t>(unit(rng));
     pairs.push_back(random);
 
-    const std::string bytes = pronunciation::PronunciationFileBytes(pairs);
+    const std::string bytes = hangul::PronunciationFileBytes(pairs);
     for (char byte : bytes) ASSERT_TRUE(byte > 0 && byte < 0x7F) << "only ASCII is written";
-    EXPECT_EQ(pronunciation::ParsePronunciationFile(FromBytes(bytes)), pairs);
+    EXPECT_EQ(hangul::ParsePronunciationFile(FromBytes(bytes)), pairs);
 
     const std::u16string withNul(u"a\0b", 3);
-    EXPECT_EQ(pronunciation::ParsePronunciationFile(FromBytes(pronunciation::PronunciationFileBytes({{withNul, withNul}}))),
+    EXPECT_EQ(hangul::ParsePronunciationFile(FromBytes(hangul::PronunciationFileBytes({{withNul, withNul}}))),
               (std::vector<PronunciationPair>{{u"ab", u"ab"}}));
 }
 
 TEST(PronunciationFile, EveryLineBecomesAPair)
 {
-    const std::vector<PronunciationPair> parsed = pronunciation::ParsePronunciationFile(
+    const std::vector<PronunciationPair> parsed = hangul::ParsePronunciationFile(
         u"<2>&#97;</2>\r\n\r\njunk\n<2>&#98;</2><1>&#99;</1>\r<1>&#100;&#x65;</1>");
     EXPECT_EQ(parsed, (std::vector<PronunciationPair>{
                           {u"", u"a"},           // only the second field
@@ -54,9 +54,9 @@ TEST(PronunciationFile, EveryLineBecomesAPair)
                           {u"c", u"b"},          // fields in either order
                           {u"d&#x65;", u""},     // decoding ends at a malformed reference
                       }));
-    EXPECT_TRUE(pronunciation::ParsePronunciationFile(u"").empty());
-    EXPECT_EQ(pronunciation::ParsePronunciationFile(u"<1>&#97;</1>\r\n").size(), 1u) << "the last break adds no line";
-    EXPECT_EQ(pronunciation::ParsePronunciationFile(u"\r\n\r\n").size(), 2u);
+    EXPECT_TRUE(hangul::ParsePronunciationFile(u"").empty());
+    EXPECT_EQ(hangul::ParsePronunciationFile(u"<1>&#97;</1>\r\n").size(), 1u) << "the last break adds no line";
+    EXPECT_EQ(hangul::ParsePronunciationFile(u"\r\n\r\n").size(), 2u);
 }
 
 }  // namespace

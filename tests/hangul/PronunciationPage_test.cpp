@@ -227,7 +227,7 @@ TEST_F(PronunciationPageTest, CopyCommandsUseTheSelectedItemOnly)
     EXPECT_EQ(List().topLevelItemCount(), 2);
 
     Select(0);
-    EXPECT_EQ(Page().SelectedPair(), (pronunciation::PronunciationPair{u"가", u"[ga]"}));
+    EXPECT_EQ(Page().SelectedPair(), (hangul::PronunciationPair{u"가", u"[ga]"}));
     Trigger("pmCopyHangle");
     EXPECT_EQ(fakes.clipboard.text, u"가");
     Trigger("pmCopyPronunciation");

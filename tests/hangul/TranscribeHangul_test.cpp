@@ -11,8 +11,8 @@
 
 namespace {
 
-using pronunciation::TranscribeHangul;
-using pronunciation::TranscribeOptions;
+using hangul::TranscribeHangul;
+using hangul::TranscribeOptions;
 
 std::string U8(std::u16string_view s) { return codec::EncodeUtf8(s); }
 

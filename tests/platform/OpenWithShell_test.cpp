@@ -1,5 +1,5 @@
 // OpenWithShell starts programs with an argument list, never through a shell.
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -43,20 +43,20 @@ protected:
 
 TEST_F(OpenWithShellTest, WebAddressGoesToTheDefaultHandler)
 {
-    kestrune::OpenWithShell(u"https://example.org/a?b=c&d=$(touch x)");
+    platform::OpenWithShell(u"https://example.org/a?b=c&d=$(touch x)");
     EXPECT_EQ(ArgsOf("xdg-open"), "https://example.org/a?b=c&d=$(touch x)\n");
     EXPECT_FALSE(dir.Exists("x"));
 }
 
 TEST_F(OpenWithShellTest, NotepadMeansTheDesktopsTextEditorWithTheFileAsOneArgument)
 {
-    kestrune::OpenWithShell(u"notepad.exe", u"/tmp/my notes; rm -rf ~/tavorin_memo.ini");
+    platform::OpenWithShell(u"notepad.exe", u"/tmp/my notes; rm -rf ~/tavorin_memo.ini");
     EXPECT_EQ(ArgsOf("gnome-text-editor"), "/tmp/my notes; rm -rf ~/tavorin_memo.ini\n");
 }
 
 TEST_F(OpenWithShellTest, NotepadWithoutAFileOpensAnEmptyEditor)
 {
-    kestrune::OpenWithShell(u"NOTEPAD");
+    platform::OpenWithShell(u"NOTEPAD");
     EXPECT_EQ(ArgsOf("gnome-text-editor"), "");
 }
 

@@ -8,49 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/PosixChild.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct Child {
-    pid_t pid = -1;
-    int toChild = -1;    // its standard input
-    int fromChild = -1;  // its standard output
-};
-
-Child Start(const char* program, const char* arg)
-{
-    int in[2];
-    int out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        close(in[1]);
-        close(out[0]);
-        execl(program, program, arg, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    return {pid, in[1], out[0]};
-}
-
-std::string ReadLine(int fd)
-{
-    std::string line;
-    char c = 0;
-    while (read(fd, &c, 1) == 1 && c != '\n') line += c;
-    return line;
-}
-
-int Wait(pid_t pid)
-{
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
@@ -108,29 +69,5 @@ TEST_F(SingleInstanceTest, AnUnusableRuntimeFolderStillAllowsOneCopyOnly)
     }
     std::remove(("/tmp/" + name + "-" + std::to_string(getuid()) + ".lock").c_str());
 }
-
-#ifdef TAVORIN_PROGRAM
-TEST_F(SingleInstanceTest, TheProgramEndsAtOnceWhileACopyRuns)
-{
-    Child holder = Start(TAVORIN_LOCK_HOLDER, "mutextavorin");
-    ASSERT_EQ(ReadLine(holder.fromChild), "held");
-
-    // No display is needed: a second copy stops before it touches the window system.
-    const std::string programDir = std::filesystem::path(TAVORIN_PROGRAM).parent_path();
-    const auto before = std::filesystem::exists(programDir + "/tavorin.ini");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(TAVORIN_PROGRAM, TAVORIN_PROGRAM, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    EXPECT_EQ(Wait(pid), 0);
-    EXPECT_EQ(std::filesystem::exists(programDir + "/tavorin.ini"), before);
-
-    close(holder.toChild);
-    Wait(holder.pid);
-}
-#endif
 
 }  // namespace

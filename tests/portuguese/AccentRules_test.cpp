@@ -6,21 +6,21 @@ namespace {
 
 std::u16string Once(std::u16string text)
 {
-    accents::ComposeOnce(text);
+    portuguese::ComposeOnce(text);
     return text;
 }
 
 std::u16string Stable(std::u16string text)
 {
-    accents::ComposeUntilStable(text);
+    portuguese::ComposeUntilStable(text);
     return text;
 }
 
 TEST(AccentRules, ReplacementsArePrecomposedAndPatternsArePlainAsciiOnOneLine)
 {
-    ASSERT_EQ(accents::Rules().size(), 60u);
-    EXPECT_EQ(accents::LongestPattern(), 9u);
-    for (const accents::Rule& rule : accents::Rules()) {
+    ASSERT_EQ(portuguese::Rules().size(), 60u);
+    EXPECT_EQ(portuguese::LongestPattern(), 9u);
+    for (const portuguese::Rule& rule : portuguese::Rules()) {
         for (char16_t c : rule.pattern) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "pattern " << int(c);
         for (char16_t c : rule.replacement) {
             EXPECT_FALSE(c >= 0x0300 && c <= 0x036F) << "a combining mark in a replacement";
@@ -67,23 +67,23 @@ TEST(AccentRules, AnEhSharingItsSpaceNeedsASecondPass)
     EXPECT_EQ(Once(Once(u"ele eh eh bom")), u"ele é é bom");
     EXPECT_EQ(Stable(u"ele eh eh bom"), u"ele é é bom");
     std::u16string unchanged = u"ele é é bom";
-    EXPECT_FALSE(accents::ComposeUntilStable(unchanged));
+    EXPECT_FALSE(portuguese::ComposeUntilStable(unchanged));
 }
 
 TEST(AccentRules, GuardedCompositionGivesUpOnlyWhenAMatchReachesAGuardedEdge)
 {
     std::u16string text = u"xx nao xx";
     bool changed = false;
-    EXPECT_TRUE(accents::ComposeUntilStableAwayFromEdges(text, {3, 3}, changed));
+    EXPECT_TRUE(portuguese::ComposeUntilStableAwayFromEdges(text, {3, 3}, changed));
     EXPECT_TRUE(changed);
     EXPECT_EQ(text, u"xx não xx");
 
-    for (accents::EdgeGuard guard : {accents::EdgeGuard{4, 0}, accents::EdgeGuard{0, 4}}) {
+    for (portuguese::EdgeGuard guard : {portuguese::EdgeGuard{4, 0}, portuguese::EdgeGuard{0, 4}}) {
         text = u"xx nao xx";
-        EXPECT_FALSE(accents::ComposeUntilStableAwayFromEdges(text, guard, changed));
+        EXPECT_FALSE(portuguese::ComposeUntilStableAwayFromEdges(text, guard, changed));
     }
     text = u"nothing";
-    EXPECT_TRUE(accents::ComposeUntilStableAwayFromEdges(text, {7, 7}, changed));
+    EXPECT_TRUE(portuguese::ComposeUntilStableAwayFromEdges(text, {7, 7}, changed));
     EXPECT_FALSE(changed);
 }
 

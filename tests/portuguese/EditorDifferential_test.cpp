@@ -48,7 +48,7 @@ struct Model {
     {
         if (autoAccents) {
             const LineCaret at = CaretLine(SelectionStart());
-            accents::ComposeUntilStable(text);
+            portuguese::ComposeUntilStable(text);
             PutBack(at);
         }
         if (autoCopy && !text::IsBlank(text)) clipboard = text;
@@ -87,7 +87,7 @@ struct Model {
     void ComposeNow()
     {
         const LineCaret at = CaretLine(SelectionStart());
-        if (accents::ComposeOnce(text)) Changed();
+        if (portuguese::ComposeOnce(text)) Changed();
         PutBack(at);
     }
     void Upper()

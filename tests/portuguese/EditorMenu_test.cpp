@@ -90,4 +90,24 @@ TEST_F(EditorMenuTest, ShortcutsActOnlyInTheEditor)
     EXPECT_EQ(Text(), QStringLiteral("abczz"));
 }
 
+TEST(EditorMenuParts, EachPartIsTheItemOfItsName)
+{
+    EditorMenu menu;
+    const EditorMenu::MenuParts& parts = menu.Parts();
+    const std::pair<const char*, QAction*> cases[] = {
+        {"N118", parts.N118},
+        {"N129", parts.N129},
+        {"N121", parts.N121},
+        {"pmPasteToOtherAppEditor", parts.pmPasteToOtherAppEditor},
+        {"pmPasteToOtherAppEditorLine", parts.pmPasteToOtherAppEditorLine},
+        {"pmMagfyTextarea", parts.pmMagfyTextarea},
+        {"pmTransparently", parts.pmTransparently},
+        {"pmMinimize", parts.pmMinimize},
+    };
+    for (const auto& [name, part] : cases) {
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part, menu.Item(name)) << name;
+    }
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ std::u16string RandomPiece(std::mt19937& rng, std::size_t length)
     return text;
 }
 
-std::u16string Apply(std::u16string line, const accents::LineEdit& edit)
+std::u16string Apply(std::u16string line, const portuguese::LineEdit& edit)
 {
     return line.replace(edit.begin, edit.removed, edit.inserted);
 }
@@ -29,21 +29,21 @@ TEST(LineComposition, EqualsComposingTheWholeLineAfterARandomEdit)
     std::mt19937 rng(20240611);
     for (int round = 0; round < 4000; ++round) {
         std::u16string line = RandomPiece(rng, rng() % 3 == 0 ? 400 : rng() % 60);
-        accents::ComposeUntilStable(line);
+        portuguese::ComposeUntilStable(line);
         const std::size_t at = rng() % (line.size() + 1);
         const std::size_t removed = std::min<std::size_t>(rng() % 4, line.size() - at);
         const std::u16string inserted = RandomPiece(rng, rng() % 5);
         line.replace(at, removed, inserted);
 
         std::u16string expected = line;
-        accents::ComposeUntilStable(expected);
+        portuguese::ComposeUntilStable(expected);
         std::size_t widest = 0;
         const auto read = [&](std::size_t from, std::size_t to) {
             widest = std::max(widest, to - from);
             return line.substr(from, to - from);
         };
         const std::size_t margin = rng() % 24;
-        const auto edit = accents::ComposeChangedLine(line.size(), at, at + inserted.size(), read, margin);
+        const auto edit = portuguese::ComposeChangedLine(line.size(), at, at + inserted.size(), read, margin);
         const std::u16string actual = edit ? Apply(line, *edit) : line;
         ASSERT_EQ(actual, expected) << "round " << round << " margin " << margin;
         EXPECT_EQ(edit.has_value(), expected != line);
@@ -55,7 +55,7 @@ TEST(LineComposition, ALongLineIsReadOnlyAroundTheChange)
     std::u16string line(100000, u'x');
     line.replace(50000, 0, u"na'o");
     std::size_t read = 0;
-    const auto edit = accents::ComposeChangedLine(line.size(), 50002, 50003, [&](std::size_t from, std::size_t to) {
+    const auto edit = portuguese::ComposeChangedLine(line.size(), 50002, 50003, [&](std::size_t from, std::size_t to) {
         read += to - from;
         return line.substr(from, to - from);
     });
@@ -66,13 +66,13 @@ TEST(LineComposition, ALongLineIsReadOnlyAroundTheChange)
 
 TEST(LineComposition, DifferingSpanIsTheSmallestReplacement)
 {
-    EXPECT_FALSE(accents::DifferingSpan(u"abc", u"abc"));
-    const auto edit = accents::DifferingSpan(u"xa'z", u"xáz", 10);
+    EXPECT_FALSE(portuguese::DifferingSpan(u"abc", u"abc"));
+    const auto edit = portuguese::DifferingSpan(u"xa'z", u"xáz", 10);
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->begin, 11u);
     EXPECT_EQ(edit->removed, 2u);
     EXPECT_EQ(edit->inserted, u"á");
-    const auto grown = accents::DifferingSpan(u"aa", u"aaa");
+    const auto grown = portuguese::DifferingSpan(u"aa", u"aaa");
     ASSERT_TRUE(grown);
     EXPECT_EQ(grown->begin, 2u);
     EXPECT_EQ(grown->removed, 0u);

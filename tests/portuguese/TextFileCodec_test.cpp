@@ -30,7 +30,7 @@ TEST(TextFileCodec, ReadsEachByteOrderMarkAndLeavesTheMarkOut)
         {"\xEF\xBB\xBF", u""},
     };
     for (const auto& c : cases) {
-        const textfile::Decoded decoded = textfile::Decode(c.bytes, legacy);
+        const portuguese::Decoded decoded = portuguese::Decode(c.bytes, legacy);
         EXPECT_EQ(decoded.text, c.text);
         EXPECT_FALSE(decoded.hadInvalidBytes);
     }
@@ -39,21 +39,21 @@ TEST(TextFileCodec, ReadsEachByteOrderMarkAndLeavesTheMarkOut)
 TEST(TextFileCodec, EveryKindOfLineBreakReadsAsOne)
 {
     const TaggingDecoder legacy;
-    EXPECT_EQ(textfile::Decode("\xEF\xBB\xBF" "a\r\nb\rc\nd\r\n\r\n", legacy).text, u"a\nb\nc\nd\n\n");
-    EXPECT_EQ(textfile::Decode(std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0", 12), legacy).text, u"a\nb\n");
+    EXPECT_EQ(portuguese::Decode("\xEF\xBB\xBF" "a\r\nb\rc\nd\r\n\r\n", legacy).text, u"a\nb\nc\nd\n\n");
+    EXPECT_EQ(portuguese::Decode(std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0", 12), legacy).text, u"a\nb\n");
 }
 
 TEST(TextFileCodec, BytesThatBreakTheMarksEncodingAreFlagged)
 {
     const TaggingDecoder legacy;
-    const textfile::Decoded utf8 = textfile::Decode("\xEF\xBB\xBF" "a\xFF" "b", legacy);
+    const portuguese::Decoded utf8 = portuguese::Decode("\xEF\xBB\xBF" "a\xFF" "b", legacy);
     EXPECT_EQ(utf8.text, u"a\uFFFDb");
     EXPECT_TRUE(utf8.hadInvalidBytes);
-    const textfile::Decoded utf16 = textfile::Decode(std::string("\xFF\xFE" "a\0b", 5), legacy);
+    const portuguese::Decoded utf16 = portuguese::Decode(std::string("\xFF\xFE" "a\0b", 5), legacy);
     EXPECT_EQ(utf16.text, u"a\uFFFD");
     EXPECT_TRUE(utf16.hadInvalidBytes);
     // Shown as the save would write them, not kept to turn into U+FFFD unseen.
-    const textfile::Decoded lone = textfile::Decode(std::string("\xFE\xFF\xDC\x00\0a\xD8\x3D", 8), legacy);
+    const portuguese::Decoded lone = portuguese::Decode(std::string("\xFE\xFF\xDC\x00\0a\xD8\x3D", 8), legacy);
     EXPECT_EQ(lone.text, u"\uFFFDa\uFFFD");
     EXPECT_TRUE(lone.hadInvalidBytes);
 }
@@ -61,11 +61,11 @@ TEST(TextFileCodec, BytesThatBreakTheMarksEncodingAreFlagged)
 TEST(TextFileCodec, AZeroByteWithoutAMarkIsNotText)
 {
     const TaggingDecoder legacy;
-    const textfile::Decoded binary = textfile::Decode(std::string("\x89PNG\r\n\x1A\n\0\0", 10), legacy);
+    const portuguese::Decoded binary = portuguese::Decode(std::string("\x89PNG\r\n\x1A\n\0\0", 10), legacy);
     EXPECT_TRUE(binary.notText);
     EXPECT_TRUE(binary.text.empty());
-    EXPECT_FALSE(textfile::Decode(std::string("\xFF\xFE" "a\0", 4), legacy).notText);
-    EXPECT_FALSE(textfile::Decode("plain", legacy).notText);
+    EXPECT_FALSE(portuguese::Decode(std::string("\xFF\xFE" "a\0", 4), legacy).notText);
+    EXPECT_FALSE(portuguese::Decode("plain", legacy).notText);
 }
 
 #ifndef _WIN32
@@ -73,17 +73,17 @@ TEST(TextFileCodec, AZeroByteWithoutAMarkIsNotText)
 TEST(TextFileCodec, UnmarkedFilesAreUtf8ElseKoreanElseWestern)
 {
     const auto system = MakeSystemLegacyDecoder();
-    EXPECT_EQ(textfile::Decode("c\xC3\xA3o", *system).text, u"cão");
-    EXPECT_EQ(textfile::Decode("\xC7\xD1\xB1\xDB", *system).text, u"한글");  // CP949
-    EXPECT_EQ(textfile::Decode("c\xE3o", *system).text, u"cão");             // Windows-1252
+    EXPECT_EQ(portuguese::Decode("c\xC3\xA3o", *system).text, u"cão");
+    EXPECT_EQ(portuguese::Decode("\xC7\xD1\xB1\xDB", *system).text, u"한글");  // CP949
+    EXPECT_EQ(portuguese::Decode("c\xE3o", *system).text, u"cão");             // Windows-1252
 }
 #endif
 
 TEST(TextFileCodec, WritesUtf8WithAMarkAndCrLfAndNoFinalBreak)
 {
-    EXPECT_EQ(textfile::Encode(u""), "\xEF\xBB\xBF");
-    EXPECT_EQ(textfile::Encode(u"ção\nb\r\nc"), "\xEF\xBB\xBF\xC3\xA7\xC3\xA3o\r\nb\r\nc");
-    EXPECT_EQ(textfile::Encode(u"x\n"), "\xEF\xBB\xBFx\r\n");
+    EXPECT_EQ(portuguese::Encode(u""), "\xEF\xBB\xBF");
+    EXPECT_EQ(portuguese::Encode(u"ção\nb\r\nc"), "\xEF\xBB\xBF\xC3\xA7\xC3\xA3o\r\nb\r\nc");
+    EXPECT_EQ(portuguese::Encode(u"x\n"), "\xEF\xBB\xBFx\r\n");
 }
 
 TEST(TextFileCodec, TxtIsAppendedOnlyWhenTheNameHoldsNoTxtAnywhere)
@@ -100,7 +100,7 @@ TEST(TextFileCodec, TxtIsAppendedOnlyWhenTheNameHoldsNoTxtAnywhere)
         {u"/home/u/x.txt/notes", u"/home/u/x.txt/notes"},
         {u"C:\\Users\\ção", u"C:\\Users\\ção.txt"},
     };
-    for (const auto& c : cases) EXPECT_EQ(textfile::WithTxtExtension(c.chosen), c.written);
+    for (const auto& c : cases) EXPECT_EQ(portuguese::WithTxtExtension(c.chosen), c.written);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ struct LoadedCase {
     std::function<std::string(const std::string& stored)> saved;
 };
 
-std::vector<pronunciation::PronunciationPair> Pairs(TfrmTavorin& w)
+std::vector<hangul::PronunciationPair> Pairs(TfrmTavorin& w)
 {
     return w.findChild<PronunciationListView*>(QStringLiteral("ListViewPronunciation"))->Pairs();
 }
@@ -157,7 +157,7 @@ const LoadedCase kLoaded[] = {
     {"list_UTF16", "tavorin_pronunciation.ini", [] { return Utf16Le(u"<1>&#44032;</1><2>가</2>\r\n"); },
      [](TfrmTavorin& w, const FakeMessages& m) {
          NothingTold(m);
-         EXPECT_EQ(Pairs(w), (std::vector<pronunciation::PronunciationPair>{{u"가", u"가"}}));
+         EXPECT_EQ(Pairs(w), (std::vector<hangul::PronunciationPair>{{u"가", u"가"}}));
      },
      [](const std::string&) { return "<1>&#44032;</1><2>&#44032;</2>\r\n"; }},
     // Decoding stops at the first reference no code unit has; the rest stays text.
@@ -165,16 +165,16 @@ const LoadedCase kLoaded[] = {
      [] { return "<1>&#99999999999999999999999;&#44032;</1><2>&#4294967296;</2>\r\n"; },
      [](TfrmTavorin& w, const FakeMessages& m) {
          NothingTold(m);
-         EXPECT_EQ(Pairs(w), (std::vector<pronunciation::PronunciationPair>{
+         EXPECT_EQ(Pairs(w), (std::vector<hangul::PronunciationPair>{
                                  {u"&#99999999999999999999999;&#44032;", u"&#4294967296;"}}));
      },
      [](const std::string&) {
-         return pronunciation::PronunciationFileBytes({{u"&#99999999999999999999999;&#44032;", u"&#4294967296;"}});
+         return hangul::PronunciationFileBytes({{u"&#99999999999999999999999;&#44032;", u"&#4294967296;"}});
      }},
     {"list_lone_surrogate_reference", "tavorin_pronunciation.ini", [] { return "<1>&#55296;</1><2>&#57343;a</2>\r\n"; },
      [](TfrmTavorin& w, const FakeMessages& m) {
          NothingTold(m);
-         EXPECT_EQ(Pairs(w), (std::vector<pronunciation::PronunciationPair>{{u"\xD800", u"\xDFFF" u"a"}}));
+         EXPECT_EQ(Pairs(w), (std::vector<hangul::PronunciationPair>{{u"\xD800", u"\xDFFF" u"a"}}));
      },
      [](const std::string&) { return "<1>&#55296;</1><2>&#57343;&#97;</2>\r\n"; }},
     {"list_10MB_line", "tavorin_pronunciation.ini",

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/PageContext.h"
-#include "app/TavorinState.h"
-#include "directinput/Delivery.h"
+#include "common/PageContext.h"
+#include "common/TavorinState.h"
+#include "directinput/DirectInputPage.h"
+#include "directinput/TargetAppDelivery.h"
 #include "support/FakeServices.h"
 
 // What the window hands a page, over scripted services: a page or panel can be
@@ -10,6 +11,8 @@
 struct PageContextFixture {
     FakeServices fakes;
     TavorinState state;
-    Delivery delivery{state, fakes.clipboard};
+    // Its list is empty: a delivery finds no target until a test fills one in.
+    DirectInputPage appList{state, fakes.services};
+    TargetAppDelivery delivery{state, fakes.clipboard, fakes.windowSystem, fakes.messages, appList};
     PageContext context{state, fakes.services, delivery};
 };

@@ -21,7 +21,6 @@ protected:
     {
         page.resize(760, 380);
         page.show();
-        state.TextToDeliver = QStringLiteral("pending");
         fakes.clipboard.SetText(u"before");
         fakes.clipboard.writes = 0;
     }
@@ -107,14 +106,13 @@ TEST_F(PalettePageTest, ListsHaveTheirLabelsSizesAndFonts)
     }
 }
 
-TEST_F(PalettePageTest, ButtonCopiesExactlyItsCharacterAndKeepsThePendingText)
+TEST_F(PalettePageTest, ButtonCopiesExactlyItsCharacter)
 {
     for (const TrickyPaletteButton& c : kTrickyPaletteButtons) {
         Buttons()[c.index]->click();
         EXPECT_EQ(fakes.clipboard.text, std::u16string(1, c.character)) << c.index;
     }
     EXPECT_EQ(fakes.clipboard.writes, static_cast<int>(std::size(kTrickyPaletteButtons)));
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("pending"));
 }
 
 TEST_F(PalettePageTest, DoubleClickCopiesTheWholeEntry)
@@ -122,7 +120,6 @@ TEST_F(PalettePageTest, DoubleClickCopiesTheWholeEntry)
     for (const TrickyPaletteEntry& c : kTrickyPaletteEntries) {
         Click(c.list, c.number, true);
         EXPECT_EQ(fakes.clipboard.text, c.entry) << c.list << " " << c.number;
-        EXPECT_EQ(state.TextToDeliver, QString::fromUtf16(c.entry.data(), static_cast<qsizetype>(c.entry.size())));
     }
     EXPECT_EQ(fakes.clipboard.writes, static_cast<int>(std::size(kTrickyPaletteEntries)));
 }
@@ -132,17 +129,30 @@ TEST_F(PalettePageTest, SingleClickOnlySelects)
     Click("ListBoxMath", 4);
     EXPECT_EQ(List("ListBoxMath")->currentRow(), 3);
     EXPECT_EQ(fakes.clipboard.writes, 0);
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("pending"));
 }
 
 TEST_F(PalettePageTest, DirectInputModeLeavesTheClipboardWhenNoTargetIsFound)
 {
     state.DirectInputMode = true;
+    appList.ListBoxApps()->addItem(QStringLiteral("kate"));
+    appList.ListBoxApps()->setCurrentRow(0);
     Click("ListBoxEmoticonsTwo", 38, true);
-    EXPECT_EQ(state.TextToDeliver, QStringLiteral("(^_−)−☆  윙크~ (*'-⌒*)~♡ "));
     Buttons()[5]->click();
     EXPECT_EQ(fakes.clipboard.text, u"before");
     EXPECT_EQ(fakes.clipboard.writes, 0);
+}
+
+TEST_F(PalettePageTest, DirectInputModeDeliversTheEntryAndTheCaption)
+{
+    state.DirectInputMode = true;
+    fakes.windowSystem.Add(u"kate", u"notes");
+    appList.ListBoxApps()->addItem(QStringLiteral("kate"));
+    appList.ListBoxApps()->setCurrentRow(0);
+    Click("ListBoxEmoticonsTwo", 38, true);
+    EXPECT_EQ(fakes.clipboard.text, u"(^_−)−☆  윙크~ (*'-⌒*)~♡ ");
+    Buttons()[5]->click();
+    EXPECT_EQ(fakes.clipboard.text, Buttons()[5]->text().toStdU16String());
+    EXPECT_EQ(fakes.windowSystem.log, (std::vector<std::string>{"front 1", "ctrl+v", "front 1", "ctrl+v"}));
 }
 
 }  // namespace

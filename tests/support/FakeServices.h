@@ -10,7 +10,7 @@
 #include <deque>
 #include <memory>
 
-#include "app/seams/Services.h"
+#include "common/seams/Services.h"
 #include "platform/LegacyDecoders.h"
 #include "support/FakeWindowSystem.h"
 
@@ -109,5 +109,5 @@ struct FakeServices {
     FakeShell shell;
     std::unique_ptr<LegacyTextDecoder> legacyDecoder = MakeSystemLegacyDecoder();
     FakeWindowSystem windowSystem;
-    Services services{messages, inputBox, fileDialogs, clipboard, screen, shell, *legacyDecoder, &windowSystem};
+    Services services{messages, inputBox, fileDialogs, clipboard, screen, shell, *legacyDecoder, windowSystem};
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "directinput/WindowSystem.h"
+#include "platform/WindowSystem.h"
 #include "util/Text.h"
 
 class FakeWindowSystem final : public WindowSystem {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 class ChildProcess {
 public:
@@ -95,6 +95,6 @@ private:
 // A program built beside the test program.
 inline std::wstring SiblingProgram(const wchar_t* name)
 {
-    const std::u16string dir = kestrune::GetAppDir();
+    const std::u16string dir = platform::GetAppDir();
     return std::wstring(dir.begin(), dir.end()) + L"\\" + name;
 }

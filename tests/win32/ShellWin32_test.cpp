@@ -1,6 +1,6 @@
 // OpenWithShell through ShellExecuteW, with a probe program of ours as the
 // target: what it was started with is what it writes back.
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +56,10 @@ protected:
 TEST_F(OpenWithShellWin32, APathWithSpacesReachesTheProgramAsOneArgument)
 {
     const std::u16string file = U16((dir_.path() / L"\uD3F4\uB354 with spaces" / L"my notes.ini").wstring());
-    kestrune::OpenWithShell(probe_, file);
+    platform::OpenWithShell(probe_, file);
     const std::vector<std::u16string> lines = ProbeLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], kestrune::GetAppDir());
+    EXPECT_EQ(lines[0], platform::GetAppDir());
     // The probe carries no version resource.
     EXPECT_EQ(lines[1], u" build ");
     EXPECT_EQ(lines[2], file);
@@ -67,7 +67,7 @@ TEST_F(OpenWithShellWin32, APathWithSpacesReachesTheProgramAsOneArgument)
 
 TEST_F(OpenWithShellWin32, NoParameterTextMeansNoArgument)
 {
-    kestrune::OpenWithShell(probe_);
+    platform::OpenWithShell(probe_);
     EXPECT_EQ(ProbeLines().size(), 2u);
 }
 
@@ -76,7 +76,7 @@ TEST_F(OpenWithShellWin32, QuotesAndBackslashesSurviveTheCommandLine)
     for (const std::u16string argument : {u"plain", u"C:\\folder with space\\", u"say \"hi\" twice", u"a\\\"b c",
                                           u"tab\there", u"C:\\a\\b.txt"}) {
         SCOPED_TRACE(codec::EncodeUtf8(argument));
-        kestrune::OpenWithShell(probe_, argument);
+        platform::OpenWithShell(probe_, argument);
         const std::vector<std::u16string> lines = ProbeLines();
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[2], argument);
@@ -85,8 +85,8 @@ TEST_F(OpenWithShellWin32, QuotesAndBackslashesSurviveTheCommandLine)
 
 TEST_F(OpenWithShellWin32, AMissingTargetChangesNothing)
 {
-    kestrune::OpenWithShell(u"C:\\no such folder\\no such program.exe", u"x");
-    kestrune::OpenWithShell(u"");
+    platform::OpenWithShell(u"C:\\no such folder\\no such program.exe", u"x");
+    platform::OpenWithShell(u"");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(std::filesystem::exists(output_));
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "directinput/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 // A hidden top-level window of this thread; a newer one stands above the
 // older ones in the Z-order.

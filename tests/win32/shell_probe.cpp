@@ -7,14 +7,14 @@
 #include <string>
 
 #include "util/TextCodec.h"
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 int main()
 {
     wchar_t output[MAX_PATH];
     if (!GetEnvironmentVariableW(L"TAVORIN_PROBE_OUTPUT", output, MAX_PATH)) return 2;
 
-    std::u16string lines = kestrune::GetAppDir() + u"\n" + kestrune::GetVersionText() + u"\n";
+    std::u16string lines = platform::GetAppDir() + u"\n" + platform::GetVersionText() + u"\n";
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     for (int i = 1; i < argc; ++i) lines += reinterpret_cast<const char16_t*>(argv[i]) + std::u16string(u"\n");

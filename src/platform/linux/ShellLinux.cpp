@@ -1,4 +1,4 @@
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -14,10 +14,11 @@
 #include "Version.h"
 #include "util/Text.h"
 #include "util/TextCodec.h"
+#include "util/kestrune.h"
 
 extern char** environ;
 
-namespace kestrune {
+namespace platform {
 
 namespace {
 
@@ -99,7 +100,7 @@ std::u16string GetFileVersionText()
 
 std::u16string GetVersionText()
 {
-    return VersionTextOf(GetFileVersionText());
+    return kestrune::VersionTextOf(GetFileVersionText());
 }
 
 void OpenWithShell(const std::u16string& target, const std::u16string& parameters)
@@ -128,4 +129,4 @@ void OpenWithShell(const std::u16string& target, const std::u16string& parameter
     SpawnDetached({"xdg-open", utf8Target});
 }
 
-}  // namespace kestrune
+}  // namespace platform

@@ -1,11 +1,13 @@
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
 #include <vector>
 
-namespace kestrune {
+#include "util/kestrune.h"
+
+namespace platform {
 
 namespace {
 
@@ -84,7 +86,7 @@ std::u16string GetFileVersionText()
 
 std::u16string GetVersionText()
 {
-    return VersionTextOf(GetFileVersionText());
+    return kestrune::VersionTextOf(GetFileVersionText());
 }
 
 // The parameter text is one argument, the file a program such as Notepad is to open.
@@ -95,4 +97,4 @@ void OpenWithShell(const std::u16string& target, const std::u16string& parameter
     ShellExecuteW(nullptr, L"open", W(target), arguments.empty() ? nullptr : W(arguments), nullptr, SW_SHOWNORMAL);
 }
 
-}  // namespace kestrune
+}  // namespace platform

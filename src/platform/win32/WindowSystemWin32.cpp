@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Diagnostics.h"
+
 namespace {
 
 HWND H(WindowHandle window)
@@ -57,7 +59,11 @@ public:
         return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(n));
     }
 
-    void BringToFront(WindowHandle window) override { SetForegroundWindow(H(window)); }
+    void BringToFront(WindowHandle window) override
+    {
+        if (!SetForegroundWindow(H(window)))
+            platform::Report(platform::DiagnosticTopic::Window, "SetForegroundWindow refused to bring the target up");
+    }
 
     bool ActivatesAsynchronously() const override { return underWine_; }
 

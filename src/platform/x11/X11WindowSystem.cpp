@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Diagnostics.h"
+#include "platform/NoWindowSystem.h"
 #include "platform/SystemWindowSystem.h"
 #include "util/Text.h"
 #include "util/TextCodec.h"
@@ -318,11 +320,17 @@ private:
 
     void PressChord(KeySym modifier, KeySym key)
     {
-        if (!hasXTest_) return;
+        if (!hasXTest_) {
+            platform::Report(platform::DiagnosticTopic::Window, "no key sent: the display has no XTest extension");
+            return;
+        }
         RefreshKeyboardMapping();
         const KeyCode modifierCode = modifier == NoSymbol ? 0 : XKeysymToKeycode(display_, modifier);
         const KeyCode keyCode = XKeysymToKeycode(display_, key);
-        if (keyCode == 0 || (modifier != NoSymbol && modifierCode == 0)) return;
+        if (keyCode == 0 || (modifier != NoSymbol && modifierCode == 0)) {
+            platform::Report(platform::DiagnosticTopic::Window, "no key sent: the keyboard map has no key for it");
+            return;
+        }
         if (modifierCode) XTestFakeKeyEvent(display_, modifierCode, True, CurrentTime);
         XTestFakeKeyEvent(display_, keyCode, True, CurrentTime);
         XTestFakeKeyEvent(display_, keyCode, False, CurrentTime);
@@ -366,5 +374,7 @@ std::unique_ptr<WindowSystem> MakeX11WindowSystem(const char* displayName)
 
 std::unique_ptr<WindowSystem> MakeSystemWindowSystem()
 {
-    return MakeX11WindowSystem(nullptr);
+    if (std::unique_ptr<WindowSystem> x11 = MakeX11WindowSystem(nullptr)) return x11;
+    platform::Report(platform::DiagnosticTopic::Window, "no X display: direct input finds no window");
+    return std::make_unique<NoWindowSystem>();
 }

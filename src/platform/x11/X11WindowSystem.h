@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "directinput/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 // The window system of the X display `displayName` (the DISPLAY variable when
 // null); nullptr when the display cannot be opened.

@@ -15,8 +15,9 @@
 
 #include "app/MainMenu.h"
 #include "app/TfrmTavorin.h"
-#include "app/seams/QtServices.h"
-#include "directinput/Delivery.h"
+#include "common/seams/QtServices.h"
+#include "directinput/TargetAppDelivery.h"
+#include "platform/NoWindowSystem.h"
 #include "directinput/DirectInputController.h"
 #include "directinput/desktop/TargetProcess.h"
 #include "hangul/PronunciationListView.h"
@@ -32,13 +33,13 @@ protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-        ASSERT_NE(windows(), nullptr) << "the X display cannot be opened";
-        ASSERT_TRUE(target.Start(*windows()));
-        ASSERT_TRUE(decoy.Start(*windows()));  // above the target, with the focus
+        ASSERT_EQ(dynamic_cast<NoWindowSystem*>(&windows()), nullptr) << "the X display cannot be opened";
+        ASSERT_TRUE(target.Start(windows()));
+        ASSERT_TRUE(decoy.Start(windows()));  // above the target, with the focus
     }
     void TearDown() override { window.reset(); }
 
-    WindowSystem* windows() { return real.services().windowSystem; }
+    WindowSystem& windows() { return real.services().windowSystem; }
 
     // The program over the real clipboard and desktop, with the given list.
     TfrmTavorin& Start(const char* appList)
@@ -49,24 +50,31 @@ protected:
         window = std::make_unique<TfrmTavorin>(services, QString::fromStdString(dir.path().string()));
         window->show();
         QCoreApplication::processEvents();
-        window->findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
+        window->findChild<MainMenu*>("pmMain")->Parts().pmDirectInputMode->trigger();
         EXPECT_TRUE(window->State().DirectInputMode);
         return *window;
     }
 
-    Delivery& delivery() { return *window->findChild<Delivery*>(); }
+    Delivery& delivery() { return *window->findChild<TargetAppDelivery*>(); }
 
     // As when the user clicks in our own window: the target loses the focus.
     void FocusElsewhere()
     {
-        windows()->BringToFront(decoy.Window());
-        ASSERT_TRUE(SpinUntil([&] { return windows()->HasFocus(decoy.Window()); }, 2000));
+        windows().BringToFront(decoy.Window());
+        ASSERT_TRUE(SpinUntil([&] { return windows().HasFocus(decoy.Window()); }, 2000));
     }
 
-    void Deliver(QObject* sender, DeliverySource source)
+    // As a letter of the accent bar does.
+    void Deliver(const QString& letter)
     {
         FocusElsewhere();
-        delivery().DeliverOrCopy(sender, source);
+        delivery().DeliverOrCopy(letter);
+    }
+
+    void DeliverEnter()
+    {
+        FocusElsewhere();
+        delivery().DeliverEnterIfOn();
     }
 
     QtServices real;
@@ -159,9 +167,8 @@ TEST_F(EndToEnd, ByPartOfTheTitle)
 {
     Start("no such class\ntest TARGET one\n");
     window->findChild<QListWidget*>("ListBoxApps")->setCurrentRow(1);
-    QToolButton letter;
-    letter.setText(QStringLiteral("à"));
-    Deliver(&letter, DeliverySource::ButtonCaption);
+    const QString letter = QStringLiteral("à");
+    Deliver(letter);
     EXPECT_TRUE(target.WaitForText(QStringLiteral("à"))) << target.Text().toStdString();
     EXPECT_TRUE(decoy.Text().isEmpty());
 }
@@ -169,19 +176,18 @@ TEST_F(EndToEnd, ByPartOfTheTitle)
 TEST_F(EndToEnd, TheTopmostOfTwoMatchingWindowsWins)
 {
     TargetProcess second{kTargetClass, QStringLiteral("Tavorin test target two")};
-    ASSERT_TRUE(second.Start(*windows()));  // now above the first
+    ASSERT_TRUE(second.Start(windows()));  // now above the first
     Start("TavorinTestTarget\n");
-    QToolButton letter;
-    letter.setText(QStringLiteral("é"));
+    const QString letter = QStringLiteral("é");
 
-    Deliver(&letter, DeliverySource::ButtonCaption);
+    Deliver(letter);
     EXPECT_TRUE(second.WaitForText(QStringLiteral("é")));
     EXPECT_TRUE(target.Text().isEmpty());
 
     // Raised, the first one is the topmost.
-    windows()->BringToFront(target.Window());
-    ASSERT_TRUE(SpinUntil([&] { return windows()->TopWindow() == target.Window(); }, 2000));
-    Deliver(&letter, DeliverySource::ButtonCaption);
+    windows().BringToFront(target.Window());
+    ASSERT_TRUE(SpinUntil([&] { return windows().TopWindow() == target.Window(); }, 2000));
+    Deliver(letter);
     EXPECT_TRUE(target.WaitForText(QStringLiteral("é")));
     EXPECT_EQ(second.Text(), QStringLiteral("é"));
 }
@@ -190,10 +196,9 @@ TEST_F(EndToEnd, WithNoMatchingWindowNothingIsSentAndTheClipboardIsUntouched)
 {
     Start("NoSuchProgramAnywhere\n");
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    QToolButton letter;
-    letter.setText(QStringLiteral("ü"));
-    Deliver(&letter, DeliverySource::ButtonCaption);
-    Deliver(&letter, DeliverySource::EnterKey);
+    const QString letter = QStringLiteral("ü");
+    Deliver(letter);
+    DeliverEnter();
     SpinUntil([] { return false; }, 300);  // time for anything that was sent to arrive
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_EQ(target.Reports(), 0);

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "directinput/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 // Runs the event loop until `done` holds or `ms` pass; returns `done`'s last value.
 inline bool SpinUntil(const std::function<bool()>& done, int ms)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/seams/Services.h"
+#include "common/seams/Services.h"
 
 class QWidget;
 

@@ -1,6 +1,7 @@
-#include "app/DataFile.h"
+#include "common/DataFile.h"
 
-#include "app/seams/MessageService.h"
+#include "common/Logging.h"
+#include "common/seams/MessageService.h"
 #include "util/FileIo.h"
 
 DataFile::DataFile(MessageService& messages, QString path, QString description)
@@ -32,6 +33,7 @@ DataFile::Load DataFile::Read(std::string& bytes)
 void DataFile::ReportUnreadable(const QString& reason)
 {
     loadFailed_ = true;
+    qCInfo(lcFiles).noquote() << "read failed:" << path_ << "-" << reason;
     messages_.Error(QStringLiteral("%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
                         .arg(description_, path_, reason));
 }
@@ -40,6 +42,7 @@ bool DataFile::Write(std::string_view bytes)
 {
     const fileio::WriteResult result = fileio::WriteFileAtomically(fileio::PathFromUtf16(path_.toStdU16String()), bytes);
     if (result.ok) return true;
+    qCInfo(lcFiles).noquote() << "write failed:" << path_ << "-" << QString::fromStdString(result.error);
     messages_.Error(QStringLiteral("%1 파일을 저장하지 못했습니다. 이전 파일은 그대로 남아 있습니다.\r%2\r%3")
                         .arg(description_, path_, QString::fromStdString(result.error)));
     return false;

@@ -1,4 +1,4 @@
-#include "app/seams/QtServices.h"
+#include "common/seams/QtServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +12,10 @@
 
 #include <cstdio>
 
-#include "directinput/WindowSystem.h"
+#include "platform/WindowSystem.h"
 #include "platform/LegacyDecoders.h"
 #include "platform/SystemWindowSystem.h"
-#include "util/kestrune.h"
+#include "platform/Shell.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ class DesktopShell final : public ShellService {
 public:
     void Open(const QString& target, const QString& parameters) override
     {
-        kestrune::OpenWithShell(target.toStdU16String(), parameters.toStdU16String());
+        platform::OpenWithShell(target.toStdU16String(), parameters.toStdU16String());
     }
 };
 
@@ -125,7 +125,7 @@ QtServices::QtServices()
     : impl_(std::make_unique<Impl>())
     , services_(std::make_unique<Services>(Services{impl_->messages, impl_->inputBox, impl_->fileDialogs,
                                                     impl_->clipboard, impl_->screen, impl_->shell,
-                                                    *impl_->legacyDecoder, impl_->windowSystem.get()}))
+                                                    *impl_->legacyDecoder, *impl_->windowSystem}))
 {
 }
 

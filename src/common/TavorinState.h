@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 // The window's global state, shared by the pages for the whole run.
 struct TavorinState {
@@ -21,6 +21,4 @@ struct TavorinState {
     bool AccentBarAtStart = false;
 
     bool DirectInputMode = false;
-    // The text last put forward for copying or delivery.
-    QString TextToDeliver;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/seams/FileDialogService.h"
-#include "app/seams/InputBoxService.h"
-#include "app/seams/MessageService.h"
-#include "app/seams/ScreenService.h"
-#include "app/seams/ShellService.h"
+#include "common/seams/FileDialogService.h"
+#include "common/seams/InputBoxService.h"
+#include "common/seams/MessageService.h"
+#include "common/seams/ScreenService.h"
+#include "common/seams/ShellService.h"
 #include "util/Clipboard.h"
 #include "util/LegacyTextDecoder.h"
 
@@ -20,6 +20,7 @@ struct Services {
     ScreenService& screen;
     ShellService& shell;
     const LegacyTextDecoder& legacyDecoder;
-    // Other programs' windows and the keyboard; null when no window system can be reached.
-    WindowSystem* windowSystem;
+    // Other programs' windows and the keyboard; one that finds nothing when no
+    // window system can be reached.
+    WindowSystem& windowSystem;
 };

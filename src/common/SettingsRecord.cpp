@@ -1,4 +1,4 @@
-#include "app/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 #include <charconv>
 #include <optional>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+#include "common/Delivery.h"
+
+struct TavorinState;
+class Clipboard;
+class DirectInputPage;
+class MessageService;
+class WindowSystem;
+
+// The delivery the window uses: into the window the application list's
+// selected entry names, looked for among `windows` at the moment of delivery.
+class TargetAppDelivery final : public QObject, public Delivery {
+    Q_OBJECT
+public:
+    // `messages` tells the user that no entry is selected.
+    TargetAppDelivery(const TavorinState& state, Clipboard& clipboard, WindowSystem& windows, MessageService& messages,
+                      const DirectInputPage& appList, QObject* parent = nullptr);
+
+    bool DirectInputOn() const override;
+    PasteResult Deliver(const QString& text) override;
+    PasteResult DeliverEnter() override;
+    void Copy(const QString& text) override;
+
+private:
+    PasteResult Paste(const std::optional<QString>& text);
+
+    const TavorinState& state_;
+    Clipboard& clipboard_;
+    WindowSystem& windows_;
+    MessageService& messages_;
+    const DirectInputPage& appList_;
+};
