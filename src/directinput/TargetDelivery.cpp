@@ -1,5 +1,6 @@
 #include "directinput/TargetDelivery.h"
 
+#include "directinput/PasteChords.h"
 #include "util/Clipboard.h"
 #include "util/Text.h"
 
@@ -17,18 +18,29 @@ WindowHandle FindWindowByTitlePart(WindowSystem& windows, const std::u16string& 
     return kNoWindow;
 }
 
+FoundWindow FindTarget(WindowSystem& windows, const std::u16string& entry)
+{
+    if (entry.empty()) return {};
+    const WindowHandle byClass = windows.FindWindowByClass(entry);
+    if (byClass != kNoWindow) return {byClass, false};
+    const WindowHandle byTitle = FindWindowByTitlePart(windows, entry);
+    return {byTitle, byTitle != kNoWindow};
+}
+
 WindowHandle FindTargetWindow(WindowSystem& windows, const std::u16string& entry)
 {
-    if (entry.empty()) return kNoWindow;
-    const WindowHandle byClass = windows.FindWindowByClass(entry);
-    if (byClass != kNoWindow) return byClass;
-    return FindWindowByTitlePart(windows, entry);
+    return FindTarget(windows, entry).window;
 }
 
 PasteResult PasteIntoTargetApp(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait,
                                const std::u16string& entry, const std::optional<std::u16string>& text)
 {
-    const WindowHandle target = FindTargetWindow(windows, entry);
+    return PasteIntoWindow(windows, clipboard, wait, FindTargetWindow(windows, entry), text);
+}
+
+PasteResult PasteIntoWindow(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait, WindowHandle target,
+                            const std::optional<std::u16string>& text)
+{
     if (target == kNoWindow) return PasteResult::NoWindow;
 
     windows.BringToFront(target);
@@ -40,7 +52,7 @@ PasteResult PasteIntoTargetApp(WindowSystem& windows, Clipboard& clipboard, Deli
         if (!wait.Until(ready, kActivationLimit)) return PasteResult::NotActivated;
     }
 
-    if (text) windows.SendCtrlV();
+    if (text) windows.SendPaste(PasteChordFor(windows.WindowClass(target)));
     else windows.SendEnter();
     return PasteResult::KeysSent;
 }
