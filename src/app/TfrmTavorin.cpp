@@ -128,6 +128,10 @@ void TfrmTavorin::BuildWindow()
     setStatusBar(statusBar_);
     connect(editorPage_, &EditorPage::FilePanelTextChanged, this,
             [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    // Panel 1 tells what a delivery did; once one works again, the page's hint returns.
+    connect(delivery_, &TargetAppDelivery::StatusText, this, [this](const QString& text) {
+        statusBar_->SetPanelText(1, text.isEmpty() ? PageCommands::Hint(pageControl_->currentIndex()) : text);
+    });
     panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);

@@ -94,11 +94,38 @@ PasteResult TargetAppDelivery::Paste(const std::optional<QString>& text)
     }
     std::optional<std::u16string> units;
     if (text) units = text->toStdU16String();
+    const QString what = text ? QStringLiteral("%1 UTF-16 units").arg(text->size()) : QStringLiteral("Enter");
+
+    const directinput::FoundWindow found = directinput::FindTarget(windows_, target->toStdU16String());
+    if (found.window == kNoWindow) {
+        qCInfo(lcDirectInput).noquote() << "delivery of" << what << "to" << *target << "- no window found";
+        Report(QStringLiteral("대상 프로그램을 찾을 수 없습니다"), true);
+        return PasteResult::NoWindow;
+    }
+    // A title search may find a window the user did not mean: name it before the keys go.
+    const bool changed = found.window != lastWindow_;
+    lastWindow_ = found.window;
+    const QString title =
+        QString::fromStdU16String(windows_.WindowTitle(found.window, directinput::kTitleUnits));
+    if (found.byTitle && changed) Report(QStringLiteral("바로 넣을 창: %1").arg(title), false);
+
     EventLoopWait wait;
-    const PasteResult result =
-        directinput::PasteIntoTargetApp(windows_, clipboard_, wait, target->toStdU16String(), units);
-    qCInfo(lcDirectInput).noquote() << "delivery of" << (text ? QStringLiteral("%1 UTF-16 units").arg(text->size())
-                                                              : QStringLiteral("Enter"))
-                                    << "to" << *target << "-" << OutcomeName(result);
+    const PasteResult result = directinput::PasteIntoWindow(windows_, clipboard_, wait, found.window, units);
+    qCInfo(lcDirectInput).noquote() << "delivery of" << what << "to" << *target << "(window" << found.window
+                                    << (found.byTitle ? "found by title" : "found by class") << "\"" + title + "\")"
+                                    << "-" << OutcomeName(result);
+    if (result == PasteResult::NotActivated) {
+        Report(text ? QStringLiteral("%1 창이 입력을 받지 않아 메모리에만 복사했습니다").arg(*target)
+                    : QStringLiteral("%1 창이 입력을 받지 않았습니다").arg(*target),
+               true);
+    } else if (failureShown_) {
+        Report(found.byTitle ? QStringLiteral("바로 넣을 창: %1").arg(title) : QString(), false);
+    }
     return result;
+}
+
+void TargetAppDelivery::Report(const QString& status, bool failure)
+{
+    failureShown_ = failure;
+    emit StatusText(status);
 }

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "common/Delivery.h"
+#include "platform/WindowSystem.h"
 
 struct TavorinState;
 class Clipboard;
 class DirectInputPage;
 class MessageService;
-class WindowSystem;
 
 // The delivery the window uses: into the window the application list's
 // selected entry names, looked for among `windows` at the moment of delivery.
@@ -27,12 +27,20 @@ public:
     PasteResult DeliverEnter() override;
     void Copy(const QString& text) override;
 
+signals:
+    // What the user should know about a delivery: the title of a window found
+    // by a title search, or why nothing was typed; empty once a delivery works.
+    void StatusText(const QString& text);
+
 private:
     PasteResult Paste(const std::optional<QString>& text);
+    void Report(const QString& status, bool failure);
 
     const TavorinState& state_;
     Clipboard& clipboard_;
     WindowSystem& windows_;
     MessageService& messages_;
     const DirectInputPage& appList_;
+    WindowHandle lastWindow_ = kNoWindow;
+    bool failureShown_ = false;
 };

@@ -87,4 +87,36 @@ TEST_F(DeliveryInTheMode, ATargetThatNeverTakesTheFocusIsGivenUpAfterHalfASecond
     EXPECT_EQ(fakes.clipboard.text, u"ção") << "the text is left on the clipboard for the user";
 }
 
+TEST_F(DeliveryInTheMode, TheStatusBarSaysWhereTheTextWentAndWhyNothingHappened)
+{
+    std::vector<QString> said;
+    QObject::connect(&delivery, &TargetAppDelivery::StatusText, [&](const QString& text) { said.push_back(text); });
+    FakeWindowSystem& desktop = fakes.windowSystem;
+
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("a")), PasteResult::NoWindow);
+    EXPECT_EQ(said, (std::vector<QString>{QStringLiteral("대상 프로그램을 찾을 수 없습니다")}));
+
+    // Found only by its title: named before the first delivery and when another one is found.
+    desktop.Add(u"Other", u"Skate - first");
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("a")), PasteResult::KeysSent);
+    EXPECT_EQ(said.back(), QStringLiteral("바로 넣을 창: Skate - first"));
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("b")), PasteResult::KeysSent);
+    EXPECT_EQ(said.size(), 2u) << "the same window is not named again";
+    desktop.windows.insert(desktop.windows.begin(), {100, u"Other", u"Skate - second"});
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("c")), PasteResult::KeysSent);
+    EXPECT_EQ(said.back(), QStringLiteral("바로 넣을 창: Skate - second"));
+    EXPECT_EQ(said.size(), 3u);
+
+    // Found by class but never taking the focus; then taking it again.
+    desktop.Add(u"kate", u"notes");
+    desktop.asynchronous = true;
+    desktop.focusAfterPolls = -1;
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("d")), PasteResult::NotActivated);
+    EXPECT_EQ(said.back(), QStringLiteral("kate 창이 입력을 받지 않아 메모리에만 복사했습니다"));
+    desktop.focusAfterPolls = 0;
+    EXPECT_EQ(delivery.Deliver(QStringLiteral("e")), PasteResult::KeysSent);
+    EXPECT_EQ(said.back(), QString()) << "the failure no longer stands";
+    EXPECT_EQ(said.size(), 5u);
+}
+
 }  // namespace
