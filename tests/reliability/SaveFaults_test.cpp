@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <set>
 
@@ -50,6 +52,23 @@ const Fault kFaults[] = {
          }
      },
      [](const TempDir&) { return std::shared_ptr<void>(); }, "읽지 못했습니다"},
+    // Nor is one that is a pipe (reading it would wait for ever) or a device.
+    {"a FIFO where the file should be",
+     [](const TempDir& dir, const std::vector<std::string>& names) {
+         for (const std::string& name : names) {
+             fs::remove(dir / name);
+             mkfifo((dir / name).c_str(), 0600);
+         }
+     },
+     [](const TempDir&) { return std::shared_ptr<void>(); }, "파이프"},
+    {"a link to /dev/zero where the file should be",
+     [](const TempDir& dir, const std::vector<std::string>& names) {
+         for (const std::string& name : names) {
+             fs::remove(dir / name);
+             fs::create_symlink("/dev/zero", dir / name);
+         }
+     },
+     [](const TempDir&) { return std::shared_ptr<void>(); }, "장치 파일"},
 };
 
 std::vector<std::string> Names(const std::vector<StoredFile>& files)
@@ -90,8 +109,10 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
     EXPECT_EQ(FolderEntries(dir).size(), kStored.size()) << "no temporary or other file is left behind";
     for (const StoredFile& f : kStored) {
         SCOPED_TRACE(f.name);
-        if (fs::is_directory(dir / f.name)) EXPECT_TRUE(fs::is_empty(dir / f.name));
-        else EXPECT_EQ(dir.Read(f.name), f.bytes);
+        const fs::path file = dir / f.name;
+        if (fs::is_directory(file)) EXPECT_TRUE(fs::is_empty(file));
+        else if (fs::is_symlink(file)) EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
+        else if (!fs::is_fifo(file)) EXPECT_EQ(dir.Read(f.name), f.bytes);
         const QString path = QString::fromStdString((dir / f.name).string());
         const qsizetype told = fakes.messages.errors.filter(path).filter(QString::fromUtf8(fault.dataFileTold)).size();
         EXPECT_EQ(told, 1) << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();
