@@ -12,14 +12,14 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode;
     std::string out;
     std::string err;
 };
 
 // `redirections` finish the shell command line that starts the program.
-Run RunProgram(const TempDir& dir, const std::string& command, const std::string& redirections)
+ProgramRun RunProgram(const TempDir& dir, const std::string& command, const std::string& redirections)
 {
     const std::string line = std::string("'") + TAVORIN_TEXT_PROGRAM + "' " + command + " " + redirections + " 2>'" +
                              (dir / "err").string() + "'";
@@ -55,10 +55,13 @@ TEST(TextCliStreams, ReadAndWriteFailuresAreToldWithExitCodeOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(dir / "out");
-        const Run run = RunProgram(dir, "compose", c.redirections);
+        const ProgramRun run = RunProgram(dir, "compose", c.redirections);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-        if (c.told) EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
-        else EXPECT_EQ(run.err, "");
+        if (c.told) {
+            EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.err, "");
+        }
         EXPECT_EQ(run.out, c.out);
     }
 }

@@ -110,9 +110,13 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
     for (const StoredFile& f : kStored) {
         SCOPED_TRACE(f.name);
         const fs::path file = dir / f.name;
-        if (fs::is_directory(file)) EXPECT_TRUE(fs::is_empty(file));
-        else if (fs::is_symlink(file)) EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
-        else if (!fs::is_fifo(file)) EXPECT_EQ(dir.Read(f.name), f.bytes);
+        if (fs::is_directory(file)) {
+            EXPECT_TRUE(fs::is_empty(file));
+        } else if (fs::is_symlink(file)) {
+            EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
+        } else if (!fs::is_fifo(file)) {
+            EXPECT_EQ(dir.Read(f.name), f.bytes);
+        }
         const QString path = QString::fromStdString((dir / f.name).string());
         const qsizetype told = fakes.messages.errors.filter(path).filter(QString::fromUtf8(fault.dataFileTold)).size();
         EXPECT_EQ(told, 1) << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();
