@@ -10,8 +10,9 @@ namespace datafile {
 
 constexpr std::uintmax_t kMiB = 1024 * 1024;
 
-// Six short lines; room to spare for a hand-edited file.
-constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+// Six short lines, but a hand-edited file with a stray long line (megabytes
+// of junk before a tag) is still read for the tags it holds.
+constexpr std::uintmax_t kMaxSettingsBytes = 16 * kMiB;
 // A million snippets of a couple of hundred bytes each.
 constexpr std::uintmax_t kMaxStorageBoxBytes = 256 * kMiB;
 // Every UTF-16 unit takes up to eight bytes as a character reference.
