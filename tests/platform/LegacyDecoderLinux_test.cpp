@@ -59,7 +59,7 @@ TEST(LegacyDecoderLinux, TheDetectorTellsPortugueseFromKoreanAndEveryReaderAgree
         SCOPED_TRACE(s.what);
         EXPECT_EQ(decoder->Decode(s.bytes), s.text);
 
-        EXPECT_EQ(textfile::Decode(s.bytes, *decoder).text, codec::NormalizeLineBreaks(s.text, u"\n")) << "the editor";
+        EXPECT_EQ(portuguese::Decode(s.bytes, *decoder).text, codec::NormalizeLineBreaks(s.text, u"\n")) << "the editor";
         std::string error;
         EXPECT_EQ(codec::DecodeDataFileText(s.bytes, *decoder, error), s.text) << "settings and pronunciation list";
         const snippets::StorageBoxFileContent box = snippets::DecodeStorageBoxFile(s.bytes, *decoder);
