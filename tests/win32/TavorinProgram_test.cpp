@@ -137,32 +137,33 @@ void Send(INPUT input)
     SendInput(1, &input, sizeof(INPUT));
 }
 
-void Click(POINT at, bool right = false)
+// `times` presses of one mouse button at a point, as fast as a double-click.
+void Click(POINT at, bool right = false, int times = 1)
 {
     SetCursorPos(at.x, at.y);
     Sleep(50);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    Send(input);
-    input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    Send(input);
+    for (int i = 0; i < times; ++i) {
+        input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+        Send(input);
+        input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+        Send(input);
+    }
     Sleep(300);
 }
 
 void DoubleClick(POINT at)
 {
-    SetCursorPos(at.x, at.y);
-    Sleep(50);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    for (int i = 0; i < 2; ++i) {
-        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        Send(input);
-        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        Send(input);
-    }
-    Sleep(300);
+    Click(at, false, 2);
+}
+
+// The clipboard's text once it is `expected`, or whatever it holds at the end of the wait.
+std::u16string WaitForClipboard(const std::u16string& expected)
+{
+    std::u16string text;
+    WaitUntil([&] { return (text = ClipboardText()) == expected; });
+    return text;
 }
 
 void Key(WORD virtualKey, bool up)
@@ -264,14 +265,13 @@ TEST_F(TavorinProgram, TypedMarksBecomeAccentsInTheEditorAndOnTheClipboard)
     ASSERT_TRUE(SetClipboardText(u"before"));
     Type("nao ");
     // Every change goes to the clipboard at once.
-    std::u16string copied;
-    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"n\u00E3o "; })) << copied.size();
+    EXPECT_EQ(WaitForClipboard(u"n\u00E3o "), u"n\u00E3o ");
 
     // And the editor holds it: select all and copy.
     ASSERT_TRUE(SetClipboardText(u"before"));
     PressWithControl('A');
     PressWithControl('C');
-    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"n\u00E3o "; })) << copied.size();
+    EXPECT_EQ(WaitForClipboard(u"n\u00E3o "), u"n\u00E3o ");
 
     EXPECT_EQ(Close(window, program), 0);
 }
@@ -366,8 +366,7 @@ TEST_F(TavorinProgram, ClosingSavesTheFourFilesBesideItAndTheNextRunReadsThemBac
     ASSERT_TRUE(SetClipboardText(u"before"));
     Click(FirstStorageBoxItem(window));
     DoubleClick(FirstStorageBoxItem(window));
-    std::u16string copied;
-    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"ol\u00E1 Tavorin"; })) << copied.size();
+    EXPECT_EQ(WaitForClipboard(u"ol\u00E1 Tavorin"), u"ol\u00E1 Tavorin");
 
     EXPECT_EQ(Close(window, program), 0);
 }
