@@ -276,9 +276,7 @@ TEST_F(TavorinProgram, TypedMarksBecomeAccentsInTheEditorAndOnTheClipboard)
     EXPECT_EQ(Close(window, program), 0);
 }
 
-// Off until it passes under Wine: the arrow keys sent to the main menu there do
-// not switch direct input on, so the click copies instead of delivering.
-TEST_F(TavorinProgram, DISABLED_DirectInputPastesClickedTextsIntoTheTargetAndNothingWhenItIsGone)
+TEST_F(TavorinProgram, DirectInputPastesClickedTextsIntoTheTargetAndNothingWhenItIsGone)
 {
     ProgramFolder folder;
     WriteBytes(folder.dir() / L"tavorin_apps.ini", kMark + "TavorinWineTarget\r\n");
@@ -371,28 +369,31 @@ TEST_F(TavorinProgram, ClosingSavesTheFourFilesBesideItAndTheNextRunReadsThemBac
     EXPECT_EQ(Close(window, program), 0);
 }
 
-// Off until the fault is mended: under Wine the window comes back 4 pixels left
-// of the place its last run wrote down, and creeps so at every run.
-TEST_F(TavorinProgram, DISABLED_TheNextRunStandsWhereTheLastOneWroteDown)
+// Away from the screen's edges, where the window would snap to them.
+TEST_F(TavorinProgram, EveryNextRunStandsWhereTheLastOneWasLeft)
 {
     ProgramFolder folder;
+    RECT placed{};
     {
         ChildProcess program(folder.Program(), L"");
         HWND window = Start(program);
         ASSERT_NE(window, nullptr);
-        SetWindowPos(window, nullptr, 17, 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        SetWindowPos(window, nullptr, 217, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         Sleep(500);
+        GetWindowRect(window, &placed);
         ASSERT_EQ(Close(window, program), 0);
     }
-    const std::string settings = ReadBytes(folder.dir() / L"tavorin.ini");
-    ChildProcess program(folder.Program(), L"");
-    HWND window = Start(program);
-    ASSERT_NE(window, nullptr);
-    RECT again{};
-    GetWindowRect(window, &again);
-    EXPECT_NE(settings.find("<left>" + std::to_string(again.left) + "</left>"), std::string::npos) << settings;
-    EXPECT_NE(settings.find("<top>" + std::to_string(again.top) + "</top>"), std::string::npos) << settings;
-    EXPECT_EQ(Close(window, program), 0);
+    ASSERT_EQ(placed.left, 217);
+    for (int run = 1; run <= 2; ++run) {
+        ChildProcess program(folder.Program(), L"");
+        HWND window = Start(program);
+        ASSERT_NE(window, nullptr);
+        RECT again{};
+        GetWindowRect(window, &again);
+        EXPECT_EQ(again.left, placed.left) << "run " << run;
+        EXPECT_EQ(again.top, placed.top) << "run " << run;
+        ASSERT_EQ(Close(window, program), 0);
+    }
 }
 
 }  // namespace
