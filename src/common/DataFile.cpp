@@ -1,11 +1,13 @@
 #include "common/DataFile.h"
 
+#include <QLocale>
+
 #include "common/Logging.h"
 #include "common/seams/MessageService.h"
 #include "util/FileIo.h"
 
-DataFile::DataFile(MessageService& messages, QString path, QString description)
-    : messages_(messages), path_(std::move(path)), description_(std::move(description))
+DataFile::DataFile(MessageService& messages, QString path, QString description, std::uintmax_t maxBytes)
+    : messages_(messages), path_(std::move(path)), description_(std::move(description)), maxBytes_(maxBytes)
 {
 }
 
@@ -14,7 +16,7 @@ DataFile::Load DataFile::Read(std::string& bytes)
     const std::filesystem::path path = fileio::PathFromUtf16(path_.toStdU16String());
     // A save that a kill or power loss cut short left its half-written copy.
     fileio::RemoveLeftoverTemporaries(path);
-    fileio::ReadResult result = fileio::ReadWholeFile(path);
+    fileio::ReadResult result = fileio::ReadWholeFile(path, maxBytes_);
     switch (result.status) {
     case fileio::ReadStatus::Ok:
         bytes = std::move(result.bytes);
@@ -23,6 +25,8 @@ DataFile::Load DataFile::Read(std::string& bytes)
     case fileio::ReadStatus::Missing:
         return Load::Missing;
     case fileio::ReadStatus::TooLarge:
+        ReportUnreadable(QStringLiteral("파일이 %1바이트보다 큽니다.").arg(QLocale::system().toString(static_cast<qulonglong>(maxBytes_))));
+        return Load::Failed;
     case fileio::ReadStatus::Failed:
         break;
     }

@@ -17,6 +17,7 @@
 #include "common/seams/Services.h"
 #include "snippets/StorageBoxFile.h"
 #include "snippets/StorageBoxModel.h"
+#include "util/DataFileLimits.h"
 #include "util/Text.h"
 
 // Outside any namespace, as the resource macro needs; it also makes the linker
@@ -271,7 +272,8 @@ void StorageBox::N129Click()
 DataFile& StorageBox::MemoFile()
 {
     if (!memoFile_ || memoFile_->Path() != context_.state.MemoPath)
-        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath, QStringLiteral("보관함"));
+        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath, QStringLiteral("보관함"),
+                                               datafile::kMaxStorageBoxBytes);
     return *memoFile_;
 }
 
@@ -331,7 +333,7 @@ void StorageBox::SaveBeside(const std::string& bytes)
         path = stored.dir().filePath(QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
         if (!QFileInfo::exists(path)) break;
     }
-    DataFile beside(context_.services.messages, path, QStringLiteral("보관함"));
+    DataFile beside(context_.services.messages, path, QStringLiteral("보관함"), datafile::kMaxStorageBoxBytes);
     if (!beside.Write(bytes)) return;
     context_.services.messages.Information(
         QStringLiteral("보관함 파일을 읽지 못해 그대로 두었습니다. 지금 보관함에 있는 항목은 다음 파일에 저장했습니다.\r") +
