@@ -1,7 +1,6 @@
 #include "directinput/TargetDelivery.h"
 
-#include "directinput/PasteChords.h"
-#include "util/Clipboard.h"
+#include "directinput/PasteAttempt.h"
 #include "util/Text.h"
 
 namespace directinput {
@@ -41,20 +40,10 @@ PasteResult PasteIntoTargetApp(WindowSystem& windows, Clipboard& clipboard, Deli
 PasteResult PasteIntoWindow(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait, WindowHandle target,
                             const std::optional<std::u16string>& text)
 {
-    if (target == kNoWindow) return PasteResult::NoWindow;
-
-    windows.BringToFront(target);
-    if (text) clipboard.SetText(*text);
-
-    if (windows.ActivatesAsynchronously()) {
-        // The focus first: reading the clipboard back is only worth it once.
-        const auto ready = [&] { return windows.HasFocus(target) && (!text || clipboard.Text() == *text); };
-        if (!wait.Until(ready, kActivationLimit)) return PasteResult::NotActivated;
-    }
-
-    if (text) windows.SendPaste(PasteChordFor(windows.WindowClass(target)));
-    else windows.SendEnter();
-    return PasteResult::KeysSent;
+    PasteAttempt attempt(windows, clipboard, target, text);
+    if (const std::optional<PasteResult> outcome = attempt.Start()) return *outcome;
+    return wait.Until([&] { return attempt.TrySend(); }, kActivationLimit) ? PasteResult::KeysSent
+                                                                           : PasteResult::NotActivated;
 }
 
 }  // namespace directinput

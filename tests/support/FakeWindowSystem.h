@@ -27,6 +27,8 @@ public:
     std::function<bool()> focusGranted;
 
     std::vector<std::string> log;  // "front 7", "ctrl+v", "ctrl+shift+v", "shift+insert", "enter"
+    // When set, its answer follows each chord in the log: what the paste would bring.
+    std::function<std::string()> pasted;
     std::vector<std::size_t> titleLimits;
     int focusPolls = 0;
 
@@ -97,6 +99,7 @@ public:
             log.push_back("shift+insert");
             break;
         }
+        if (pasted) log.back() += " " + pasted();
     }
     void SendEnter() override { log.push_back("enter"); }
 
