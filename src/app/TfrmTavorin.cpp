@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/AboutCommand.h"
 #include "app/AccentBarOnlyMode.h"
+#include "app/ClippingBox.h"
 #include "common/DataFile.h"
 #include "common/MainWindowFacts.h"
 #include "app/EnlargedEditor.h"
@@ -50,6 +52,20 @@ QString JoinPath(const QString& dir, const char* fileName)
 #else
     return dir + QLatin1Char('/') + QString::fromLatin1(fileName);
 #endif
+}
+
+// In a narrow window a page keeps its controls' sizes and scrolls rather than
+// squeezing their captions.
+QScrollArea* Scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    // The tab's own face shows through, as it did behind the bare page.
+    page->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
 }
 
 }  // namespace
@@ -92,10 +108,10 @@ void TfrmTavorin::BuildWindow()
     editorPage_ = new EditorPage(context_, pageControl_);
     pronunciationPage_ = new PronunciationPage(context_, pageControl_);
     palettePage_ = new PalettePage(context_, pageControl_);
-    pageControl_->addTab(editorPage_, QStringLiteral("포르투갈어 쓰기"));
-    pageControl_->addTab(pronunciationPage_, QStringLiteral("한글 발음"));
-    pageControl_->addTab(palettePage_, QStringLiteral("특수문자"));
-    pageControl_->addTab(directInputPage_, QStringLiteral("외부 프로그램으로 바로 넣기"));
+    pageControl_->addTab(Scrolling(editorPage_), QStringLiteral("포르투갈어 쓰기"));
+    pageControl_->addTab(Scrolling(pronunciationPage_), QStringLiteral("한글 발음"));
+    pageControl_->addTab(Scrolling(palettePage_), QStringLiteral("특수문자"));
+    pageControl_->addTab(Scrolling(directInputPage_), QStringLiteral("외부 프로그램으로 바로 넣기"));
 
     panelBottom_ = new QWidget(this);
     panelBottom_->setObjectName(QStringLiteral("PanelBottom"));
@@ -111,10 +127,12 @@ void TfrmTavorin::BuildWindow()
     bottom->addStretch();
     bottom->addWidget(fontControls_);
 
+    bottomBox_ = new ClippingBox(panelBottom_, this);
+
     auto* centre = new QVBoxLayout;
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(pageControl_, 1);
-    centre->addWidget(panelBottom_);
+    centre->addWidget(bottomBox_);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -150,7 +168,7 @@ void TfrmTavorin::ComposeCommands()
     placement_ = new WindowPlacement(this, services_.screen, panelLeft_->ckbAlwaysOnTop(), accentBarOnly);
     // The bottom row of labels and font controls has no room beside the bar either.
     accentBarOnly_ = new AccentBarOnlyMode(this, *placement_, menu.pmShowOnlyLeftAcentos, menu.pmDirectInputMode,
-                                           {pageControl_, panelRight_, panelBottom_});
+                                           {pageControl_, panelRight_, bottomBox_});
     transparency_ = new Transparency(this);
     enlargedEditor_ = new EnlargedEditor(*editorPage_, editorPage_->PopupMenuEditor()->Parts().pmMagfyTextarea, this);
     PageCommands::PageInputs inputs{};
