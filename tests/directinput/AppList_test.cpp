@@ -65,7 +65,7 @@ const Titled kRealTitles[] = {
     {u"Skate park opening hours — Chromium", {u"chromium", u"Chrome_WidgetWin_1"}},
     {u"Konsole, Pluma und Terminator im Vergleich - Google Chrome", {u"google-chrome", u"Chrome_WidgetWin_1"}},
     {u"The best mousepad for 2024 - Brave", {u"brave-browser", u"Chrome_WidgetWin_1"}},
-    {u"Notepad tips and tricks — Mozilla Thunderbird", {}},
+    {u"Notepad tips and tricks — Mozilla Thunderbird", {u"thunderbird"}},
     {u"Boxed set: a fixed-price menu", {}},
     {u"notas.txt (~/Documentos) - gedit", {u"gedit"}},
     {u"Sem título 1 - LibreOffice Writer", {u"libreoffice-writer"}},
@@ -81,6 +81,16 @@ const Titled kRealTitles[] = {
     {u"Geography notes - featherweight draft", {}},
     {u"untitled.py - Geany", {u"geany"}},
     {u"A bird's-eye view of the opus app store", {}},
+    // Words that once were entries, or that tempt as short names of programs.
+    {u"Exterminate! Doctor Who clips - Mozilla Firefox", {u"firefox", u"firefox-esr", u"MozillaWindowClass"}},
+    {u"Theory of evolution - Wikipedia — Chromium", {u"chromium", u"Chrome_WidgetWin_1"}},
+    {u"Join our Discord server and Slack channel - Brave", {u"brave-browser", u"Chrome_WidgetWin_1"}},
+    {u"Each element and its signal.odt - LibreOffice Writer", {u"libreoffice-writer"}},
+    {u"Plumas e canetas: o teclado e o mousepad - Whale", {}},
+    {u"Telegram", {}},
+    {u"Caixa de entrada - Mozilla Thunderbird", {u"thunderbird"}},
+    {u"#debian - HexChat", {u"hexchat"}},
+    {u"Documento1.docx - ONLYOFFICE Desktop Editors", {}},
 };
 
 TEST(DefaultAppList, NoEntryFindsAnotherProgramsWindowByItsTitle)
