@@ -7,9 +7,11 @@
 #include "util/FileIo.h"
 
 DataFile::DataFile(MessageService& messages, QString path, QString description, std::uintmax_t maxBytes)
-    : messages_(messages), path_(std::move(path)), description_(std::move(description)), maxBytes_(maxBytes)
-{
-}
+    : messages_(messages)
+    , path_(std::move(path))
+    , description_(std::move(description))
+    , maxBytes_(maxBytes)
+{}
 
 DataFile::Load DataFile::Read(std::string& bytes)
 {
@@ -25,7 +27,8 @@ DataFile::Load DataFile::Read(std::string& bytes)
     case fileio::ReadStatus::Missing:
         return Load::Missing;
     case fileio::ReadStatus::TooLarge:
-        ReportUnreadable(QStringLiteral("파일이 %1바이트보다 큽니다.").arg(QLocale::system().toString(static_cast<qulonglong>(maxBytes_))));
+        ReportUnreadable(QStringLiteral("파일이 %1바이트보다 큽니다.")
+                             .arg(QLocale::system().toString(static_cast<qulonglong>(maxBytes_))));
         return Load::Failed;
     case fileio::ReadStatus::Failed:
         break;
@@ -38,13 +41,16 @@ void DataFile::ReportUnreadable(const QString& reason)
 {
     loadFailed_ = true;
     qCInfo(lcFiles).noquote() << "read failed:" << path_ << "-" << reason;
-    messages_.Error(QStringLiteral("%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
-                        .arg(description_, path_, reason));
+    messages_.Error(
+        QStringLiteral(
+            "%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
+            .arg(description_, path_, reason));
 }
 
 bool DataFile::Write(std::string_view bytes)
 {
-    const fileio::WriteResult result = fileio::WriteFileAtomically(fileio::PathFromUtf16(path_.toStdU16String()), bytes);
+    const fileio::WriteResult result =
+        fileio::WriteFileAtomically(fileio::PathFromUtf16(path_.toStdU16String()), bytes);
     if (result.ok) return true;
     qCInfo(lcFiles).noquote() << "write failed:" << path_ << "-" << QString::fromStdString(result.error);
     messages_.Error(QStringLiteral("%1 파일을 저장하지 못했습니다. 이전 파일은 그대로 남아 있습니다.\r%2\r%3")

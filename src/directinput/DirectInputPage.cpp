@@ -27,14 +27,16 @@ constexpr int kWholeEntry = Qt::UserRole;
 bool IsWaylandSession()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland")
-        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace
 
 DirectInputPage::DirectInputPage(TavorinState& state, Services& services, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services)
+    : QWidget(parent)
+    , state_(state)
+    , services_(services)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 
@@ -102,10 +104,10 @@ void DirectInputPage::ReloadAppList()
         break;
     }
     case fileio::ReadStatus::Missing:
-        ReportError(
-            QStringLiteral("바로 넣을 프로그램 목록 파일이 없습니다.\n%1\n\n이 파일에 한 줄에 하나씩 프로그램의 창 클래스 "
-                           "이름이나 창 제목의 일부를 적으세요.")
-                .arg(path));
+        ReportError(QStringLiteral(
+                        "바로 넣을 프로그램 목록 파일이 없습니다.\n%1\n\n이 파일에 한 줄에 하나씩 프로그램의 창 클래스 "
+                        "이름이나 창 제목의 일부를 적으세요.")
+                        .arg(path));
         break;
     case fileio::ReadStatus::TooLarge:
         ReportError(QStringLiteral("바로 넣을 프로그램 목록 파일이 너무 커서 읽지 않았습니다.\n%1").arg(path));

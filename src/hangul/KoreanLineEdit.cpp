@@ -11,9 +11,7 @@ constexpr qint64 kDroppedCommitWindowMs = 300;
 
 }  // namespace
 
-KoreanLineEdit::KoreanLineEdit(QWidget* parent) : QLineEdit(parent)
-{
-}
+KoreanLineEdit::KoreanLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 QString KoreanLineEdit::ShownText() const
 {

@@ -10,7 +10,11 @@ using WindowHandle = std::uintptr_t;
 constexpr WindowHandle kNoWindow = 0;
 
 // The key combinations that paste the clipboard, one kind of window or another.
-enum class PasteChord { CtrlV, CtrlShiftV, ShiftInsert };
+enum class PasteChord {
+    CtrlV,
+    CtrlShiftV,
+    ShiftInsert
+};
 
 class WindowSystem {
 public:

@@ -272,8 +272,8 @@ void StorageBox::N129Click()
 DataFile& StorageBox::MemoFile()
 {
     if (!memoFile_ || memoFile_->Path() != context_.state.MemoPath)
-        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath, QStringLiteral("보관함"),
-                                               datafile::kMaxStorageBoxBytes);
+        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath,
+                                               QStringLiteral("보관함"), datafile::kMaxStorageBoxBytes);
     return *memoFile_;
 }
 
@@ -285,7 +285,8 @@ void StorageBox::LoadStorageBox()
     case DataFile::Load::Missing:
         // Nothing stored is left to protect.
         file.ClearLoadFailure();
-        context_.services.messages.Information(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + context_.state.MemoPath);
+        context_.services.messages.Information(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r")
+                                               + context_.state.MemoPath);
         return;
     case DataFile::Load::Failed:
         model_->SetItems({});
@@ -293,7 +294,8 @@ void StorageBox::LoadStorageBox()
     case DataFile::Load::Read:
         break;
     }
-    const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(bytes, context_.services.legacyDecoder);
+    const snippets::StorageBoxFileContent content =
+        snippets::DecodeStorageBoxFile(bytes, context_.services.legacyDecoder);
     if (!content.ok) {
         model_->SetItems({});
         file.ReportUnreadable(QString::fromStdString(content.error));
@@ -314,7 +316,8 @@ void StorageBox::SaveStorageBox()
     DataFile& file = MemoFile();
     std::vector<std::u16string_view> items;
     items.reserve(static_cast<std::size_t>(Items().size()));
-    for (const QString& item : Items()) items.emplace_back(QStringView(item).utf16(), static_cast<std::size_t>(item.size()));
+    for (const QString& item : Items())
+        items.emplace_back(QStringView(item).utf16(), static_cast<std::size_t>(item.size()));
     const std::string bytes = snippets::EncodeStorageBoxFile(items);
     if (!file.LoadFailed()) {
         file.Write(bytes);
@@ -330,12 +333,14 @@ void StorageBox::SaveBeside(const std::string& bytes)
     const QFileInfo stored(context_.state.MemoPath);
     QString path;
     for (int n = 1;; ++n) {
-        path = stored.dir().filePath(QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
+        path = stored.dir().filePath(
+            QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
         if (!QFileInfo::exists(path)) break;
     }
     DataFile beside(context_.services.messages, path, QStringLiteral("보관함"), datafile::kMaxStorageBoxBytes);
     if (!beside.Write(bytes)) return;
     context_.services.messages.Information(
-        QStringLiteral("보관함 파일을 읽지 못해 그대로 두었습니다. 지금 보관함에 있는 항목은 다음 파일에 저장했습니다.\r") +
-        QDir::toNativeSeparators(path));
+        QStringLiteral(
+            "보관함 파일을 읽지 못해 그대로 두었습니다. 지금 보관함에 있는 항목은 다음 파일에 저장했습니다.\r")
+        + QDir::toNativeSeparators(path));
 }

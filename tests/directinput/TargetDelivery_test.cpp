@@ -36,14 +36,11 @@ TEST(FindWindowByTitlePart, FoldsOnlyTheLettersAToZ)
         WindowHandle found;
     };
     const Case cases[] = {
-        {u"notepad", notepad}, {u"NOTEPAD", notepad}, {u"nOtEpAd", notepad}, {u"untitled - n", notepad},
-        {u"é", kNoWindow},  // é is not folded to É
-        {u"École", accented},
-        {u"ÉCOLE", accented},  {u"école", kNoWindow},
-        {u"메모장", korean},
-        {u"straße", kNoWindow},  // no folding beyond a..z
-        {u"strasse", sharp},
-        {u"Notepad ", kNoWindow},  // edge spaces of an entry are searched too
+        {u"notepad", notepad},      {u"NOTEPAD", notepad},    {u"nOtEpAd", notepad},
+        {u"untitled - n", notepad}, {u"é", kNoWindow},  // é is not folded to É
+        {u"École", accented},       {u"ÉCOLE", accented},     {u"école", kNoWindow},
+        {u"메모장", korean},        {u"straße", kNoWindow},    // no folding beyond a..z
+        {u"strasse", sharp},        {u"Notepad ", kNoWindow},  // edge spaces of an entry are searched too
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(FindWindowByTitlePart(desktop, cases[i].pattern), cases[i].found) << "case " << i;
@@ -154,11 +151,16 @@ TEST(PasteChordFor, TerminalsGetTheirOwnChordAndEverythingElseCtrlV)
         PasteChord chord;
     };
     const Case cases[] = {
-        {u"XTerm", PasteChord::ShiftInsert},        {u"URxvt", PasteChord::ShiftInsert},
-        {u"Gnome-terminal", PasteChord::CtrlShiftV}, {u"konsole", PasteChord::CtrlShiftV},
-        {u"Xfce4-terminal", PasteChord::CtrlShiftV}, {u"Mate-terminal", PasteChord::CtrlShiftV},
-        {u"Lxterminal", PasteChord::CtrlShiftV},     {u"Terminator", PasteChord::CtrlShiftV},
-        {u"Gedit", PasteChord::CtrlV},               {u"firefox", PasteChord::CtrlV},
+        {u"XTerm", PasteChord::ShiftInsert},
+        {u"URxvt", PasteChord::ShiftInsert},
+        {u"Gnome-terminal", PasteChord::CtrlShiftV},
+        {u"konsole", PasteChord::CtrlShiftV},
+        {u"Xfce4-terminal", PasteChord::CtrlShiftV},
+        {u"Mate-terminal", PasteChord::CtrlShiftV},
+        {u"Lxterminal", PasteChord::CtrlShiftV},
+        {u"Terminator", PasteChord::CtrlShiftV},
+        {u"Gedit", PasteChord::CtrlV},
+        {u"firefox", PasteChord::CtrlV},
         {u"ConsoleWindowClass", PasteChord::CtrlV},  // Windows consoles take Ctrl+V
         {u"", PasteChord::CtrlV},
         {u"XTermX", PasteChord::CtrlV},  // whole names only

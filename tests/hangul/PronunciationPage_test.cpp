@@ -222,7 +222,8 @@ TEST_F(PronunciationPageTest, CopyCommandsUseTheSelectedItemOnly)
     CreateAndShow();
     Add(QStringLiteral("가"));
     Add(QStringLiteral("나"));
-    for (const char* item : {"pmCopyHangle", "pmCopyPronunciation", "pmCopyHangleAndPronunciation", "N96"}) Trigger(item);
+    for (const char* item : {"pmCopyHangle", "pmCopyPronunciation", "pmCopyHangleAndPronunciation", "N96"})
+        Trigger(item);
     EXPECT_EQ(fakes.clipboard.writes, 0);
     EXPECT_EQ(List().topLevelItemCount(), 2);
 
@@ -259,7 +260,8 @@ TEST_F(PronunciationPageTest, EmptyingAsksFirstAndTheFileChangesOnlyAtTheEnd)
     CreateAndShow();
     ASSERT_EQ(List().topLevelItemCount(), 1);
     Trigger("N98");
-    ASSERT_EQ(fakes.messages.questions, QStringList{QStringLiteral("[한국의 브라질어 발음] 목록을 지금 비우시겠습니까?")});
+    ASSERT_EQ(fakes.messages.questions,
+              QStringList{QStringLiteral("[한국의 브라질어 발음] 목록을 지금 비우시겠습니까?")});
     EXPECT_EQ(List().topLevelItemCount(), 1) << "answered No";
     fakes.messages.answers = {true};
     Trigger("N98");
@@ -337,7 +339,8 @@ TEST_F(PronunciationPageTest, PopupAndDoubleClickAreAnnouncedForDirectInput)
     EXPECT_EQ(popups, 1);
 
     QWidget* viewport = List().viewport();
-    for (const QPoint at : {List().visualItemRect(List().topLevelItem(0)).center(), QPoint(5, viewport->height() - 5)}) {
+    for (const QPoint at :
+         {List().visualItemRect(List().topLevelItem(0)).center(), QPoint(5, viewport->height() - 5)}) {
         QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

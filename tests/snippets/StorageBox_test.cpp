@@ -101,9 +101,7 @@ TEST_F(StorageBoxTest, PanelHasItsButtonListAndMenu)
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(item.caption)) << item.name;
         }
         EXPECT_EQ(!actions[i]->icon().isNull(), item.picture) << item.name;
-        if (item.picture) {
-            EXPECT_FALSE(actions[i]->icon().pixmap(16, 16).isNull()) << item.name;
-        }
+        if (item.picture) { EXPECT_FALSE(actions[i]->icon().pixmap(16, 16).isNull()) << item.name; }
     }
 }
 
@@ -160,7 +158,8 @@ TEST_F(StorageBoxTest, CopyAndRemoveNeedItemsAndASelection)
     fakes.messages.informations.clear();
     box.pmCopyItemToClipboardClick();
     box.pmDeleteItemFromMyListClick();
-    EXPECT_EQ(Messages(), (QStringList{QStringLiteral("복사할 메모를 선택하세요!"), QStringLiteral("삭제할 메모를 선택하세요!")}));
+    EXPECT_EQ(Messages(),
+              (QStringList{QStringLiteral("복사할 메모를 선택하세요!"), QStringLiteral("삭제할 메모를 선택하세요!")}));
     EXPECT_EQ(fakes.clipboard.writes, 0);
 
     Select(1);
@@ -289,7 +288,8 @@ TEST_F(StorageBoxTest, MultiLineItemRoundTripsAsSeveralItems)
     box.SaveStorageBox();
     EXPECT_EQ(Stored(), kMark + "Ol\xC3\xA1\r\nmundo\r\n\r\n \xC3\xA7\xC3\xA3o \r\n");
     box.LoadStorageBox();
-    EXPECT_EQ(box.Items(), (QStringList{QStringLiteral("Olá"), QStringLiteral("mundo"), QString(), QStringLiteral(" ção ")}));
+    EXPECT_EQ(box.Items(),
+              (QStringList{QStringLiteral("Olá"), QStringLiteral("mundo"), QString(), QStringLiteral(" ção ")}));
 }
 
 TEST_F(StorageBoxTest, AnsiAndUtf16FilesLoadAndAreSavedBackAsUtf8)
@@ -411,7 +411,8 @@ using StorageBoxInWindow = WindowFixture;
 TEST_F(StorageBoxInWindow, FirstStartTellsTheFileIsMissingAndClosingCreatesIt)
 {
     TfrmTavorin& w = CreateAndShow();
-    EXPECT_TRUE(fakes.messages.informations.contains(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath));
+    EXPECT_TRUE(
+        fakes.messages.informations.contains(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath));
     auto* box = w.findChild<StorageBox*>(QStringLiteral("PanelRight"));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->Item("pmPasteDirectToOtherAppMemo")->isVisible());

@@ -12,10 +12,10 @@
 
 #include <cstdio>
 
-#include "platform/WindowSystem.h"
 #include "platform/LegacyDecoders.h"
-#include "platform/SystemWindowSystem.h"
 #include "platform/Shell.h"
+#include "platform/SystemWindowSystem.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ public:
 
     QString OpenFileName(const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
-                                            QFileDialog::ReadOnly);
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr, QFileDialog::ReadOnly);
     }
     QString SaveFileName(const QString& filter) override
     {
@@ -129,8 +128,7 @@ QtServices::QtServices()
     , services_(std::make_unique<Services>(Services{impl_->messages, impl_->inputBox, impl_->fileDialogs,
                                                     impl_->clipboard, impl_->screen, impl_->shell,
                                                     *impl_->legacyDecoder, *impl_->windowSystem}))
-{
-}
+{}
 
 QtServices::~QtServices() = default;
 

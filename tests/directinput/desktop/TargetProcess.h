@@ -31,7 +31,9 @@ inline bool SpinUntil(const std::function<bool()>& done, int ms)
 class TargetProcess {
 public:
     TargetProcess(QString className, QString title, QStringList more = {})
-        : className_(std::move(className)), title_(std::move(title)), more_(std::move(more))
+        : className_(std::move(className))
+        , title_(std::move(title))
+        , more_(std::move(more))
     {
         QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
     }

@@ -40,9 +40,8 @@ int main(int argc, char* argv[])
     field.setWindowTitle(QString::fromUtf8(argv[2]));
     field.resize(400, 200);
     if (argc > 3 && QByteArray(argv[3]) == "--refuse-focus") field.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    QObject::connect(&field, &QPlainTextEdit::textChanged, [&] {
-        Say("TEXT " + QUrl::toPercentEncoding(field.toPlainText()));
-    });
+    QObject::connect(&field, &QPlainTextEdit::textChanged,
+                     [&] { Say("TEXT " + QUrl::toPercentEncoding(field.toPlainText())); });
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
