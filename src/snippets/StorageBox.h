@@ -75,7 +75,6 @@ private:
     void BuildMenu();
     DataFile& MemoFile();
     int SelectedRow() const;
-    void SaveBeside(const std::string& bytes);
 
     PageContext context_;
     QToolButton* speedButton24_ = nullptr;

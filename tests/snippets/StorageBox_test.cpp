@@ -408,13 +408,27 @@ TEST_F(StorageBoxTest, SuccessfulReloadAfterAFailureSavesNormallyAgain)
 // In the window: loaded while it is created, saved when it ends.
 using StorageBoxInWindow = WindowFixture;
 
-TEST_F(StorageBoxInWindow, FirstStartTellsTheFileIsMissingAndClosingCreatesIt)
+TEST_F(StorageBoxInWindow, FirstStartCreatesTheDataFilesEmptyWithoutAMessage)
 {
     TfrmTavorin& w = CreateAndShow();
-    EXPECT_TRUE(fakes.messages.informations.contains(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath));
+    EXPECT_TRUE(fakes.messages.informations.isEmpty()) << fakes.messages.informations.join('|').toStdString();
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+    for (const char* name : {"tavorin.ini", "tavorin_pronunciation.ini", "tavorin_memo.ini"})
+        EXPECT_TRUE(dir.Exists(name)) << name;
     auto* box = w.findChild<StorageBox*>(QStringLiteral("PanelRight"));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->Item("pmPasteDirectToOtherAppMemo")->isVisible());
+    w.close();
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);
+}
+
+TEST_F(StorageBoxInWindow, AStorageBoxThatDisappearedLaterIsToldAndClosingCreatesIt)
+{
+    dir.Write("tavorin.ini", "");
+    dir.Write("tavorin_pronunciation.ini", "");
+    TfrmTavorin& w = CreateAndShow();
+    EXPECT_EQ(fakes.messages.informations, QStringList{QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath});
+    EXPECT_FALSE(dir.Exists("tavorin_memo.ini"));
     w.close();
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);
 }
