@@ -9,7 +9,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-wayland
-  libx11-dev libxtst-dev
+  libx11-dev libxtst-dev libuchardet-dev
   fonts-nanum xdg-utils
 )
 test_packages=(

@@ -16,18 +16,18 @@ unzip -q build/win64-gui/Tavorin-*-win64.zip -d "$scratch"
 scripts/wine.sh --prepare
 scripts/wine.sh "$(echo "$scratch"/Tavorin-*-win64)/tavorin.exe" &
 
-desktop=
-for _ in $(seq 100); do
-  desktop=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -n 1) || true
-  [[ -n $desktop ]] && break
+window=
+for _ in $(seq 150); do
+  window=$(xdotool search --onlyvisible --name '^Tavorin V5' 2>/dev/null | head -n 1) || true
+  [[ -n $window ]] && break
   sleep 0.2
 done
-[[ -n $desktop ]] || { echo "The Wine desktop did not appear" >&2; exit 1; }
+[[ -n $window ]] || { echo "The program's window did not appear" >&2; exit 1; }
 sleep 4
 # Into the editor: marks become accents as they are typed.
-xdotool mousemove --window "$desktop" 470 330 click 1
+xdotool mousemove --window "$window" 450 300 click 1
 xdotool type --delay 60 'nao voce esta'
 sleep 1
 mkdir -p docs/screenshots
-import -window "$desktop" docs/screenshots/windows.png
+import -window "$window" docs/screenshots/windows.png
 echo "docs/screenshots/windows.png"

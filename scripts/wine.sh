@@ -20,10 +20,8 @@ prepare() {
   flock 9
   if [[ ! -e $WINEPREFIX/.tavorin-ready ]]; then
     "$wine" wineboot --init >/dev/null 2>&1 || true
-    # One virtual desktop: activation and focus are then Wine's alone, not
-    # raced by the X window manager's own idea of the focused window.
-    "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+    # No virtual desktop: inside one, Qt places its popup menus away from the
+    # pointer and they never take the keyboard.
     # The registry reaches the disk when the server ends.
     timeout 120 "$wineserver" -w || "$wineserver" -k
     touch "$WINEPREFIX/.tavorin-ready"

@@ -40,6 +40,7 @@
 #include "portuguese/PortugueseEditor.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
+#include "util/DataFileLimits.h"
 #include "util/DataFileText.h"
 #include "util/FileIo.h"
 #include "util/TextCodec.h"
@@ -333,7 +334,8 @@ void TfrmTavorin::N100Click()
 
 void TfrmTavorin::LoadSettings()
 {
-    settingsFile_ = std::make_unique<DataFile>(services_.messages, state_.SettingsPath, QStringLiteral("설정"));
+    settingsFile_ = std::make_unique<DataFile>(services_.messages, state_.SettingsPath, QStringLiteral("설정"),
+                                               datafile::kMaxSettingsBytes);
     std::string bytes;
     if (settingsFile_->Read(bytes) != DataFile::Load::Read) return;
     std::string error;

@@ -1,9 +1,8 @@
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "cli/StandardStreams.h"
 #include "cli/TextCli.h"
 
 #ifdef _WIN32
@@ -18,10 +17,22 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const cli::Outcome outcome = cli::Run(args, [] {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    std::string readError;
+    cli::Outcome outcome = cli::Run(args, [&readError] {
+        std::string input;
+        if (!cli::ReadAll(stdin, input, readError)) input.clear();
+        return input;
     });
-    std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-    std::fwrite(outcome.err.data(), 1, outcome.err.size(), stderr);
+    if (!readError.empty()) {
+        // Whatever came of a part of the input is not the answer.
+        outcome = {1, {}, "tavorin-text: cannot read standard input: " + readError + "\n"};
+    }
+    std::string writeError;
+    if (!cli::WriteAll(stdout, outcome.out, writeError)) {
+        outcome.err += "tavorin-text: cannot write standard output: " + writeError + "\n";
+        outcome.exitCode = 1;
+    }
+    std::string ignored;
+    cli::WriteAll(stderr, outcome.err, ignored);
     return outcome.exitCode;
 }

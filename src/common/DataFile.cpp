@@ -2,13 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "common/Logging.h"
 #include "common/seams/MessageService.h"
 #include "util/FileIo.h"
 
-DataFile::DataFile(MessageService& messages, QString path, QString description)
-    : messages_(messages), path_(std::move(path)), description_(std::move(description))
+DataFile::DataFile(MessageService& messages, QString path, QString description, std::uintmax_t maxBytes)
+    : messages_(messages), path_(std::move(path)), description_(std::move(description)), maxBytes_(maxBytes)
 {
 }
 
@@ -17,7 +18,7 @@ DataFile::Load DataFile::Read(std::string& bytes)
     const std::filesystem::path path = fileio::PathFromUtf16(path_.toStdU16String());
     // A save that a kill or power loss cut short left its half-written copy.
     fileio::RemoveLeftoverTemporaries(path);
-    fileio::ReadResult result = fileio::ReadWholeFile(path);
+    fileio::ReadResult result = fileio::ReadWholeFile(path, maxBytes_);
     switch (result.status) {
     case fileio::ReadStatus::Ok:
         bytes = std::move(result.bytes);
@@ -26,6 +27,8 @@ DataFile::Load DataFile::Read(std::string& bytes)
     case fileio::ReadStatus::Missing:
         return Load::Missing;
     case fileio::ReadStatus::TooLarge:
+        ReportUnreadable(QStringLiteral("파일이 %1바이트보다 큽니다.").arg(QLocale::system().toString(static_cast<qulonglong>(maxBytes_))));
+        return Load::Failed;
     case fileio::ReadStatus::Failed:
         break;
     }
@@ -59,7 +62,7 @@ bool DataFile::WriteBeside(std::string_view bytes)
         path = stored.dir().filePath(QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
         if (!QFileInfo::exists(path)) break;
     }
-    DataFile beside(messages_, path, description_);
+    DataFile beside(messages_, path, description_, maxBytes_);
     if (!beside.Write(bytes)) return false;
     messages_.Information(QStringLiteral("%1 파일을 읽지 못해 그대로 두었습니다. 지금 %1에 있는 항목은 다음 파일에 저장했습니다.\r%2")
                               .arg(description_, QDir::toNativeSeparators(path)));

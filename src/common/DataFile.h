@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@ class DataFile {
 public:
     enum class Load { Read, Missing, Failed };
 
-    DataFile(MessageService& messages, QString path, QString description);
+    // A file larger than `maxBytes` is refused without being read.
+    DataFile(MessageService& messages, QString path, QString description, std::uintmax_t maxBytes);
 
     // On Read, `bytes` holds the file. On Failed the user has been told.
     Load Read(std::string& bytes);
@@ -36,5 +38,6 @@ private:
     MessageService& messages_;
     QString path_;
     QString description_;
+    std::uintmax_t maxBytes_;
     bool loadFailed_ = false;
 };

@@ -13,6 +13,7 @@
 #include "hangul/PronunciationListMenu.h"
 #include "hangul/PronunciationListView.h"
 #include "hangul/TranscriptionPanel.h"
+#include "util/DataFileLimits.h"
 #include "util/DataFileText.h"
 #include "util/Text.h"
 
@@ -79,7 +80,7 @@ DataFile& PronunciationPage::File()
 {
     if (!file_)
         file_ = std::make_unique<DataFile>(context_.services.messages, context_.state.PronunciationPath,
-                                           QStringLiteral("발음 목록"));
+                                           QStringLiteral("발음 목록"), datafile::kMaxPronunciationBytes);
     return *file_;
 }
 

@@ -75,14 +75,29 @@ std::optional<portuguese::LineEdit> IncrementalComposer::EditFor(const QTextBloc
         [&line](std::size_t from, std::size_t to) { return LineText(line, static_cast<int>(from), static_cast<int>(to)); });
 }
 
+namespace {
+
+// The edit of `line`, moving `caret` with it when it is on that line. Other
+// lines' edits leave the caret's line and column alone.
+std::optional<portuguese::LineEdit> FollowedByCaret(std::optional<portuguese::LineEdit> edit, const QTextBlock& line,
+                                                 LineCaret& caret)
+{
+    if (edit && line.blockNumber() == caret.line)
+        caret.column = static_cast<int>(portuguese::CaretAfter(*edit, static_cast<std::size_t>(caret.column)));
+    return edit;
+}
+
+}  // namespace
+
 void IncrementalComposer::ComposeChanges()
 {
-    const LineCaret caret = editor_.CaretLine();
+    LineCaret caret = editor_.CaretLine();
     int first = 0;
     int last = -1;
     if (ChangedLines(first, last)) {
         applying_ = true;
-        EditLines(*editor_.document(), first, last, true, [this](const QTextBlock& line) { return EditFor(line); });
+        EditLines(*editor_.document(), first, last, true,
+                  [&](const QTextBlock& line) { return FollowedByCaret(EditFor(line), line, caret); });
         applying_ = false;
     }
     knownComposed_ = true;
@@ -104,13 +119,13 @@ bool IncrementalComposer::WouldCompose()
 
 void IncrementalComposer::ComposeOnce()
 {
-    const LineCaret caret = editor_.CaretLine();
+    LineCaret caret = editor_.CaretLine();
     QTextDocument& document = *editor_.document();
-    EditLines(document, 0, document.blockCount() - 1, false, [](const QTextBlock& line) {
+    EditLines(document, 0, document.blockCount() - 1, false, [&caret](const QTextBlock& line) {
         const std::u16string before = LineText(line);
         std::u16string after = before;
         if (!portuguese::ComposeOnce(after)) return std::optional<portuguese::LineEdit>();
-        return portuguese::DifferingSpan(before, after);
+        return FollowedByCaret(portuguese::DifferingSpan(before, after), line, caret);
     });
     editor_.PlaceCaret(caret);
 }

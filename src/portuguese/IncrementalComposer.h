@@ -21,7 +21,8 @@ public:
     explicit IncrementalComposer(PortugueseEditor& editor);
 
     // Composes what changed until stable, as part of the undo step of the
-    // change; the caret goes back to its line and column, the selection
+    // change; the caret stays behind the text it followed (right after the
+    // composed letters when they were typed before it), the selection
     // collapses.
     void ComposeChanges();
 
@@ -29,7 +30,7 @@ public:
     void ForgetChanges();
 
     // One pass of the rules over the whole text, as an undo step of its own,
-    // with the caret put back likewise.
+    // with the caret kept likewise.
     void ComposeOnce();
 
     // Whether composing what changed would change the text (known only while

@@ -21,6 +21,13 @@ std::optional<LineEdit> DifferingSpan(std::u16string_view before, std::u16string
     return edit;
 }
 
+std::size_t CaretAfter(const LineEdit& edit, std::size_t caret)
+{
+    if (caret <= edit.begin) return caret;
+    if (caret >= edit.begin + edit.removed) return caret - edit.removed + edit.inserted.size();
+    return edit.begin + edit.inserted.size();
+}
+
 std::optional<LineEdit> ComposeChangedLine(std::size_t lineLength, std::size_t changeBegin, std::size_t changeEnd,
                                            const LineReader& read, std::size_t margin)
 {

@@ -31,6 +31,11 @@ using LineReader = std::function<std::u16string(std::size_t from, std::size_t to
 std::optional<LineEdit> ComposeChangedLine(std::size_t lineLength, std::size_t changeBegin, std::size_t changeEnd,
                                            const LineReader& read, std::size_t margin = 64);
 
+// Where a caret at `caret` in a line stands after `edit`: behind the composed
+// text when the edit took characters before the caret or around it, where it
+// was when the edit lies behind it.
+std::size_t CaretAfter(const LineEdit& edit, std::size_t caret);
+
 // The smallest edit that turns `before` into `after`, offset by `base`.
 std::optional<LineEdit> DifferingSpan(std::u16string_view before, std::u16string_view after, std::size_t base = 0);
 

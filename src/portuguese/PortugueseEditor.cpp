@@ -115,14 +115,15 @@ bool PortugueseEditor::InsertAtCaret(const QString& s)
         RefuseTooLong();
         return false;
     }
-    const LineCaret caret = CaretLine();
+    // The caret, collapsed at the selection's start, moves behind the text as
+    // it goes in; a composition the change handler runs here keeps it behind
+    // the composed text.
     QTextCursor at(document());
     at.setPosition(textCursor().selectionStart());
-    at.insertText(text);  // the change handler composes and copies here
-    const QTextBlock line = document()->findBlockByNumber(caret.line);
-    QTextCursor behind(document());
-    behind.setPosition(std::min(line.position() + caret.column + static_cast<int>(text.size()),
-                                document()->characterCount() - 1));
+    setTextCursor(at);
+    at.insertText(text);
+    QTextCursor behind = textCursor();
+    behind.clearSelection();
     setTextCursor(behind);
     setFocus();
     return true;

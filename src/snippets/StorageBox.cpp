@@ -16,6 +16,7 @@
 #include "common/seams/Services.h"
 #include "snippets/StorageBoxFile.h"
 #include "snippets/StorageBoxModel.h"
+#include "util/DataFileLimits.h"
 #include "util/Text.h"
 
 // Outside any namespace, as the resource macro needs; it also makes the linker
@@ -270,7 +271,8 @@ void StorageBox::N129Click()
 DataFile& StorageBox::MemoFile()
 {
     if (!memoFile_ || memoFile_->Path() != context_.state.MemoPath)
-        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath, QStringLiteral("보관함"));
+        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath, QStringLiteral("보관함"),
+                                               datafile::kMaxStorageBoxBytes);
     return *memoFile_;
 }
 

@@ -53,10 +53,10 @@ TEST_F(SingleInstanceTest, OtherNamesAreIndependent)
 // where it still keeps a second copy out.
 TEST_F(SingleInstanceTest, AnUnusableRuntimeFolderStillAllowsOneCopyOnly)
 {
-    const std::string notAFolder = runtime_.path() + "/a-file";
+    const std::string notAFolder = runtime_.path().string() + "/a-file";
     std::fclose(std::fopen(notAFolder.c_str(), "w"));
     const std::string name = "tavorin-fallback-" + std::to_string(getpid());
-    for (const std::string& runtime : {runtime_.path() + "/missing", notAFolder}) {
+    for (const std::string& runtime : {runtime_.path().string() + "/missing", notAFolder}) {
         SCOPED_TRACE(runtime);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         Child first = Start(TAVORIN_LOCK_HOLDER, name.c_str());

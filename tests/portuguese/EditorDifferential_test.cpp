@@ -6,6 +6,7 @@
 
 #include "portuguese/AccentRules.h"
 #include "portuguese/EditorFixture.h"
+#include "portuguese/LineComposition.h"
 #include "portuguese/PortugueseEditor.h"
 #include "util/Text.h"
 
@@ -37,6 +38,16 @@ struct Model {
         const int line = static_cast<int>(std::count(text.begin(), text.begin() + position, u'\n'));
         return {line, position - LineStart(line)};
     }
+    std::u16string LineText(int line) const
+    {
+        return text.substr(static_cast<std::size_t>(LineStart(line)), static_cast<std::size_t>(LineLength(line)));
+    }
+    // The caret's column after its line went from `before` to what it holds now.
+    void Follow(LineCaret& at, const std::u16string& before) const
+    {
+        if (const auto edit = portuguese::DifferingSpan(before, LineText(at.line)))
+            at.column = static_cast<int>(portuguese::CaretAfter(*edit, static_cast<std::size_t>(at.column)));
+    }
     void PutBack(LineCaret at)
     {
         caret = anchor = LineStart(at.line) + std::min(at.column, LineLength(at.line));
@@ -47,8 +58,10 @@ struct Model {
     void Changed()
     {
         if (autoAccents) {
-            const LineCaret at = CaretLine(SelectionStart());
+            LineCaret at = CaretLine(SelectionStart());
+            const std::u16string before = LineText(at.line);
             portuguese::ComposeUntilStable(text);
+            Follow(at, before);
             PutBack(at);
         }
         if (autoCopy && !text::IsBlank(text)) clipboard = text;
@@ -77,17 +90,21 @@ struct Model {
     }
     void InsertAtCaret(const std::u16string& s)
     {
-        const LineCaret at = CaretLine(SelectionStart());
-        if (!s.empty()) {
-            text.insert(static_cast<std::size_t>(SelectionStart()), s);
-            Changed();
-        }
-        caret = anchor = std::min(LineStart(at.line) + at.column + static_cast<int>(s.size()), static_cast<int>(text.size()));
+        const int start = SelectionStart();
+        caret = anchor = start;
+        if (s.empty()) return;
+        text.insert(static_cast<std::size_t>(start), s);
+        caret = anchor = start + static_cast<int>(s.size());
+        Changed();
     }
     void ComposeNow()
     {
-        const LineCaret at = CaretLine(SelectionStart());
-        if (portuguese::ComposeOnce(text)) Changed();
+        LineCaret at = CaretLine(SelectionStart());
+        const std::u16string before = LineText(at.line);
+        if (portuguese::ComposeOnce(text)) {
+            Follow(at, before);
+            Changed();
+        }
         PutBack(at);
     }
     void Upper()

@@ -90,17 +90,44 @@ TEST_F(Editor, EhSharingItsSpaceIsComposedByTheRepeatedPassOrBySecondPress)
     EXPECT_FALSE(composeNow->isEnabled());
 }
 
-TEST_F(Editor, CompositionPutsTheCaretBackOnItsLineAndColumn)
+TEST_F(Editor, CompositionLeavesTheCaretRightBehindTheComposedText)
 {
     Type(QStringLiteral("ba"));
     Type(QStringLiteral("'"));
     EXPECT_EQ(Text(), QStringLiteral("bá"));
     EXPECT_EQ(Caret(), 2) << "the end of the text";
 
-    SetText(QStringLiteral("xaz"), 2);
-    Type(QStringLiteral("'"));
-    EXPECT_EQ(Text(), QStringLiteral("xáz"));
-    EXPECT_EQ(Caret(), 3) << "the column is kept, so the caret ends after z";
+    // In the middle of a line the next key lands right after the composed
+    // letters, not as far to the right as characters were taken away.
+    struct Case {
+        const char* what;
+        QString text;
+        int caret;
+        QString typed;
+        QString composed;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {"a mark after a letter", QStringLiteral("xz"), 1, QStringLiteral("a'"), QStringLiteral("xáz"), 2},
+        {"two compositions in a row", QStringLiteral("x\nyz"), 3, QStringLiteral("c,a~o"), QStringLiteral("x\nyçãoz"), 6},
+        {"a mark before a letter", QStringLiteral("xz"), 1, QStringLiteral("'a"), QStringLiteral("xàz"), 2},
+        {"a word rule", QStringLiteral("x  z"), 2, QStringLiteral("nao"), QStringLiteral("x não z"), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetText(c.text, c.caret);
+        Type(c.typed);
+        EXPECT_EQ(Text(), c.composed);
+        EXPECT_EQ(Caret(), c.caretAfter);
+        Type(QStringLiteral("k"));
+        EXPECT_EQ(Text(), QString(c.composed).insert(c.caretAfter, u'k')) << "the next key lands behind the composition";
+    }
+
+    // A composition that starts at the caret, behind it, leaves it in place.
+    SetText(QStringLiteral("nxao"), 1);
+    SendKey(memo, Qt::Key_Delete);
+    EXPECT_EQ(Text(), QStringLiteral("não"));
+    EXPECT_EQ(Caret(), 1);
 
     // Composition on an earlier line leaves the caret where it was on its line.
     Box("ckbAutoAcentos")->click();
@@ -234,7 +261,7 @@ TEST_F(Editor, PasteInsertsTheClipboardAtTheSelectionStartAndFlashesCyan)
     fakes.clipboard.text = u"nao\r\nc,a~o\rx";
     EditorItem("pmPaste")->trigger();
     EXPECT_EQ(Text(), QStringLiteral("anão\nção\nxb"));
-    EXPECT_EQ(Caret(), 11) << "the line's start, the column and the pasted length";
+    EXPECT_EQ(Caret(), 10) << "right behind the pasted text, as composed";
 
     // No text on the clipboard: nothing goes in, the selection collapses.
     SetText(QStringLiteral("abc"));

@@ -80,3 +80,24 @@ TEST(LineComposition, DifferingSpanIsTheSmallestReplacement)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineComposition, TheCaretStaysBehindTheTextItFollowed)
+{
+    // "xa'z" composed to "xáz": the edit takes "a'" at 1 and puts "á".
+    const portuguese::LineEdit edit{1, 2, u"á"};
+    struct Case {
+        std::size_t caret;
+        std::size_t after;
+    } const cases[] = {
+        {0, 0},  // before the edit
+        {1, 1},  // at its start: the composed text lies behind the caret
+        {2, 2},  // inside it: right after the composed letter
+        {3, 2},  // at its end: the two characters became one
+        {4, 3},  // behind it, moved by as much as the line shrank
+    };
+    for (const Case& c : cases) EXPECT_EQ(portuguese::CaretAfter(edit, c.caret), c.after) << "caret " << c.caret;
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -284,6 +286,10 @@ const EditorOpenCase kEditorOpens[] = {
      "너무 커서", false, {}},
     {"10MB_single_line", [](const std::filesystem::path& p) { WriteBytes(p, std::string(k10MB, 'a')); }, "너무 커서", false, {}},
     {"binary", [](const std::filesystem::path& p) { WriteBytes(p, kPng); }, "텍스트 파일이 아니어서", false, {}},
+    // Opening neither waits for a writer nor reads for ever.
+    {"FIFO", [](const std::filesystem::path& p) { mkfifo(p.c_str(), 0600); }, "파이프", false, {}},
+    {"link_to_dev_zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     "장치 파일", false, {}},
     {"empty", [](const std::filesystem::path& p) { WriteBytes(p, ""); }, nullptr, true, QString()},
     {"bad_UTF8", [](const std::filesystem::path& p) { WriteBytes(p, kMark + "a\xC3"); }, "� 문자로", true,
      QStringLiteral("a\uFFFD")},

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -23,6 +26,9 @@ namespace {
 
 const std::vector<StoredFile> kStored = StoredForms();
 
+// Beyond the largest any data file is read from; sparse, so no disk is taken.
+constexpr std::uintmax_t kHuge = std::uintmax_t{300} << 20;
+
 struct Fault {
     const char* what;
     // Set up before the window is created, for the files named.
@@ -30,6 +36,7 @@ struct Fault {
     // Held while the files are saved.
     std::function<std::shared_ptr<void>(const TempDir&)> during;
     const char* dataFileTold;  // what the message of a data file says
+    bool editorSaveFails = true;  // whether a save of the editor's text over such a file fails
 };
 
 const Fault kFaults[] = {
@@ -50,7 +57,48 @@ const Fault kFaults[] = {
          }
      },
      [](const TempDir&) { return std::shared_ptr<void>(); }, "읽지 못했습니다"},
+    // Nor is one that is a pipe (reading it would wait for ever) or a device.
+    {"a FIFO where the file should be",
+     [](const TempDir& dir, const std::vector<std::string>& names) {
+         for (const std::string& name : names) {
+             fs::remove(dir / name);
+             mkfifo((dir / name).c_str(), 0600);
+         }
+     },
+     [](const TempDir&) { return std::shared_ptr<void>(); }, "파이프"},
+    {"a link to /dev/zero where the file should be",
+     [](const TempDir& dir, const std::vector<std::string>& names) {
+         for (const std::string& name : names) {
+             fs::remove(dir / name);
+             fs::create_symlink("/dev/zero", dir / name);
+         }
+     },
+     [](const TempDir&) { return std::shared_ptr<void>(); }, "장치 파일"},
+    // Refused by its size, before it is read.
+    {"a file larger than its limit",
+     [](const TempDir& dir, const std::vector<std::string>& names) {
+         for (const std::string& name : names) fs::resize_file(dir / name, kHuge);
+     },
+     [](const TempDir&) { return std::shared_ptr<void>(); }, "바이트보다 큽니다", false},
 };
+
+// What a fault left at `name` is still what it was: `bytes`, or the folder,
+// pipe, link or large file put there (none of which is read through).
+void ExpectKept(const TempDir& dir, const std::string& name, const std::string& bytes)
+{
+    const fs::path file = dir / name;
+    if (fs::is_directory(file)) {
+        EXPECT_TRUE(fs::is_empty(file));
+    } else if (fs::is_symlink(file)) {
+        EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
+    } else if (fs::is_regular_file(file) && fs::file_size(file) == kHuge) {
+        std::string start(bytes.size(), '\0');
+        std::ifstream(file, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, bytes);
+    } else if (!fs::is_fifo(file)) {
+        EXPECT_EQ(dir.Read(name), bytes);
+    }
+}
 
 std::vector<std::string> Names(const std::vector<StoredFile>& files)
 {
@@ -90,8 +138,7 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
     EXPECT_EQ(FolderEntries(dir).size(), kStored.size()) << "no temporary or other file is left behind";
     for (const StoredFile& f : kStored) {
         SCOPED_TRACE(f.name);
-        if (fs::is_directory(dir / f.name)) EXPECT_TRUE(fs::is_empty(dir / f.name));
-        else EXPECT_EQ(dir.Read(f.name), f.bytes);
+        ExpectKept(dir, f.name, f.bytes);
         const QString path = QString::fromStdString((dir / f.name).string());
         const qsizetype told = fakes.messages.errors.filter(path).filter(QString::fromUtf8(fault.dataFileTold)).size();
         EXPECT_EQ(told, 1) << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();
@@ -101,6 +148,7 @@ TEST_P(SaveFaults, EveryDataFileKeepsItsBytesAndTheUserIsToldWhich)
 TEST_P(SaveFaults, TheEditorsTextFileKeepsItsBytesAndTheUserIsTold)
 {
     const Fault& fault = GetParam();
+    if (!fault.editorSaveFails) GTEST_SKIP() << "a large text file is replaced like any other";
     TempDir dir;
     const std::string old = "\xEF\xBB\xBF" "old text\r\n";
     dir.Write("notes.txt", old);
@@ -119,8 +167,7 @@ TEST_P(SaveFaults, TheEditorsTextFileKeepsItsBytesAndTheUserIsTold)
         window.findChild<QAbstractButton*>(QStringLiteral("sbtnSaveTo"))->click();
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
-    if (fs::is_directory(dir / "notes.txt")) EXPECT_TRUE(fs::is_empty(dir / "notes.txt"));
-    else EXPECT_EQ(dir.Read("notes.txt"), old);
+    ExpectKept(dir, "notes.txt", old);
     EXPECT_EQ(memo->toPlainText(), text);
     EXPECT_EQ(fakes.messages.errors.filter(path).filter(QStringLiteral("저장하지 못했습니다")).size(), 1)
         << fakes.messages.errors.join(QStringLiteral("\n")).toStdString();

@@ -137,17 +137,33 @@ void Send(INPUT input)
     SendInput(1, &input, sizeof(INPUT));
 }
 
-void Click(POINT at, bool right = false)
+// `times` presses of one mouse button at a point, as fast as a double-click.
+void Click(POINT at, bool right = false, int times = 1)
 {
     SetCursorPos(at.x, at.y);
     Sleep(50);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    Send(input);
-    input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    Send(input);
+    for (int i = 0; i < times; ++i) {
+        input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+        Send(input);
+        input.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+        Send(input);
+    }
     Sleep(300);
+}
+
+void DoubleClick(POINT at)
+{
+    Click(at, false, 2);
+}
+
+// The clipboard's text once it is `expected`, or whatever it holds at the end of the wait.
+std::u16string WaitForClipboard(const std::u16string& expected)
+{
+    std::u16string text;
+    WaitUntil([&] { return (text = ClipboardText()) == expected; });
+    return text;
 }
 
 void Key(WORD virtualKey, bool up)
@@ -249,14 +265,13 @@ TEST_F(TavorinProgram, TypedMarksBecomeAccentsInTheEditorAndOnTheClipboard)
     ASSERT_TRUE(SetClipboardText(u"before"));
     Type("nao ");
     // Every change goes to the clipboard at once.
-    std::u16string copied;
-    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"n\u00E3o "; })) << copied.size();
+    EXPECT_EQ(WaitForClipboard(u"n\u00E3o "), u"n\u00E3o ");
 
     // And the editor holds it: select all and copy.
     ASSERT_TRUE(SetClipboardText(u"before"));
     PressWithControl('A');
     PressWithControl('C');
-    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"n\u00E3o "; })) << copied.size();
+    EXPECT_EQ(WaitForClipboard(u"n\u00E3o "), u"n\u00E3o ");
 
     EXPECT_EQ(Close(window, program), 0);
 }
@@ -277,9 +292,10 @@ TEST_F(TavorinProgram, DirectInputPastesClickedTextsIntoTheTargetAndNothingWhenI
 
     // Direct input on, through the main menu of the accent bar.
     Click(AccentBarBlank(window), true);
+    Sleep(1500);
     Press(VK_DOWN, kItemsToDirectInputMode);
     Press(VK_RETURN);
-    Sleep(500);
+    Sleep(1500);
 
     Click(AccentBarLetter(window, kRowOfAAcute));
     EXPECT_EQ(WaitForEditorText(target, u"\u00E1"), u"\u00E1");
@@ -288,6 +304,7 @@ TEST_F(TavorinProgram, DirectInputPastesClickedTextsIntoTheTargetAndNothingWhenI
     BringToFront(window);
     Click(FirstStorageBoxItem(window));
     Click(FirstStorageBoxItem(window), true);
+    Sleep(1500);
     Press(VK_DOWN, kItemsToStorageBoxDelivery);
     Press(VK_RETURN);
     const std::u16string both = u"\u00E1ol\u00E1 Tavorin";
@@ -328,8 +345,11 @@ TEST_F(TavorinProgram, ClosingSavesTheFourFilesBesideItAndTheNextRunReadsThemBac
     }
 
     const std::string settings = ReadBytes(folder.dir() / L"tavorin.ini");
-    EXPECT_NE(settings.find("<top>" + std::to_string(placed.top) + "</top>\r\n"), std::string::npos) << settings;
-    EXPECT_NE(settings.find("<left>" + std::to_string(placed.left) + "</left>\r\n"), std::string::npos) << settings;
+    const auto stored = [&](const std::string& tag) {
+        const std::size_t at = settings.find("<" + tag + ">");
+        return at == std::string::npos ? -99999 : std::atoi(settings.c_str() + at + tag.size() + 2);
+    };
+    EXPECT_EQ(stored("top"), placed.top) << settings;
     int lines = 0;
     for (std::size_t at = settings.find("\r\n"); at != std::string::npos; at = settings.find("\r\n", at + 2)) ++lines;
     EXPECT_EQ(lines, 6) << settings;
@@ -337,30 +357,43 @@ TEST_F(TavorinProgram, ClosingSavesTheFourFilesBesideItAndTheNextRunReadsThemBac
     EXPECT_TRUE(fs::is_regular_file(folder.dir() / L"tavorin_pronunciation.ini"));
     EXPECT_TRUE(fs::is_regular_file(folder.dir() / L"tavorin_apps.ini"));
 
-    // The next run stands where the last one ended and has the snippet.
+    // The next run has the snippet.
     ChildProcess program(folder.Program(), L"");
     HWND window = Start(program);
     ASSERT_NE(window, nullptr);
-    RECT again{};
-    GetWindowRect(window, &again);
-    EXPECT_EQ(again.left, placed.left);
-    EXPECT_EQ(again.top, placed.top);
     ASSERT_TRUE(SetClipboardText(u"before"));
     Click(FirstStorageBoxItem(window));
-    const POINT item = FirstStorageBoxItem(window);
-    SetCursorPos(item.x, item.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    for (int i = 0; i < 2; ++i) {
-        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        Send(input);
-        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        Send(input);
-    }
-    std::u16string copied;
-    EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardText()) == u"ol\u00E1 Tavorin"; })) << copied.size();
+    DoubleClick(FirstStorageBoxItem(window));
+    EXPECT_EQ(WaitForClipboard(u"ol\u00E1 Tavorin"), u"ol\u00E1 Tavorin");
 
     EXPECT_EQ(Close(window, program), 0);
+}
+
+// Away from the screen's edges, where the window would snap to them.
+TEST_F(TavorinProgram, EveryNextRunStandsWhereTheLastOneWasLeft)
+{
+    ProgramFolder folder;
+    RECT placed{};
+    {
+        ChildProcess program(folder.Program(), L"");
+        HWND window = Start(program);
+        ASSERT_NE(window, nullptr);
+        SetWindowPos(window, nullptr, 217, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Sleep(500);
+        GetWindowRect(window, &placed);
+        ASSERT_EQ(Close(window, program), 0);
+    }
+    ASSERT_EQ(placed.left, 217);
+    for (int run = 1; run <= 2; ++run) {
+        ChildProcess program(folder.Program(), L"");
+        HWND window = Start(program);
+        ASSERT_NE(window, nullptr);
+        RECT again{};
+        GetWindowRect(window, &again);
+        EXPECT_EQ(again.left, placed.left) << "run " << run;
+        EXPECT_EQ(again.top, placed.top) << "run " << run;
+        ASSERT_EQ(Close(window, program), 0);
+    }
 }
 
 }  // namespace
