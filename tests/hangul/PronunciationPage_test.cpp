@@ -338,6 +338,7 @@ TEST_F(PronunciationPageTest, AnUnreadableFileIsReportedAndNeverOverwritten)
 TEST_F(PronunciationPageTest, PairsAddedAfterAFailedReadAreSavedBesideAndTheUserIsTold)
 {
     std::filesystem::create_directory(dir / "tavorin_pronunciation.ini");
+    dir.Write("tavorin_memo.ini", "");
     dir.Write("tavorin_pronunciation (1).ini", "taken");
     CreateAndShow();
     Add(QStringLiteral("가"));
@@ -353,6 +354,7 @@ TEST_F(PronunciationPageTest, PairsAddedAfterAFailedReadAreSavedBesideAndTheUser
 TEST_F(PronunciationPageTest, AFailedReadWithNothingAddedWritesNothingBeside)
 {
     std::filesystem::create_directory(dir / "tavorin_pronunciation.ini");
+    dir.Write("tavorin_memo.ini", "");
     CreateAndShow();
     window->close();
     EXPECT_FALSE(dir.Exists("tavorin_pronunciation (1).ini"));
