@@ -1,6 +1,7 @@
 #include "snippets/StorageBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QListView>
@@ -230,17 +231,25 @@ void StorageBox::pmReopenMemoClick()
 
 void StorageBox::N68Click()
 {
-    context_.services.shell.Open(kNotepad, context_.state.MemoPath);
+    if (!context_.services.shell.Open(kNotepad, context_.state.MemoPath))
+        context_.services.messages.Information(QStringLiteral("보관함 파일을 열 텍스트 편집기를 찾지 못했습니다.\r%1")
+                                                   .arg(QDir::toNativeSeparators(context_.state.MemoPath)));
 }
 
 void StorageBox::N120Click()
 {
-    context_.services.shell.Open(kNotepad);
+    OpenNewMemo();
 }
 
 void StorageBox::N121Click()
 {
-    context_.services.shell.Open(kNotepad);
+    OpenNewMemo();
+}
+
+void StorageBox::OpenNewMemo()
+{
+    if (!context_.services.shell.Open(kNotepad))
+        context_.services.messages.Information(QStringLiteral("새 메모를 쓸 텍스트 편집기를 찾지 못했습니다."));
 }
 
 void StorageBox::N118Click()

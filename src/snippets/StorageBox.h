@@ -75,6 +75,7 @@ private:
     void BuildMenu();
     DataFile& MemoFile();
     int SelectedRow() const;
+    void OpenNewMemo();
 
     PageContext context_;
     QToolButton* speedButton24_ = nullptr;

@@ -1,6 +1,7 @@
 #include "snippets/StorageBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
@@ -263,6 +264,18 @@ TEST_F(StorageBoxTest, NotepadCommandsGoThroughTheShell)
         EXPECT_EQ(fakes.shell.calls[i].target, QStringLiteral("notepad.exe"));
         EXPECT_TRUE(fakes.shell.calls[i].parameters.isEmpty());
     }
+}
+
+TEST_F(StorageBoxTest, NotepadCommandsSaySoWhenNothingCanOpenTheFile)
+{
+    fakes.shell.opens = false;
+    const qsizetype before = Messages().size();
+    box.Item("N68")->trigger();
+    box.Item("N120")->trigger();
+    ASSERT_EQ(Messages().size(), before + 2);
+    EXPECT_TRUE(Messages()[before].startsWith(QStringLiteral("보관함 파일을 열 텍스트 편집기를 찾지 못했습니다.")));
+    EXPECT_TRUE(Messages()[before].endsWith(QDir::toNativeSeparators(state.MemoPath)));
+    EXPECT_EQ(Messages()[before + 1], QStringLiteral("새 메모를 쓸 텍스트 편집기를 찾지 못했습니다."));
 }
 
 TEST_F(StorageBoxTest, MissingFileIsToldWithItsPathAndTheBoxKeepsItsItems)
