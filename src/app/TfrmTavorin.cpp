@@ -15,8 +15,10 @@
 #include "app/AboutCommand.h"
 #include "app/AccentBarOnlyMode.h"
 #include "common/DataFile.h"
+#include "common/EditorText.h"
 #include "common/MainWindowFacts.h"
 #include "app/EnlargedEditor.h"
+#include "app/FirstStart.h"
 #include "app/FontControls.h"
 #include "app/MainMenu.h"
 #include "app/MakerLabel.h"
@@ -35,10 +37,12 @@
 #include "portuguese/EditorMenu.h"
 #include "portuguese/EditorPage.h"
 #include "portuguese/MultiColumnMenu.h"
+#include "portuguese/PortugueseEditor.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
 #include "util/DataFileLimits.h"
 #include "util/DataFileText.h"
+#include "util/FileIo.h"
 #include "util/TextCodec.h"
 
 namespace {
@@ -129,6 +133,8 @@ void TfrmTavorin::BuildWindow()
     setStatusBar(statusBar_);
     connect(editorPage_, &EditorPage::FilePanelTextChanged, this,
             [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    connect(editorPage_->Editor(), &PortugueseEditor::TypingRefused, this,
+            [this](const QString& why) { statusBar_->SetPanelText(1, why); });
     panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);
@@ -213,7 +219,7 @@ void TfrmTavorin::WireDirectInput()
     directInput_->setObjectName(QStringLiteral("DirectInput"));
     EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
     QAction* editorItem = editorMenu->Parts().pmPasteToOtherAppEditor;
-    directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, editorItem});
+    directInput_->SetEditor({[this] { return EditorText(*editorPage_->Memo1()); }, editorItem});
     connect(editorItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteToOtherAppEditorClick);
     connect(editorMenu, &MultiColumnMenu::aboutToShow, directInput_, &DirectInputController::PopupMenuEditorPopup);
 
@@ -260,6 +266,10 @@ void TfrmTavorin::FormCreate(const QString& appDir)
     editorPage_->SetDirectInputControlsVisible(false);
     pronunciationPage_->SetDirectInputControlsVisible(false);
     statusBar_->SetPanelText(2, QString());
+
+    CreateDataFilesOnFirstStart({fileio::PathFromUtf16(state_.SettingsPath.toStdU16String()),
+                                 fileio::PathFromUtf16(state_.PronunciationPath.toStdU16String()),
+                                 fileio::PathFromUtf16(state_.MemoPath.toStdU16String())});
 
     hide();
     placement_->MoveTo(-2100, y());

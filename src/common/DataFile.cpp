@@ -1,5 +1,7 @@
 #include "common/DataFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "common/Logging.h"
@@ -50,4 +52,19 @@ bool DataFile::Write(std::string_view bytes)
     messages_.Error(QStringLiteral("%1 파일을 저장하지 못했습니다. 이전 파일은 그대로 남아 있습니다.\r%2\r%3")
                         .arg(description_, path_, QString::fromStdString(result.error)));
     return false;
+}
+
+bool DataFile::WriteBeside(std::string_view bytes)
+{
+    const QFileInfo stored(path_);
+    QString path;
+    for (int n = 1;; ++n) {
+        path = stored.dir().filePath(QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
+        if (!QFileInfo::exists(path)) break;
+    }
+    DataFile beside(messages_, path, description_, maxBytes_);
+    if (!beside.Write(bytes)) return false;
+    messages_.Information(QStringLiteral("%1 파일을 읽지 못해 그대로 두었습니다. 지금 %1에 있는 항목은 다음 파일에 저장했습니다.\r%2")
+                              .arg(description_, QDir::toNativeSeparators(path)));
+    return true;
 }

@@ -25,6 +25,9 @@ public:
     void ReportUnreadable(const QString& reason);
     // Atomic; false (and the user told) when the file could not be written.
     bool Write(std::string_view bytes);
+    // For a file whose load failed: writes `bytes` into "<name> (n).<ext>"
+    // beside it, n the first free number, and tells the user where.
+    bool WriteBeside(std::string_view bytes);
 
     const QString& Path() const { return path_; }
     bool LoadFailed() const { return loadFailed_; }

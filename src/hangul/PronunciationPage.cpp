@@ -101,9 +101,14 @@ void PronunciationPage::LoadPronunciationList()
 
 void PronunciationPage::SavePronunciationList()
 {
-    // A file that could not be read keeps what it holds.
-    if (File().LoadFailed()) return;
-    File().Write(hangul::PronunciationFileBytes(list_->Pairs()));
+    const std::string bytes = hangul::PronunciationFileBytes(list_->Pairs());
+    if (!File().LoadFailed()) {
+        File().Write(bytes);
+        return;
+    }
+    // The file that could not be read keeps what it holds; pairs added this
+    // run go into a new file beside it.
+    if (!list_->Pairs().empty()) File().WriteBeside(bytes);
 }
 
 bool PronunciationPage::eventFilter(QObject* watched, QEvent* event)

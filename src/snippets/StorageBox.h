@@ -75,7 +75,7 @@ private:
     void BuildMenu();
     DataFile& MemoFile();
     int SelectedRow() const;
-    void SaveBeside(const std::string& bytes);
+    void OpenNewMemo();
 
     PageContext context_;
     QToolButton* speedButton24_ = nullptr;

@@ -1,6 +1,7 @@
 #include "snippets/StorageBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
@@ -265,6 +266,18 @@ TEST_F(StorageBoxTest, NotepadCommandsGoThroughTheShell)
     }
 }
 
+TEST_F(StorageBoxTest, NotepadCommandsSaySoWhenNothingCanOpenTheFile)
+{
+    fakes.shell.opens = false;
+    const qsizetype before = Messages().size();
+    box.Item("N68")->trigger();
+    box.Item("N120")->trigger();
+    ASSERT_EQ(Messages().size(), before + 2);
+    EXPECT_TRUE(Messages()[before].startsWith(QStringLiteral("보관함 파일을 열 텍스트 편집기를 찾지 못했습니다.")));
+    EXPECT_TRUE(Messages()[before].endsWith(QDir::toNativeSeparators(state.MemoPath)));
+    EXPECT_EQ(Messages()[before + 1], QStringLiteral("새 메모를 쓸 텍스트 편집기를 찾지 못했습니다."));
+}
+
 TEST_F(StorageBoxTest, MissingFileIsToldWithItsPathAndTheBoxKeepsItsItems)
 {
     Add({u"kept"});
@@ -408,13 +421,27 @@ TEST_F(StorageBoxTest, SuccessfulReloadAfterAFailureSavesNormallyAgain)
 // In the window: loaded while it is created, saved when it ends.
 using StorageBoxInWindow = WindowFixture;
 
-TEST_F(StorageBoxInWindow, FirstStartTellsTheFileIsMissingAndClosingCreatesIt)
+TEST_F(StorageBoxInWindow, FirstStartCreatesTheDataFilesEmptyWithoutAMessage)
 {
     TfrmTavorin& w = CreateAndShow();
-    EXPECT_TRUE(fakes.messages.informations.contains(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath));
+    EXPECT_TRUE(fakes.messages.informations.isEmpty()) << fakes.messages.informations.join('|').toStdString();
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+    for (const char* name : {"tavorin.ini", "tavorin_pronunciation.ini", "tavorin_memo.ini"})
+        EXPECT_TRUE(dir.Exists(name)) << name;
     auto* box = w.findChild<StorageBox*>(QStringLiteral("PanelRight"));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->Item("pmPasteDirectToOtherAppMemo")->isVisible());
+    w.close();
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);
+}
+
+TEST_F(StorageBoxInWindow, AStorageBoxThatDisappearedLaterIsToldAndClosingCreatesIt)
+{
+    dir.Write("tavorin.ini", "");
+    dir.Write("tavorin_pronunciation.ini", "");
+    TfrmTavorin& w = CreateAndShow();
+    EXPECT_EQ(fakes.messages.informations, QStringList{QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath});
+    EXPECT_FALSE(dir.Exists("tavorin_memo.ini"));
     w.close();
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);
 }
