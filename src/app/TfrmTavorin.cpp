@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AboutCommand.h"
@@ -74,6 +75,31 @@ TfrmTavorin::TfrmTavorin(Services& services, const QString& appDir, QWidget* par
     aboutCommand_ = new AboutCommand(about_, services_.screen, this);
     WireCommands();
     WireDirectInput();
+    WireAutosave();
+}
+
+void TfrmTavorin::WireAutosave()
+{
+    autosave_ = new QTimer(this);
+    autosave_->setSingleShot(true);
+    autosave_->setInterval(kAutosaveDelayMs);
+    connect(autosave_, &QTimer::timeout, this, &TfrmTavorin::SaveDataFiles);
+    connect(panelRight_, &StorageBox::Changed, this, &TfrmTavorin::ScheduleSave);
+    connect(pronunciationPage_, &PronunciationPage::Changed, this, &TfrmTavorin::ScheduleSave);
+    connect(fontControls_, &FontControls::Changed, this, &TfrmTavorin::ScheduleSave);
+    connect(pmMain_->Parts().pmShowOnlyLeftAcentos, &QAction::toggled, this, &TfrmTavorin::ScheduleSave);
+}
+
+// Loading and the first showing change nothing that needs saving.
+void TfrmTavorin::ScheduleSave()
+{
+    if (activated_ && !ending_) autosave_->start();
+}
+
+void TfrmTavorin::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    ScheduleSave();
 }
 
 TfrmTavorin::~TfrmTavorin() = default;
@@ -317,6 +343,13 @@ void TfrmTavorin::closeEvent(QCloseEvent* event)
 
 void TfrmTavorin::FormClose()
 {
+    SaveDataFiles();
+}
+
+// Each file is written only when its bytes differ from what it holds.
+void TfrmTavorin::SaveDataFiles()
+{
+    autosave_->stop();
     SaveSettings();
     pronunciationPage_->SavePronunciationList();
     panelRight_->SaveStorageBox();
@@ -327,6 +360,7 @@ void TfrmTavorin::N100Click()
     pronunciationPage_->SavePronunciationList();
     SaveSettings();
     panelRight_->SaveStorageBox();
+    autosave_->stop();
     ending_ = true;
     // exit() rather than quit(): quit() would close the windows and save again.
     QCoreApplication::exit(0);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ModelChanges.h"
 #include "common/DataFile.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
@@ -21,6 +22,7 @@ PronunciationPage::PronunciationPage(PageContext context, QWidget* parent) : QWi
 {
     setObjectName(QStringLiteral("TabSheet2"));
     list_ = new PronunciationListView(this);
+    WatchModelChanges(list_->model(), this, &PronunciationPage::Changed);
     panel_ = new TranscriptionPanel(context_.services.clipboard, this);
     pmListPronuncias_ = new PronunciationListMenu(this);
 

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "common/DataFile.h"
+#include "common/ModelChanges.h"
 #include "common/EditorText.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
@@ -82,6 +83,7 @@ StorageBox::StorageBox(PageContext context, QWidget* parent) : QFrame(parent), c
     listBoxMemo_ = new QListView(this);
     listBoxMemo_->setObjectName(QStringLiteral("ListBoxMemo"));
     listBoxMemo_->setModel(model_);
+    WatchModelChanges(model_, this, &StorageBox::Changed);
     listBoxMemo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listBoxMemo_->setSelectionMode(QAbstractItemView::SingleSelection);
     listBoxMemo_->setUniformItemSizes(true);

@@ -47,6 +47,8 @@ public:
 signals:
     // The menu is about to open.
     void pmMemoPopup();
+    // The items changed.
+    void Changed();
 
 public slots:
     void LoadStorageBox();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
@@ -395,10 +396,13 @@ TEST_F(StorageBoxTest, UnreadableFileIsToldAndNeverOverwritten)
 
         Add({u"new\nitem"});
         box.SaveStorageBox();
-        box.SaveStorageBox();  // an existing file beside is not overwritten either
-        EXPECT_EQ(dir.Read("tavorin_memo (1).ini"), kMark + "new\r\nitem\r\n");
-        EXPECT_EQ(dir.Read("tavorin_memo (2).ini"), kMark + "new\r\nitem\r\n");
-        ASSERT_EQ(Messages().size(), 2);
+        // Later saves of the run, such as those shortly after each change, go on
+        // into the same file beside it, told once.
+        Add({u"more"});
+        box.SaveStorageBox();
+        EXPECT_EQ(dir.Read("tavorin_memo (1).ini"), kMark + "new\r\nitem\r\nmore\r\n");
+        EXPECT_FALSE(dir.Exists("tavorin_memo (2).ini"));
+        ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages()[0].endsWith(QString::fromStdString((dir / "tavorin_memo (1).ini").string())));
         if (std::filesystem::is_regular_file(dir / "tavorin_memo.ini")) EXPECT_EQ(Stored(), badUtf8);
         else EXPECT_TRUE(std::filesystem::is_directory(dir / "tavorin_memo.ini"));
@@ -456,6 +460,22 @@ TEST_F(StorageBoxInWindow, StoredItemsComeBackAndTheExitCommandSavesThem)
     box->pmPasteToMyListClick();
     w.findChild<MainMenu*>(QStringLiteral("pmMain"))->Item("N100")->trigger();
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\ndois\r\ntr\xC3\xAAs\r\n");
+}
+
+// A crash or a dying display loses at most the last second.
+TEST_F(StorageBoxInWindow, AChangeReachesTheFileWithinASecondWithoutClosing)
+{
+    dir.Write("tavorin_memo.ini", kMark + "um\r\n");
+    TfrmTavorin& w = CreateAndShow();
+    auto* box = w.findChild<StorageBox*>(QStringLiteral("PanelRight"));
+    fakes.clipboard.SetText(u"dois");
+    box->pmPasteToMyListClick();
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\n") << "saved at once, not after the changes settle";
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < TfrmTavorin::kAutosaveDelayMs * 2) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\ndois\r\n");
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace
