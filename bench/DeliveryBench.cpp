@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/TfrmTavorin.h"
 #include "app/MainMenu.h"
+#include "app/TfrmTavorin.h"
 #include "common/seams/QtServices.h"
 #include "directinput/desktop/TargetProcess.h"
 #include "platform/NoWindowSystem.h"
@@ -59,8 +59,8 @@ int main(int argc, char* argv[])
     // stop the run (the storage box greets a first start, for one).
     QtServices real;
     FakeServices fakes;
-    Services services{fakes.messages, fakes.inputBox, fakes.fileDialogs, real.services().clipboard,
-                      real.services().screen, fakes.shell, *fakes.legacyDecoder, real.services().windowSystem};
+    Services services{fakes.messages,         fakes.inputBox, fakes.fileDialogs,    real.services().clipboard,
+                      real.services().screen, fakes.shell,    *fakes.legacyDecoder, real.services().windowSystem};
     WindowSystem* windows = &services.windowSystem;
     if (dynamic_cast<NoWindowSystem*>(windows)) {
         std::puts("The X display cannot be opened.");
@@ -106,9 +106,10 @@ int main(int argc, char* argv[])
         if (!focusOwnWindow()) return Fail("our window never took the focus", round);
         QProcess tool;
         clock.restart();
-        tool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                               QString::fromLatin1(kTargetTitle), QStringLiteral("windowactivate"),
-                                               QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("ctrl+v")});
+        tool.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--name"), QString::fromLatin1(kTargetTitle),
+                    QStringLiteral("windowactivate"), QStringLiteral("--sync"), QStringLiteral("key"),
+                    QStringLiteral("ctrl+v")});
         if (!target.WaitForText(text)) return Fail("xdotool's paste never arrived (is xdotool installed?)", round);
         xdotool.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         SpinUntil([&] { return tool.state() == QProcess::NotRunning; }, 5000);

@@ -40,8 +40,12 @@ double Min(const std::vector<double>& runs)
 
 std::vector<std::u16string> SampleItems()
 {
-    const std::u16string kinds[] = {u"Olá, tudo bem? Muito obrigado pela ajuda.", u"보관함에 넣어 둔 짧은 메모",
-                                    u"( T_T)＼(^-^ )  괜찮아~", u"https://example.com/a/b?c=d", u"", u"ção não mãe"};
+    const std::u16string kinds[] = {u"Olá, tudo bem? Muito obrigado pela ajuda.",
+                                    u"보관함에 넣어 둔 짧은 메모",
+                                    u"( T_T)＼(^-^ )  괜찮아~",
+                                    u"https://example.com/a/b?c=d",
+                                    u"",
+                                    u"ção não mãe"};
     std::vector<std::u16string> items;
     items.reserve(kItems);
     for (int i = 0; i < kItems; ++i) {
@@ -58,8 +62,10 @@ public:
     {
         fs::create_directories(path_);
         const std::vector<std::u16string> items = SampleItems();
-        const std::string bytes = snippets::EncodeStorageBoxFile(std::vector<std::u16string_view>(items.begin(), items.end()));
-        std::ofstream(path_ / "tavorin_memo.ini", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const std::string bytes =
+            snippets::EncodeStorageBoxFile(std::vector<std::u16string_view>(items.begin(), items.end()));
+        std::ofstream(path_ / "tavorin_memo.ini", std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         size_ = bytes.size();
     }
     ~Folder() { fs::remove_all(path_); }
@@ -89,7 +95,8 @@ void PlainReadWrite(const fs::path& file)
 bool StorageBoxFileLoadSave(const fs::path& file, const LegacyTextDecoder& legacy)
 {
     // As in the program, the bytes read are gone once the box is loaded.
-    const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(fileio::ReadWholeFile(file).bytes, legacy);
+    const snippets::StorageBoxFileContent content =
+        snippets::DecodeStorageBoxFile(fileio::ReadWholeFile(file).bytes, legacy);
     std::vector<std::u16string_view> items;
     items.reserve(content.size());
     for (std::size_t i = 0; i < content.size(); ++i) items.push_back(content.Item(i));

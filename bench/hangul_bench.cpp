@@ -2,14 +2,14 @@
 // loop over the same mixed Korean text, at four sizes, in one run.
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
 
-#include "hangul/hangle.h"
 #include "hangul/TranscribeHangul.h"
+#include "hangul/hangle.h"
 
 namespace {
 
@@ -18,9 +18,10 @@ namespace {
 std::u16string MixedKoreanText(std::size_t length)
 {
     static const std::u16string_view kWords[] = {
-        u"안녕하세요", u"감사합니다", u"사랑해요", u"한국어", u"학교", u"서울", u"친구", u"괜찮아요", u"좋아해요",
-        u"우리", u"오늘", u"내일", u"날씨가", u"정말", u"많이", u"먹었어요", u"가요", u"있습니다", u"없어요",
-        u"브라질", u"포르투갈어", u"공부", u"선생님", u"이것은", u"무엇입니까", u"왕", u"상", u"요리", u"하하",
+        u"안녕하세요", u"감사합니다", u"사랑해요", u"한국어", u"학교",       u"서울", u"친구",   u"괜찮아요",
+        u"좋아해요",   u"우리",       u"오늘",     u"내일",   u"날씨가",     u"정말", u"많이",   u"먹었어요",
+        u"가요",       u"있습니다",   u"없어요",   u"브라질", u"포르투갈어", u"공부", u"선생님", u"이것은",
+        u"무엇입니까", u"왕",         u"상",       u"요리",   u"하하",
     };
     static const std::u16string_view kEnds[] = {u" ", u" ", u" ", u" ", u", ", u". ", u"? ", u"! "};
     std::mt19937 rng(42);
@@ -32,7 +33,8 @@ std::u16string MixedKoreanText(std::size_t length)
     while (text.size() < length) {
         const int k = kind(rng);
         if (k < 14) text += kWords[word(rng)];
-        else if (k < 18) for (int i = 0; i < 3; ++i) text += static_cast<char16_t>(syllable(rng));
+        else if (k < 18)
+            for (int i = 0; i < 3; ++i) text += static_cast<char16_t>(syllable(rng));
         else if (k == 18) text += u"2024";
         else text += u"Tavorin";
         text += kEnds[end(rng)];

@@ -10,10 +10,10 @@
 namespace {
 
 // Marks, stems and letters of the rules, so that matches are frequent.
-const std::u16string_view kPieces[] = {u"a", u"e", u"o", u"c", u"s", u"h", u"n", u"i", u"u", u"A", u"E", u"O", u"C",
-                                       u"U", u"'", u"~", u"^", u",", u"\"", u" ", u" ", u"nao", u"eh ", u"Eh ", u"oes",
-                                       u"ca", u"co", u"sa", u"apos", u"proxim", u"voce", u"lingua", u"x", u"ç", u"ã",
-                                       u"\t", u"한"};
+const std::u16string_view kPieces[] = {
+    u"a",  u"e",  u"o",    u"c",      u"s",    u"h",      u"n", u"i", u"u",   u"A",   u"E",   u"O",   u"C",
+    u"U",  u"'",  u"~",    u"^",      u",",    u"\"",     u" ", u" ", u"nao", u"eh ", u"Eh ", u"oes", u"ca",
+    u"co", u"sa", u"apos", u"proxim", u"voce", u"lingua", u"x", u"ç", u"ã",   u"\t",  u"한"};
 
 // Each byte is a piece; 0xFF ends a part; 0xFE is a line break (whole texts only).
 std::u16string Part(const std::uint8_t*& at, const std::uint8_t* end, bool breaks)

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string saved = snippets::EncodeStorageBoxFile(items);
     std::string itemByItem = "\xEF\xBB\xBF";
-    for (std::u16string_view item : items) itemByItem += codec::EncodeUtf8(codec::NormalizeLineBreaks(item, u"\r\n")) + "\r\n";
+    for (std::u16string_view item : items)
+        itemByItem += codec::EncodeUtf8(codec::NormalizeLineBreaks(item, u"\r\n")) + "\r\n";
     if (saved != itemByItem) std::abort();
     const snippets::StorageBoxFileContent again = snippets::DecodeStorageBoxFile(saved, *legacy);
     if (!again.ok || again.size() != items.size()) std::abort();

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (codec::FindLoneSurrogate(opened.text) != std::u16string::npos) std::abort();
 
     const std::string saved = portuguese::Encode(opened.text);
-    if (saved.compare(0, 3, "\xEF\xBB\xBF") != 0 || !codec::DecodeUtf8Strict(std::string_view(saved).substr(3))) std::abort();
+    if (saved.compare(0, 3, "\xEF\xBB\xBF") != 0 || !codec::DecodeUtf8Strict(std::string_view(saved).substr(3)))
+        std::abort();
     const portuguese::Decoded again = portuguese::Decode(saved, *legacy);
     if (again.notText || again.hadInvalidBytes || again.text != opened.text) std::abort();
     return 0;

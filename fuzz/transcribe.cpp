@@ -20,9 +20,15 @@ std::u16string InputFrom(const std::uint8_t* data, std::size_t size)
         const unsigned v = data[i] | (data[i + 1] << 8);
         switch (v % 4) {
         case 0:
-        case 1: input += static_cast<char16_t>(0xAC00 + (v / 4) % 11172); break;
-        case 2: input += kSpecials[(v / 4) % kSpecials.size()]; break;
-        default: input += static_cast<char16_t>(v); break;
+        case 1:
+            input += static_cast<char16_t>(0xAC00 + (v / 4) % 11172);
+            break;
+        case 2:
+            input += kSpecials[(v / 4) % kSpecials.size()];
+            break;
+        default:
+            input += static_cast<char16_t>(v);
+            break;
         }
     }
     return input;

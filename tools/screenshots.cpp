@@ -29,9 +29,11 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
 
     TempDir dir;
-    dir.Write("tavorin_memo.ini", "\xEF\xBB\xBFObrigado!\r\nBom dia, tudo bem?\r\n"
-                                  "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94\r\n");
-    dir.Write("tavorin_pronunciation.ini", "<1>&#49324;&#46993;</1><2>&#91;&#115;&#104;&#97;&#46;&#108;&#97;&#109;&#93;</2>\r\n");
+    dir.Write("tavorin_memo.ini",
+              "\xEF\xBB\xBFObrigado!\r\nBom dia, tudo bem?\r\n"
+              "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94\r\n");
+    dir.Write("tavorin_pronunciation.ini",
+              "<1>&#49324;&#46993;</1><2>&#91;&#115;&#104;&#97;&#46;&#108;&#97;&#109;&#93;</2>\r\n");
     dir.Write("tavorin_apps.ini", "gedit\r\nlibreoffice\r\nfirefox\r\n");
     FakeServices fakes;
     TfrmTavorin window(fakes.services, QString::fromStdString(dir.path().string()));

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -183,7 +183,8 @@ int main(int argc, char** argv)
     for (int s = 0; s < 2; ++s) {
         const std::string plain = PlainPortuguese(sizes[s]);
         const std::u16string typed = QString::fromUtf8(plain).toStdU16String();
-        std::printf("ComposeAccents, one pass, %-8s %12s %12.1f\n", names[s], "", MeasureCompose(typed, s == 0 ? 400 : 15));
+        std::printf("ComposeAccents, one pass, %-8s %12s %12.1f\n", names[s], "",
+                    MeasureCompose(typed, s == 0 ? 400 : 15));
 
         memo->LoadText(QString::fromStdU16String(typed));  // composed on loading
         bare.setPlainText(memo->toPlainText());

@@ -8,7 +8,10 @@
 #include "platform/Shell.h"
 
 AboutCommand::AboutCommand(TfrmSobreTavorin* about, ScreenService& screen, QObject* parent)
-    : QObject(parent), about_(about), screen_(screen), runModal_([](QDialog& dialog) { dialog.exec(); })
+    : QObject(parent)
+    , about_(about)
+    , screen_(screen)
+    , runModal_([](QDialog& dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("AboutCommand"));
 }
@@ -19,7 +22,7 @@ void AboutCommand::Tavorin1Click()
     const QRect screen = screen_.PrimaryScreenGeometry();
     const QRect frame = about_->frameGeometry();
     const auto at = app::CentredPosition({screen.left(), screen.top(), screen.width(), screen.height()},
-                                               {frame.width(), frame.height()});
+                                         {frame.width(), frame.height()});
     about_->move(at.left, at.top);
     runModal_(*about_);
 }

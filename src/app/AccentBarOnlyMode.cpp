@@ -57,7 +57,8 @@ void AccentBarOnlyMode::SwitchOn()
 void AccentBarOnlyMode::SwitchOff()
 {
     placement_.ChangeWindowFlags(TitleBarButtons(window_->windowFlags(), true));
-    const int width = directInputMark_ && directInputMark_->isChecked() ? common::kDirectInputWidth : common::kFullWidth;
+    const int width =
+        directInputMark_ && directInputMark_->isChecked() ? common::kDirectInputWidth : common::kFullWidth;
     window_->setMinimumWidth(width);
     window_->setMaximumWidth(QWIDGETSIZE_MAX);
     window_->resize(width, window_->height());

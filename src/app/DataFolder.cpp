@@ -78,8 +78,8 @@ std::string DataFolderNotice(const PreparedDataFolder& prepared)
         for (const std::string& f : files) joined += (joined.empty() ? "" : ", ") + f;
         return joined;
     };
-    std::string notice = "프로그램 폴더에 파일을 쓸 수 없어서, 설정과 목록 파일을 다음 폴더에 두고 씁니다.\r" +
-                         prepared.folder.string();
+    std::string notice =
+        "프로그램 폴더에 파일을 쓸 수 없어서, 설정과 목록 파일을 다음 폴더에 두고 씁니다.\r" + prepared.folder.string();
     if (!prepared.carried.empty())
         notice += "\r프로그램 폴더에 있던 파일을 그곳으로 복사했습니다: " + names(prepared.carried);
     if (!prepared.notCarried.empty())

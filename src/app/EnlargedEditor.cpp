@@ -5,7 +5,9 @@
 #include "portuguese/EditorPage.h"
 
 EnlargedEditor::EnlargedEditor(EditorPage& page, QAction* pmMagfyTextarea, QObject* parent)
-    : QObject(parent), page_(page), mark_(pmMagfyTextarea)
+    : QObject(parent)
+    , page_(page)
+    , mark_(pmMagfyTextarea)
 {
     setObjectName(QStringLiteral("EnlargedEditor"));
 }

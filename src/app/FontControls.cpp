@@ -11,7 +11,8 @@
 
 namespace {
 
-const char* const kFontNames[8] = {"Arial", "Tahoma", "Verdana", "Times New Roman", "Segoe UI", "Courier New", "굴림", "맑은 고딕"};
+const char* const kFontNames[8] = {"Arial",    "Tahoma",      "Verdana", "Times New Roman",
+                                   "Segoe UI", "Courier New", "굴림",    "맑은 고딕"};
 
 // What a first start shows when no usable entry is named.
 constexpr int kFallbackFontIndex = 0;

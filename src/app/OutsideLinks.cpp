@@ -6,7 +6,8 @@ const char* const OutsideLinks::kHomePage = "https://kestrune.com/";
 const char* const OutsideLinks::kNewVersionPage = "https://blog.kestrune.com/tavorin";
 const char* const OutsideLinks::kProductFamilyPage = "https://blog.kestrune.com/ambro";
 const char* const OutsideLinks::kNewsFeed = "https://twitter.com/kestrune";
-const char* const OutsideLinks::kDictionaryAppPage = "https://play.google.com/store/apps/details?id=com.kestrune.velmora";
+const char* const OutsideLinks::kDictionaryAppPage =
+    "https://play.google.com/store/apps/details?id=com.kestrune.velmora";
 
 OutsideLinks::OutsideLinks(ShellService& shell, QObject* parent) : QObject(parent), shell_(shell)
 {

@@ -7,7 +7,8 @@
 namespace {
 
 const QString kPageHints[common::kPageCount] = {
-    QStringLiteral("모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"),
+    QStringLiteral(
+        "모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"),
     QStringLiteral("한글을 입력하면 브라질어로 발음 기호를 만들어 줍니다."),
     QStringLiteral("특수문자, 이모티콘을 쉽게 복사하세요. 상자 안의 내용은 더블클릭하여 복사합니다."),
     QStringLiteral("문자, 텍스트, 발음, 보관함의 내용을 선택한 어플리케이션으로 바로 붙여 넣습니다."),

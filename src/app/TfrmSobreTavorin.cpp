@@ -43,8 +43,9 @@ TfrmSobreTavorin::TfrmSobreTavorin(QWidget* parent)
     lbVersion_ = PlainLabel(QStringLiteral("Version"), "lbVersion", this);
     lbVersion_->setFont(Tahoma(15));
 
-    auto* owner = PlainLabel(QStringLiteral("Kestrune · 2009, 2011, 2013, 2015\nCopyright © Kestrune. All rights reserved."),
-                             "Label3", this);
+    auto* owner =
+        PlainLabel(QStringLiteral("Kestrune · 2009, 2011, 2013, 2015\nCopyright © Kestrune. All rights reserved."),
+                   "Label3", this);
     auto* family = PlainLabel(QStringLiteral("이 프로그램은 <Ambro 프로젝트>의 구성 요소입니다."), "Label4", this);
 
     auto* history = new QPlainTextEdit(ReleaseHistory(), this);

@@ -15,9 +15,6 @@
 
 #include "app/AboutCommand.h"
 #include "app/AccentBarOnlyMode.h"
-#include "common/DataFile.h"
-#include "common/EditorText.h"
-#include "common/MainWindowFacts.h"
 #include "app/EnlargedEditor.h"
 #include "app/FirstStart.h"
 #include "app/FontControls.h"
@@ -29,6 +26,9 @@
 #include "app/TfrmSobreTavorin.h"
 #include "app/Transparency.h"
 #include "app/WindowPlacement.h"
+#include "common/DataFile.h"
+#include "common/EditorText.h"
+#include "common/MainWindowFacts.h"
 #include "common/seams/Services.h"
 #include "directinput/DirectInputController.h"
 #include "directinput/DirectInputPage.h"
@@ -132,8 +132,8 @@ void TfrmTavorin::BuildWindow()
     label1_ = new QLabel(QStringLiteral("Tavorin %1  ©2009-2015").arg(common::ShortVersion()), panelBottom_);
     label1_->setObjectName(QStringLiteral("Label1"));
     lbKestrune_ = new MakerLabel(panelBottom_);
-    fontControls_ = new FontControls({editorPage_->Memo1(), panelRight_->ListBoxMemo(), pronunciationPage_->edPronuncia()},
-                                     panelBottom_);
+    fontControls_ = new FontControls(
+        {editorPage_->Memo1(), panelRight_->ListBoxMemo(), pronunciationPage_->edPronuncia()}, panelBottom_);
     auto* bottom = new QHBoxLayout(panelBottom_);
     bottom->setContentsMargins(4, 0, 4, 0);
     bottom->addWidget(label1_);
@@ -165,7 +165,8 @@ void TfrmTavorin::BuildWindow()
 
     pmMain_ = new MainMenu(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { pmMain_->popup(mapToGlobal(at)); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmMain_->popup(mapToGlobal(at)); });
     panelLeft_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panelLeft_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmMain_->popup(panelLeft_->mapToGlobal(at)); });
@@ -380,9 +381,10 @@ void TfrmTavorin::LoadSettings()
     }
     const std::vector<std::u16string> ignored = ApplySettingsText(*text, state_.Stored);
     if (!ignored.empty())
-        services_.messages.Information(QStringLiteral("설정 파일에서 숫자가 아니거나 너무 큰 값은 쓰지 않았습니다. 프로그램을 "
-                                                      "끝낼 때 지금의 설정으로 다시 저장합니다.\r%1\r%2")
-                                           .arg(state_.SettingsPath, QString::fromStdU16String(IgnoredSettingsLines(ignored))));
+        services_.messages.Information(
+            QStringLiteral("설정 파일에서 숫자가 아니거나 너무 큰 값은 쓰지 않았습니다. 프로그램을 "
+                           "끝낼 때 지금의 설정으로 다시 저장합니다.\r%1\r%2")
+                .arg(state_.SettingsPath, QString::fromStdU16String(IgnoredSettingsLines(ignored))));
     state_.AccentBarAtStart = state_.Stored.accentBar;
 }
 

@@ -9,9 +9,9 @@
 #include "app/TfrmTavorin.h"
 #include "common/Logging.h"
 #include "common/seams/QtServices.h"
+#include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
-#include "platform/Shell.h"
 
 int main(int argc, char* argv[])
 {

@@ -9,9 +9,12 @@
 #include "util/FileIo.h"
 
 DataFile::DataFile(MessageService& messages, QString path, QString description, std::uintmax_t maxBytes)
-    : messages_(messages), path_(std::move(path)), target_(path_), description_(std::move(description)), maxBytes_(maxBytes)
-{
-}
+    : messages_(messages)
+    , path_(std::move(path))
+    , target_(path_)
+    , description_(std::move(description))
+    , maxBytes_(maxBytes)
+{}
 
 DataFile::Load DataFile::Read(std::string& bytes)
 {
@@ -32,7 +35,8 @@ DataFile::Load DataFile::Read(std::string& bytes)
         known_ = Known{};
         return Load::Missing;
     case fileio::ReadStatus::TooLarge:
-        ReportUnreadable(QStringLiteral("파일이 %1바이트보다 큽니다.").arg(QLocale::system().toString(static_cast<qulonglong>(maxBytes_))));
+        ReportUnreadable(QStringLiteral("파일이 %1바이트보다 큽니다.")
+                             .arg(QLocale::system().toString(static_cast<qulonglong>(maxBytes_))));
         return Load::Failed;
     case fileio::ReadStatus::Failed:
         break;
@@ -45,8 +49,10 @@ void DataFile::ReportUnreadable(const QString& reason)
 {
     loadFailed_ = true;
     qCInfo(lcFiles).noquote() << "read failed:" << path_ << "-" << reason;
-    messages_.Error(QStringLiteral("%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
-                        .arg(description_, path_, reason));
+    messages_.Error(
+        QStringLiteral(
+            "%1 파일을 읽지 못했습니다. 이 파일은 그대로 두고, 프로그램을 끝낼 때에도 덮어쓰지 않습니다.\r%2\r%3")
+            .arg(description_, path_, reason));
 }
 
 bool DataFile::Write(std::string_view bytes)
@@ -58,9 +64,9 @@ bool DataFile::Write(std::string_view bytes)
         const QString beside = FreePathBeside();
         if (!WriteAt(beside, bytes)) return false;
         qCInfo(lcFiles).noquote() << "changed elsewhere:" << path_ << "- saved as" << beside;
-        messages_.Information(
-            QStringLiteral("%1 파일이 이 프로그램 밖에서 바뀌어 그대로 두었습니다. 지금 %1에 있는 항목은 다음 파일에 저장했습니다.\r%2")
-                .arg(description_, QDir::toNativeSeparators(beside)));
+        messages_.Information(QStringLiteral("%1 파일이 이 프로그램 밖에서 바뀌어 그대로 두었습니다. 지금 %1에 있는 "
+                                             "항목은 다음 파일에 저장했습니다.\r%2")
+                                  .arg(description_, QDir::toNativeSeparators(beside)));
         target_ = beside;
         Remember(bytes);
         return true;
@@ -74,8 +80,9 @@ bool DataFile::WriteBeside(std::string_view bytes)
 {
     const QString path = FreePathBeside();
     if (!WriteAt(path, bytes)) return false;
-    messages_.Information(QStringLiteral("%1 파일을 읽지 못해 그대로 두었습니다. 지금 %1에 있는 항목은 다음 파일에 저장했습니다.\r%2")
-                              .arg(description_, QDir::toNativeSeparators(path)));
+    messages_.Information(
+        QStringLiteral("%1 파일을 읽지 못해 그대로 두었습니다. 지금 %1에 있는 항목은 다음 파일에 저장했습니다.\r%2")
+            .arg(description_, QDir::toNativeSeparators(path)));
     // Later saves of this run go on into that file.
     target_ = path;
     loadFailed_ = false;
@@ -99,7 +106,8 @@ QString DataFile::FreePathBeside() const
     const QFileInfo stored(path_);
     QString path;
     for (int n = 1;; ++n) {
-        path = stored.dir().filePath(QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
+        path = stored.dir().filePath(
+            QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
         if (!QFileInfo::exists(path)) return path;
     }
 }
@@ -116,5 +124,6 @@ bool DataFile::WriteAt(const QString& path, std::string_view bytes)
 
 void DataFile::Remember(std::string_view bytes)
 {
-    known_ = Known{fileio::StampOf(fileio::PathFromUtf16(target_.toStdU16String())), std::hash<std::string_view>{}(bytes)};
+    known_ =
+        Known{fileio::StampOf(fileio::PathFromUtf16(target_.toStdU16String())), std::hash<std::string_view>{}(bytes)};
 }

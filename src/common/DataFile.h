@@ -16,7 +16,11 @@ class MessageService;
 // end of the run, so an emptied state never replaces stored data.
 class DataFile {
 public:
-    enum class Load { Read, Missing, Failed };
+    enum class Load {
+        Read,
+        Missing,
+        Failed
+    };
 
     // A file larger than `maxBytes` is refused without being read.
     DataFile(MessageService& messages, QString path, QString description, std::uintmax_t maxBytes);

@@ -7,10 +7,10 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "common/TavorinState.h"
-#include "common/seams/Services.h"
 #include "common/Delivery.h"
 #include "common/MainWindowFacts.h"
+#include "common/TavorinState.h"
+#include "common/seams/Services.h"
 #include "directinput/DirectInputPage.h"
 #include "util/Text.h"
 
@@ -37,7 +37,10 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 DirectInputController::DirectInputController(PageContext context, DirectInputPage& appList, WindowParts window,
                                              QObject* parent)
-    : QObject(parent), context_(context), appList_(appList), window_(std::move(window))
+    : QObject(parent)
+    , context_(context)
+    , appList_(appList)
+    , window_(std::move(window))
 {
     connect(window_.pmDirectInputMode, &QAction::triggered, this, &DirectInputController::pmDirectInputModeClick);
     connect(&appList_, &DirectInputPage::ListBoxAppsClicked, this, &DirectInputController::ListBoxAppsClick);

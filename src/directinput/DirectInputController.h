@@ -51,8 +51,7 @@ public:
         QAction* pmDirectInputPronunciation = nullptr;
     };
 
-    DirectInputController(PageContext context, DirectInputPage& appList, WindowParts window,
-                          QObject* parent = nullptr);
+    DirectInputController(PageContext context, DirectInputPage& appList, WindowParts window, QObject* parent = nullptr);
 
     void SetEditor(EditorHooks editor) { editor_ = std::move(editor); }
     void SetStorageBox(StorageBoxHooks storageBox) { storageBox_ = std::move(storageBox); }

@@ -28,14 +28,16 @@ constexpr int kWholeEntry = Qt::UserRole;
 bool IsWaylandSession()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland")
-        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace
 
 DirectInputPage::DirectInputPage(TavorinState& state, Services& services, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services)
+    : QWidget(parent)
+    , state_(state)
+    , services_(services)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 
@@ -103,10 +105,10 @@ void DirectInputPage::ReloadAppList()
         break;
     }
     case fileio::ReadStatus::Missing:
-        ReportError(
-            QStringLiteral("바로 넣을 프로그램 목록 파일이 없습니다.\n%1\n\n이 파일에 한 줄에 하나씩 프로그램의 창 클래스 "
-                           "이름이나 창 제목의 일부를 적으세요.")
-                .arg(path));
+        ReportError(QStringLiteral(
+                        "바로 넣을 프로그램 목록 파일이 없습니다.\n%1\n\n이 파일에 한 줄에 하나씩 프로그램의 창 클래스 "
+                        "이름이나 창 제목의 일부를 적으세요.")
+                        .arg(path));
         break;
     case fileio::ReadStatus::TooLarge:
         ReportError(QStringLiteral("바로 넣을 프로그램 목록 파일이 너무 커서 읽지 않았습니다.\n%1").arg(path));
@@ -150,6 +152,7 @@ void DirectInputPage::sbtnEditApplicationListClick()
 {
     // Not waited for, and the list is not reloaded afterwards: the user reloads it.
     if (!services_.shell.Open(QStringLiteral("notepad"), state_.AppsPath))
-        services_.messages.Information(QStringLiteral("어플리케이션 목록 파일을 열 텍스트 편집기를 찾지 못했습니다.\r%1")
-                                           .arg(QDir::toNativeSeparators(state_.AppsPath)));
+        services_.messages.Information(
+            QStringLiteral("어플리케이션 목록 파일을 열 텍스트 편집기를 찾지 못했습니다.\r%1")
+                .arg(QDir::toNativeSeparators(state_.AppsPath)));
 }

@@ -87,9 +87,10 @@ PasteResult TargetAppDelivery::Paste(const std::optional<QString>& text)
     const std::optional<QString> target = appList_.TargetAppTitle();
     if (!target) {
         qCInfo(lcDirectInput) << "delivery: no application list entry is selected";
-        messages_.Error(QStringLiteral("바로 넣을 프로그램이 선택되어 있지 않습니다.\n"
-                                       "[외부 프로그램으로 바로 넣기] 탭의 목록에서 프로그램을 고르세요. 목록이 비어 "
-                                       "있으면 tavorin_apps.ini 파일을 확인하고 [목록 다시 불러오기]를 누르세요."));
+        messages_.Error(
+            QStringLiteral("바로 넣을 프로그램이 선택되어 있지 않습니다.\n"
+                           "[외부 프로그램으로 바로 넣기] 탭의 목록에서 프로그램을 고르세요. 목록이 비어 "
+                           "있으면 tavorin_apps.ini 파일을 확인하고 [목록 다시 불러오기]를 누르세요."));
         return PasteResult::NoWindow;
     }
     std::optional<std::u16string> units;
@@ -97,8 +98,9 @@ PasteResult TargetAppDelivery::Paste(const std::optional<QString>& text)
     EventLoopWait wait;
     const PasteResult result =
         directinput::PasteIntoTargetApp(windows_, clipboard_, wait, target->toStdU16String(), units);
-    qCInfo(lcDirectInput).noquote() << "delivery of" << (text ? QStringLiteral("%1 UTF-16 units").arg(text->size())
-                                                              : QStringLiteral("Enter"))
+    qCInfo(lcDirectInput).noquote() << "delivery of"
+                                    << (text ? QStringLiteral("%1 UTF-16 units").arg(text->size())
+                                             : QStringLiteral("Enter"))
                                     << "to" << *target << "-" << OutcomeName(result);
     return result;
 }

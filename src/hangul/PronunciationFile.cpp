@@ -14,8 +14,8 @@ const std::u16string kPronunciationTag = u"2";
 
 std::u16string PronunciationLine(const PronunciationPair& pair)
 {
-    return kestrune::MakeTag(kestrune::EncodeCharRefs(pair.korean), kKoreanTag) +
-           kestrune::MakeTag(kestrune::EncodeCharRefs(pair.pronunciation), kPronunciationTag);
+    return kestrune::MakeTag(kestrune::EncodeCharRefs(pair.korean), kKoreanTag)
+           + kestrune::MakeTag(kestrune::EncodeCharRefs(pair.pronunciation), kPronunciationTag);
 }
 
 PronunciationPair ParsePronunciationLine(const std::u16string& line)

@@ -4,7 +4,11 @@
 
 namespace {
 
-enum Column { NumberColumn, KoreanColumn, PronunciationColumn };
+enum Column {
+    NumberColumn,
+    KoreanColumn,
+    PronunciationColumn
+};
 
 // A row shows the start of a long text; the whole text is kept beside it.
 constexpr int kWholeText = Qt::UserRole;

@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/ModelChanges.h"
 #include "common/DataFile.h"
+#include "common/ModelChanges.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
 #include "hangul/KoreanLineEdit.h"

@@ -57,8 +57,8 @@ bool OpensContext(char16_t syllable)
     char16_t vowel = 0;
     char16_t final = 0;
     hangle::DecomposeSyllable(syllable, initial, vowel, final);
-    return Spelling(hangle::FinalSpelling, final).empty() &&
-           portugues::IsVowelLetter(Spelling(hangle::VowelSpelling, vowel));
+    return Spelling(hangle::FinalSpelling, final).empty()
+           && portugues::IsVowelLetter(Spelling(hangle::VowelSpelling, vowel));
 }
 
 // Every syllable's spelling in its three possible contexts, worked out once.
@@ -67,7 +67,12 @@ bool OpensContext(char16_t syllable)
 // whole spelling is not that join are kept apart.
 class SyllableSpellings {
 public:
-    enum Context { AfterOther, AfterOpenWithMark, AfterOpenWithoutMark, kContexts };
+    enum Context {
+        AfterOther,
+        AfterOpenWithMark,
+        AfterOpenWithoutMark,
+        kContexts
+    };
 
     static const SyllableSpellings& Get()
     {
@@ -84,7 +89,8 @@ public:
         }
         const int initial = index / kPerInitial;
         const int vowelAndFinal = index % kPerInitial;
-        out += heads_[(initial * hangle::kVowelCount + vowelAndFinal / hangle::kFinalCount) * kContexts + context].View();
+        out +=
+            heads_[(initial * hangle::kVowelCount + vowelAndFinal / hangle::kFinalCount) * kContexts + context].View();
         out += finals_[vowelAndFinal % hangle::kFinalCount].View();
     }
 
@@ -114,8 +120,10 @@ private:
     }
 
     SyllableSpellings()
-        : heads_(hangle::kInitialCount * hangle::kVowelCount * kContexts), finals_(hangle::kFinalCount), opens_(kPerInitial),
-          irregular_(kSyllables)
+        : heads_(hangle::kInitialCount * hangle::kVowelCount * kContexts)
+        , finals_(hangle::kFinalCount)
+        , opens_(kPerInitial)
+        , irregular_(kSyllables)
     {
         for (int vowelAndFinal = 0; vowelAndFinal < kPerInitial; ++vowelAndFinal)
             opens_[vowelAndFinal] = OpensContext(static_cast<char16_t>(hangle::kFirstSyllable + vowelAndFinal));
@@ -244,7 +252,10 @@ std::uint16_t StepsStartingWith(char16_t unit, std::uint16_t active)
     return steps & active;
 }
 
-std::size_t Back(std::size_t position, std::size_t distance) { return position > distance ? position - distance : 0; }
+std::size_t Back(std::size_t position, std::size_t distance)
+{
+    return position > distance ? position - distance : 0;
+}
 
 // Every occurrence from `from` on, left to right, resuming behind each match.
 // Gives the position of the first match, or npos.

@@ -113,9 +113,18 @@ void TranscriptionPanel::edPronunciaChange()
     if (ckbAutocopyPronuncia_->isChecked()) CopyPronunciation();
 }
 
-void TranscriptionPanel::ckbInserirSilableMarkClick() { edCoreanoChange(); }
-void TranscriptionPanel::ckbInserirSlashClick() { edCoreanoChange(); }
-void TranscriptionPanel::chkOTransformClick() { edCoreanoChange(); }
+void TranscriptionPanel::ckbInserirSilableMarkClick()
+{
+    edCoreanoChange();
+}
+void TranscriptionPanel::ckbInserirSlashClick()
+{
+    edCoreanoChange();
+}
+void TranscriptionPanel::chkOTransformClick()
+{
+    edCoreanoChange();
+}
 
 void TranscriptionPanel::SpeedButton22Click()
 {

@@ -5,17 +5,15 @@
 namespace hangle {
 
 const std::array<JamoSpelling, 19> InitialTable = {{
-    {u"ㄱ", u"g"},  {u"ㄲ", u"k"},  {u"ㄴ", u"n"},   {u"ㄷ", u"d"},  {u"ㄸ", u"t"},
-    {u"ㄹ", u"l"},  {u"ㅁ", u"m"},  {u"ㅂ", u"b"},   {u"ㅃ", u"p"},  {u"ㅅ", u"sh"},
-    {u"ㅆ", u"s"},  {u"ㅇ", u""},   {u"ㅈ", u"j"},   {u"ㅉ", u"ti"}, {u"ㅊ", u"tch"},
-    {u"ㅋ", u"kh"}, {u"ㅌ", u"th"}, {u"ㅍ", u"f"},   {u"ㅎ", u"r"},
+    {u"ㄱ", u"g"},   {u"ㄲ", u"k"},  {u"ㄴ", u"n"},  {u"ㄷ", u"d"}, {u"ㄸ", u"t"}, {u"ㄹ", u"l"}, {u"ㅁ", u"m"},
+    {u"ㅂ", u"b"},   {u"ㅃ", u"p"},  {u"ㅅ", u"sh"}, {u"ㅆ", u"s"}, {u"ㅇ", u""},  {u"ㅈ", u"j"}, {u"ㅉ", u"ti"},
+    {u"ㅊ", u"tch"}, {u"ㅋ", u"kh"}, {u"ㅌ", u"th"}, {u"ㅍ", u"f"}, {u"ㅎ", u"r"},
 }};
 
 const std::array<JamoSpelling, 21> VowelTable = {{
-    {u"ㅏ", u"a"},  {u"ㅐ", u"é"},  {u"ㅑ", u"ya"}, {u"ㅒ", u"yé"}, {u"ㅓ", u"ə"},  {u"ㅔ", u"é"},
-    {u"ㅕ", u"iə"}, {u"ㅖ", u"yé"}, {u"ㅗ", u"ô"},  {u"ㅘ", u"oá"}, {u"ㅙ", u"oé"}, {u"ㅚ", u"ôé"},
-    {u"ㅛ", u"iô"}, {u"ㅜ", u"u"},  {u"ㅝ", u"uə"}, {u"ㅞ", u"ué"}, {u"ㅟ", u"uí"}, {u"ㅠ", u"yu"},
-    {u"ㅡ", u"ǔ"},  {u"ㅢ", u"ǔi"}, {u"ㅣ", u"i"},
+    {u"ㅏ", u"a"},  {u"ㅐ", u"é"},  {u"ㅑ", u"ya"}, {u"ㅒ", u"yé"}, {u"ㅓ", u"ə"},  {u"ㅔ", u"é"},  {u"ㅕ", u"iə"},
+    {u"ㅖ", u"yé"}, {u"ㅗ", u"ô"},  {u"ㅘ", u"oá"}, {u"ㅙ", u"oé"}, {u"ㅚ", u"ôé"}, {u"ㅛ", u"iô"}, {u"ㅜ", u"u"},
+    {u"ㅝ", u"uə"}, {u"ㅞ", u"ué"}, {u"ㅟ", u"uí"}, {u"ㅠ", u"yu"}, {u"ㅡ", u"ǔ"},  {u"ㅢ", u"ǔi"}, {u"ㅣ", u"i"},
 }};
 
 const std::array<JamoSpelling, 28> FinalTable = {{
@@ -25,7 +23,8 @@ const std::array<JamoSpelling, 28> FinalTable = {{
     {u"ㅇ", u"m"}, {u"ㅈ", u"t"}, {u"ㅊ", u"t"}, {u"ㅋ", u"k"}, {u"ㅌ", u"t"}, {u"ㅍ", u"p"}, {u"ㅎ", u""},
 }};
 
-static_assert(InitialJamo.size() == kInitialCount && VowelJamo.size() == kVowelCount && FinalJamo.size() == kFinalCount);
+static_assert(InitialJamo.size() == kInitialCount && VowelJamo.size() == kVowelCount
+              && FinalJamo.size() == kFinalCount);
 static_assert(kLastSyllable - kFirstSyllable + 1 == kInitialCount * kVowelCount * kFinalCount);
 
 namespace {
@@ -70,9 +69,18 @@ std::u16string DecomposeHangul(std::u16string_view text)
     return out;
 }
 
-std::u16string_view InitialSpelling(std::u16string_view jamo) { return Lookup(InitialTable, jamo); }
-std::u16string_view VowelSpelling(std::u16string_view jamo) { return Lookup(VowelTable, jamo); }
-std::u16string_view FinalSpelling(std::u16string_view jamo) { return Lookup(FinalTable, jamo); }
+std::u16string_view InitialSpelling(std::u16string_view jamo)
+{
+    return Lookup(InitialTable, jamo);
+}
+std::u16string_view VowelSpelling(std::u16string_view jamo)
+{
+    return Lookup(VowelTable, jamo);
+}
+std::u16string_view FinalSpelling(std::u16string_view jamo)
+{
+    return Lookup(FinalTable, jamo);
+}
 
 std::u16string FixSpelling(std::u16string spelling)
 {

@@ -19,8 +19,8 @@ struct LetterSpec {
 // In the order of the accent letter table; the last two stand in the second
 // column, beside ó and ú.
 constexpr LetterSpec kLetters[CapitalMode::kLetterCount] = {
-    {"sbtnA1Side", "à"}, {"sbtnA2Side", "á"}, {"sbtnA3Side", "â"}, {"sbtnA4Side", "ã"}, {"sbtnE1Side", "é"},
-    {"sbtnE2Side", "ê"}, {"sbtnI1Side", "í"}, {"sbtnO1Side", "ó"}, {"sbtnO2Side", "ô"}, {"sbtnO3Side", "õ"},
+    {"sbtnA1Side", "à"}, {"sbtnA2Side", "á"}, {"sbtnA3Side", "â"}, {"sbtnA4Side", "ã"},   {"sbtnE1Side", "é"},
+    {"sbtnE2Side", "ê"}, {"sbtnI1Side", "í"}, {"sbtnO1Side", "ó"}, {"sbtnO2Side", "ô"},   {"sbtnO3Side", "õ"},
     {"sbtnU1Side", "ú"}, {"sbtnU2Side", "ü"}, {"sbtnC1Side", "ç"}, {"sbtnOSegSide", "ə"}, {"sbtnUSegSide", "ǔ"},
 };
 constexpr int kOSegRow = 7;
@@ -40,8 +40,8 @@ AccentBar::AccentBar(PageContext context, QWidget* parent) : QFrame(parent), con
 
     for (int i = 0; i < CapitalMode::kLetterCount; ++i) {
         const bool schwaOrBreve = i >= kColumnRows;
-        QToolButton* button = AddButton(kLetters[i].name, QString::fromUtf8(kLetters[i].caption),
-                                        schwaOrBreve ? "Tahoma" : "Verdana");
+        QToolButton* button =
+            AddButton(kLetters[i].name, QString::fromUtf8(kLetters[i].caption), schwaOrBreve ? "Tahoma" : "Verdana");
         letters_[static_cast<std::size_t>(i)] = button;
         connect(button, &QToolButton::clicked, this, [this, button] { sbtnA1SideClick(button->text()); });
         if (schwaOrBreve) grid->addWidget(button, i == kColumnRows ? kOSegRow : kUSegRow, 1);
@@ -116,7 +116,8 @@ void AccentBar::sbtnInstantCopyClick()
 {
     // Below the button, measured from the window's outer frame.
     const QRect frame = window()->frameGeometry();
-    instantMenu_->Popup(QPoint(frame.left() + instantCopy_->x(), frame.top() + instantCopy_->y() + instantCopy_->height()));
+    instantMenu_->Popup(
+        QPoint(frame.left() + instantCopy_->x(), frame.top() + instantCopy_->y() + instantCopy_->height()));
 }
 
 void AccentBar::pmPopupMenuItemToClipboardClick(const QString& caption)

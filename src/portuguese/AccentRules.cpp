@@ -105,10 +105,9 @@ const std::array<Rule, kRuleCount>& Rules()
 
 std::size_t LongestPattern()
 {
-    static const std::size_t longest =
-        std::max_element(kRules.begin(), kRules.end(), [](const Rule& a, const Rule& b) {
-            return a.pattern.size() < b.pattern.size();
-        })->pattern.size();
+    static const std::size_t longest = std::max_element(kRules.begin(), kRules.end(), [](const Rule& a, const Rule& b) {
+                                           return a.pattern.size() < b.pattern.size();
+                                       })->pattern.size();
     return longest;
 }
 

@@ -4,9 +4,7 @@
 
 #include "portuguese/SimpleCase.h"
 
-CapitalMode::CapitalMode(QStringList& letters, QObject* parent) : QObject(parent), letters_(letters)
-{
-}
+CapitalMode::CapitalMode(QStringList& letters, QObject* parent) : QObject(parent), letters_(letters) {}
 
 void CapitalMode::AttachPanel(QAbstractButton* toggle, const LetterButtons& letters)
 {

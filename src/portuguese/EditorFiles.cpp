@@ -11,9 +11,10 @@
 const QString EditorFiles::kFilter = QStringLiteral("Text files (*.txt)");
 
 EditorFiles::EditorFiles(Services& services, PortugueseEditor& editor, QObject* parent)
-    : QObject(parent), services_(services), editor_(editor)
-{
-}
+    : QObject(parent)
+    , services_(services)
+    , editor_(editor)
+{}
 
 void EditorFiles::Open()
 {
@@ -27,9 +28,10 @@ void EditorFiles::Open()
     case fileio::ReadStatus::Ok:
         break;
     case fileio::ReadStatus::TooLarge:
-        services_.messages.Error(QStringLiteral("파일이 너무 커서 열지 않았습니다. 편집창에는 %1바이트(1 MB)까지의 텍스트 "
-                                                "파일만 열 수 있습니다.\n%2")
-                                     .arg(QLocale::system().toString(static_cast<qulonglong>(portuguese::kMaxFileBytes)), path));
+        services_.messages.Error(
+            QStringLiteral("파일이 너무 커서 열지 않았습니다. 편집창에는 %1바이트(1 MB)까지의 텍스트 "
+                           "파일만 열 수 있습니다.\n%2")
+                .arg(QLocale::system().toString(static_cast<qulonglong>(portuguese::kMaxFileBytes)), path));
         return;
     case fileio::ReadStatus::Missing:
     case fileio::ReadStatus::Failed:
@@ -49,9 +51,10 @@ void EditorFiles::Open()
     editor_.LoadText(QString::fromStdU16String(decoded.text));
     emit FileShown(path);
     if (decoded.hadInvalidBytes) {
-        services_.messages.Information(QStringLiteral("파일의 일부 바이트가 표시된 인코딩에 맞지 않아 � 문자로 바꾸어 "
-                                                      "보여 줍니다. 저장하면 원래 바이트 대신 이 문자가 저장됩니다.\n%1")
-                                           .arg(path));
+        services_.messages.Information(
+            QStringLiteral("파일의 일부 바이트가 표시된 인코딩에 맞지 않아 � 문자로 바꾸어 "
+                           "보여 줍니다. 저장하면 원래 바이트 대신 이 문자가 저장됩니다.\n%1")
+                .arg(path));
     }
 }
 
@@ -60,8 +63,8 @@ void EditorFiles::Save()
     const QString chosen = services_.fileDialogs.SaveFileName(kFilter);
     if (chosen.isEmpty()) return;
     const QString path = QString::fromStdU16String(portuguese::WithTxtExtension(chosen.toStdU16String()));
-    const fileio::WriteResult written = fileio::WriteFileAtomically(
-        fileio::PathFromUtf16(path.toStdU16String()), portuguese::Encode(editor_.WholeText()));
+    const fileio::WriteResult written = fileio::WriteFileAtomically(fileio::PathFromUtf16(path.toStdU16String()),
+                                                                    portuguese::Encode(editor_.WholeText()));
     if (!written.ok) {
         qCInfo(lcFiles).noquote() << "save failed:" << path << "-" << QString::fromStdString(written.error);
         services_.messages.Error(QStringLiteral("파일을 저장하지 못했습니다. 같은 이름의 이전 파일이 있었다면 그대로 "

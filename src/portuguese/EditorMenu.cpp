@@ -42,7 +42,8 @@ constexpr ItemSpec kItems[] = {
     {"N118", "선택한 부분을 보관함으로 붙여넣기", kNone, "", &EditorMenu::MenuParts::N118},
     {"N129", "모든 내용을 보관함으로 붙여넣기", kNone, "", &EditorMenu::MenuParts::N129},
     {"N03", "-", kNone, ""},
-    {"pmPasteToOtherAppEditor", "편집창의 내용을 외부 프로그램에 바로 넣기", kNone, "", &EditorMenu::MenuParts::pmPasteToOtherAppEditor},
+    {"pmPasteToOtherAppEditor", "편집창의 내용을 외부 프로그램에 바로 넣기", kNone, "",
+     &EditorMenu::MenuParts::pmPasteToOtherAppEditor},
     {"pmPasteToOtherAppEditorLine", "-", kNone, "", &EditorMenu::MenuParts::pmPasteToOtherAppEditorLine},
     {"pmEmptyMemo", "비우기", kNone, ""},
     {"N1", "-", kNone, ""},
@@ -57,7 +58,7 @@ constexpr ItemSpec kItems[] = {
     {"pmMinimize", "최소화", kNone, "", &EditorMenu::MenuParts::pmMinimize},
 };
 
-constexpr const char* kLetterItems[] = {"N4", "N7", "N8", "N9", "N10", "N11", "N12", "N13", "N60",
+constexpr const char* kLetterItems[] = {"N4",  "N7", "N8",  "N9",  "N10", "N11", "N12", "N13", "N60",
                                         "N61", "N6", "N14", "N15", "N16", "N17", "N18", "N19", "N20"};
 
 }  // namespace
@@ -67,10 +68,9 @@ EditorMenu::EditorMenu(QWidget* parent) : MultiColumnMenu(parent)
     setObjectName(QStringLiteral("PopupMenuEditor"));
     for (const ItemSpec& entry : kItems) {
         const QString caption = QString::fromUtf8(entry.caption);
-        QAction* item = caption == QLatin1String("-")
-                            ? AddSeparator(entry.name, entry.columnBreak)
-                            : AddItem(entry.name, caption, entry.columnBreak,
-                                      QKeySequence(QString::fromLatin1(entry.shortcut)));
+        QAction* item = caption == QLatin1String("-") ? AddSeparator(entry.name, entry.columnBreak)
+                                                      : AddItem(entry.name, caption, entry.columnBreak,
+                                                                QKeySequence(QString::fromLatin1(entry.shortcut)));
         if (entry.part) items_.*entry.part = item;
     }
     items_.pmMagfyTextarea->setCheckable(true);

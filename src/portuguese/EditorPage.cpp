@@ -125,8 +125,8 @@ void EditorPage::UndoOrRedo(bool redo)
     // A composition is an undo step of its own after the change it composed:
     // when undoing it brings back uncomposed text, the change goes too, and
     // redoing the change brings its composition back.
-    if (panel_->ckbAutoAcentos()->isChecked() && composer_->WouldCompose() &&
-        (redo ? document->isRedoAvailable() : document->isUndoAvailable())) {
+    if (panel_->ckbAutoAcentos()->isChecked() && composer_->WouldCompose()
+        && (redo ? document->isRedoAvailable() : document->isUndoAvailable())) {
         step();
     }
     replaying_ = false;

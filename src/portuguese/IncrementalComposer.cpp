@@ -70,9 +70,10 @@ std::optional<portuguese::LineEdit> IncrementalComposer::EditFor(const QTextBloc
     const int length = line.length() - 1;
     const int begin = knownComposed_ ? std::clamp(dirtyBegin_ - line.position(), 0, length) : 0;
     const int end = knownComposed_ ? std::clamp(dirtyEnd_ - line.position(), begin, length) : length;
-    return portuguese::ComposeChangedLine(
-        static_cast<std::size_t>(length), static_cast<std::size_t>(begin), static_cast<std::size_t>(end),
-        [&line](std::size_t from, std::size_t to) { return LineText(line, static_cast<int>(from), static_cast<int>(to)); });
+    return portuguese::ComposeChangedLine(static_cast<std::size_t>(length), static_cast<std::size_t>(begin),
+                                          static_cast<std::size_t>(end), [&line](std::size_t from, std::size_t to) {
+                                              return LineText(line, static_cast<int>(from), static_cast<int>(to));
+                                          });
 }
 
 namespace {
@@ -80,7 +81,7 @@ namespace {
 // The edit of `line`, moving `caret` with it when it is on that line. Other
 // lines' edits leave the caret's line and column alone.
 std::optional<portuguese::LineEdit> FollowedByCaret(std::optional<portuguese::LineEdit> edit, const QTextBlock& line,
-                                                 LineCaret& caret)
+                                                    LineCaret& caret)
 {
     if (edit && line.blockNumber() == caret.line)
         caret.column = static_cast<int>(portuguese::CaretAfter(*edit, static_cast<std::size_t>(caret.column)));

@@ -13,7 +13,8 @@ std::optional<LineEdit> DifferingSpan(std::u16string_view before, std::u16string
     while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
     if (prefix == before.size() && prefix == after.size()) return std::nullopt;
     std::size_t suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
     LineEdit edit;
     edit.begin = base + prefix;
     edit.removed = before.size() - prefix - suffix;

@@ -102,7 +102,8 @@ void MultiColumnMenu::InitStyleOption(QStyleOptionMenuItem* option, const QActio
     option->checked = action->isChecked();
     QString text = action->text();
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    if (!action->shortcut().isEmpty()) text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    if (!action->shortcut().isEmpty())
+        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
     option->text = text;
 }
 
@@ -169,7 +170,8 @@ void MultiColumnMenu::Relayout()
     }
     std::vector<int> tops(columns, frame + vMargin);
     for (const Sized& item : sized) {
-        cells_.push_back({item.action, QRect(lefts[item.column], tops[item.column], widths[item.column], item.size.height()),
+        cells_.push_back({item.action,
+                          QRect(lefts[item.column], tops[item.column], widths[item.column], item.size.height()),
                           item.column});
         tops[item.column] += item.size.height();
     }

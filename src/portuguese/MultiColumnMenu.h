@@ -16,7 +16,11 @@ class QStyleOptionMenuItem;
 class MultiColumnMenu : public QWidget {
     Q_OBJECT
 public:
-    enum class Break { None, Column, ColumnWithBar };
+    enum class Break {
+        None,
+        Column,
+        ColumnWithBar
+    };
 
     explicit MultiColumnMenu(QWidget* parent = nullptr);
 

@@ -29,7 +29,9 @@ bool IsEnter(const QKeyEvent* event)
 }  // namespace
 
 PortugueseEditor::PortugueseEditor(Clipboard& clipboard, MessageService& messages, QWidget* parent)
-    : QPlainTextEdit(parent), clipboard_(clipboard), messages_(messages)
+    : QPlainTextEdit(parent)
+    , clipboard_(clipboard)
+    , messages_(messages)
 {
     setObjectName(QStringLiteral("Memo1"));
     setFrameShape(QFrame::NoFrame);
@@ -66,8 +68,8 @@ bool PortugueseEditor::Fits(int addedLength) const
     int selected = 0;
     if (cursor.hasSelection()) {
         const QTextDocument* doc = document();
-        selected = cursor.selectionEnd() - cursor.selectionStart() + doc->findBlock(cursor.selectionEnd()).blockNumber() -
-                   doc->findBlock(cursor.selectionStart()).blockNumber();
+        selected = cursor.selectionEnd() - cursor.selectionStart() + doc->findBlock(cursor.selectionEnd()).blockNumber()
+                   - doc->findBlock(cursor.selectionStart()).blockNumber();
     }
     return TextLength() - selected + addedLength <= maxLength_;
 }
@@ -235,8 +237,8 @@ void PortugueseEditor::PasteReplacingSelection(const QString& text)
 
 void PortugueseEditor::RefuseTooLong()
 {
-    messages_.Information(QStringLiteral("편집창에는 %1자까지만 넣을 수 있습니다. 넣으려던 내용은 넣지 않았습니다.")
-                              .arg(maxLength_));
+    messages_.Information(
+        QStringLiteral("편집창에는 %1자까지만 넣을 수 있습니다. 넣으려던 내용은 넣지 않았습니다.").arg(maxLength_));
 }
 
 void PortugueseEditor::RefuseTyping()
@@ -244,6 +246,7 @@ void PortugueseEditor::RefuseTyping()
     QApplication::beep();
     if (toldRefusal_) return;
     toldRefusal_ = true;
-    emit TypingRefused(QStringLiteral("편집창에는 %1자까지만 넣을 수 있어 입력하지 않았습니다. 내용을 줄이면 다시 입력할 수 있습니다.")
-                           .arg(maxLength_));
+    emit TypingRefused(
+        QStringLiteral("편집창에는 %1자까지만 넣을 수 있어 입력하지 않았습니다. 내용을 줄이면 다시 입력할 수 있습니다.")
+            .arg(maxLength_));
 }

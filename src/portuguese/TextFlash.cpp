@@ -5,9 +5,9 @@
 #include <QWidget>
 
 TextFlash::TextFlash(QWidget& target)
-    : target_(target), wait_([](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); })
-{
-}
+    : target_(target)
+    , wait_([](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); })
+{}
 
 void TextFlash::SetBackground(const QColor& colour)
 {

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "common/TavorinState.h"
 #include "common/Delivery.h"
+#include "common/TavorinState.h"
 #include "snippets/PaletteTables.h"
 
 namespace {
@@ -50,7 +50,8 @@ void PalettePage::BuildButtons()
     for (std::size_t i = 0; i < snippets::kPaletteButtons.size(); ++i) {
         const snippets::PaletteButton& definition = snippets::kPaletteButtons[i];
         auto* button = new QToolButton(this);
-        button->setObjectName(i == 0 ? QStringLiteral("sbtnSpecialChar") : QStringLiteral("sbtnSpecialChar%1").arg(i + 1));
+        button->setObjectName(i == 0 ? QStringLiteral("sbtnSpecialChar")
+                                     : QStringLiteral("sbtnSpecialChar%1").arg(i + 1));
         button->setAutoRaise(true);
         button->setFont(font);
         button->setText(QString(QChar(definition.character)));
@@ -117,10 +118,31 @@ void PalettePage::DeliverSelectedEntry(QListWidget* list)
     context_.delivery.DeliverOrCopy(selected.first()->text());
 }
 
-void PalettePage::ListBoxEmoticonsOneDblClick() { DeliverSelectedEntry(lists_[0]); }
-void PalettePage::ListBoxEmoticonsTwoDblClick() { DeliverSelectedEntry(lists_[1]); }
-void PalettePage::ListBoxNumbersDblClick() { DeliverSelectedEntry(lists_[2]); }
-void PalettePage::ListBoxMathDblClick() { DeliverSelectedEntry(lists_[3]); }
-void PalettePage::ListBoxArrowsDblClick() { DeliverSelectedEntry(lists_[4]); }
-void PalettePage::ListBoxLinesDblClick() { DeliverSelectedEntry(lists_[5]); }
-void PalettePage::ListBoxShapesDblClick() { DeliverSelectedEntry(lists_[6]); }
+void PalettePage::ListBoxEmoticonsOneDblClick()
+{
+    DeliverSelectedEntry(lists_[0]);
+}
+void PalettePage::ListBoxEmoticonsTwoDblClick()
+{
+    DeliverSelectedEntry(lists_[1]);
+}
+void PalettePage::ListBoxNumbersDblClick()
+{
+    DeliverSelectedEntry(lists_[2]);
+}
+void PalettePage::ListBoxMathDblClick()
+{
+    DeliverSelectedEntry(lists_[3]);
+}
+void PalettePage::ListBoxArrowsDblClick()
+{
+    DeliverSelectedEntry(lists_[4]);
+}
+void PalettePage::ListBoxLinesDblClick()
+{
+    DeliverSelectedEntry(lists_[5]);
+}
+void PalettePage::ListBoxShapesDblClick()
+{
+    DeliverSelectedEntry(lists_[6]);
+}

@@ -23,7 +23,7 @@ struct PaletteButton {
 extern const std::array<PaletteButton, kPaletteRows * kPaletteButtonsPerRow> kPaletteButtons;
 
 struct PaletteList {
-    const char* name;        // the list's component name
+    const char* name;  // the list's component name
     std::u16string_view label;
     int left;
     int width;

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "common/DataFile.h"
-#include "common/ModelChanges.h"
 #include "common/EditorText.h"
+#include "common/ModelChanges.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
 #include "snippets/StorageBoxFile.h"
@@ -282,8 +282,8 @@ void StorageBox::N129Click()
 DataFile& StorageBox::MemoFile()
 {
     if (!memoFile_ || memoFile_->Path() != context_.state.MemoPath)
-        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath, QStringLiteral("보관함"),
-                                               datafile::kMaxStorageBoxBytes);
+        memoFile_ = std::make_unique<DataFile>(context_.services.messages, context_.state.MemoPath,
+                                               QStringLiteral("보관함"), datafile::kMaxStorageBoxBytes);
     return *memoFile_;
 }
 
@@ -295,7 +295,8 @@ void StorageBox::LoadStorageBox()
     case DataFile::Load::Missing:
         // Nothing stored is left to protect.
         file.ClearLoadFailure();
-        context_.services.messages.Information(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + context_.state.MemoPath);
+        context_.services.messages.Information(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r")
+                                               + context_.state.MemoPath);
         return;
     case DataFile::Load::Failed:
         model_->SetItems({});
@@ -303,7 +304,8 @@ void StorageBox::LoadStorageBox()
     case DataFile::Load::Read:
         break;
     }
-    const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(bytes, context_.services.legacyDecoder);
+    const snippets::StorageBoxFileContent content =
+        snippets::DecodeStorageBoxFile(bytes, context_.services.legacyDecoder);
     if (!content.ok) {
         model_->SetItems({});
         file.ReportUnreadable(QString::fromStdString(content.error));
@@ -324,7 +326,8 @@ void StorageBox::SaveStorageBox()
     DataFile& file = MemoFile();
     std::vector<std::u16string_view> items;
     items.reserve(static_cast<std::size_t>(Items().size()));
-    for (const QString& item : Items()) items.emplace_back(QStringView(item).utf16(), static_cast<std::size_t>(item.size()));
+    for (const QString& item : Items())
+        items.emplace_back(QStringView(item).utf16(), static_cast<std::size_t>(item.size()));
     const std::string bytes = snippets::EncodeStorageBoxFile(items);
     if (!file.LoadFailed()) {
         file.Write(bytes);

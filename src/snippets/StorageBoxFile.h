@@ -27,7 +27,10 @@ struct StorageBoxFileContent {
     std::vector<codec::LineSpan> lines;
 
     std::size_t size() const { return lines.size(); }
-    std::u16string_view Item(std::size_t i) const { return std::u16string_view(text).substr(lines[i].offset, lines[i].length); }
+    std::u16string_view Item(std::size_t i) const
+    {
+        return std::u16string_view(text).substr(lines[i].offset, lines[i].length);
+    }
 };
 
 // Decoded as every data file is (codec::DecodeDataFileText): by the mark, or

@@ -16,9 +16,7 @@ QString OneLine(const QString& item)
 
 }  // namespace
 
-StorageBoxModel::StorageBoxModel(QObject* parent) : QAbstractListModel(parent)
-{
-}
+StorageBoxModel::StorageBoxModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int StorageBoxModel::rowCount(const QModelIndex& parent) const
 {

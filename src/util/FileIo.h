@@ -14,7 +14,12 @@
 
 namespace fileio {
 
-enum class ReadStatus { Ok, Missing, TooLarge, Failed };
+enum class ReadStatus {
+    Ok,
+    Missing,
+    TooLarge,
+    Failed
+};
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Failed;

@@ -70,8 +70,8 @@ std::size_t NarrowPlainUnits(const char16_t* in, char* out)
 #ifdef TAVORIN_PLAIN_RUNS_SSE2
     const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
-    __m128i stops = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
-                                    _mm_setzero_si128());
+    __m128i stops =
+        _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
     stops = _mm_xor_si128(stops, _mm_set1_epi16(-1));  // not ASCII
     // Signed: units from 0x8000 up are below 0x0E too, and not ASCII either way.
     if (kStopAtControls) stops = _mm_or_si128(stops, _mm_cmplt_epi16(units, _mm_set1_epi16(0x0E)));

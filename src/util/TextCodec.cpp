@@ -31,16 +31,23 @@ std::size_t ReadUtf8(std::string_view bytes, std::size_t i, std::uint32_t& cp, s
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char lead = b(i);
     consumed = 1;
-    if (lead < 0x80) { cp = lead; return 1; }
+    if (lead < 0x80) {
+        cp = lead;
+        return 1;
+    }
     std::size_t need = 0;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) { need = 1; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2; cp = lead & 0x0F;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2;
+        cp = lead & 0x0F;
         if (lead == 0xE0) lo = 0xA0;
         if (lead == 0xED) hi = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3; cp = lead & 0x07;
+        need = 3;
+        cp = lead & 0x07;
         if (lead == 0xF0) lo = 0x90;
         if (lead == 0xF4) hi = 0x8F;
     } else {
@@ -243,8 +250,8 @@ char* WriteUtf8(char* p, std::u16string_view text)
                 const char16_t unit = data[i];
                 if (unit >= 0x800 && !IsSurrogate(unit)) {
                     p = WriteThreeBytes(p, unit);
-                } else if (unit >= 0x0E && unit < 0x80 && i + 1 < size && data[i + 1] >= 0x800 &&
-                           !IsSurrogate(data[i + 1])) {
+                } else if (unit >= 0x0E && unit < 0x80 && i + 1 < size && data[i + 1] >= 0x800
+                           && !IsSurrogate(data[i + 1])) {
                     *p++ = static_cast<char>(unit);
                 } else {
                     break;
@@ -314,10 +321,10 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)
 std::u16string DecodeWindows1252(std::string_view bytes)
 {
     // 0x80..0x9F differ from Latin-1; the five unassigned bytes map to C1 controls as Windows does.
-    static constexpr std::array<char16_t, 32> kHigh = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::u16string out;
     out.reserve(bytes.size());
     for (char ch : bytes) {
@@ -338,10 +345,13 @@ Bom DetectBom(std::string_view bytes)
 std::size_t BomLength(Bom bom)
 {
     switch (bom) {
-    case Bom::Utf8: return 3;
+    case Bom::Utf8:
+        return 3;
     case Bom::Utf16LE:
-    case Bom::Utf16BE: return 2;
-    case Bom::None: break;
+    case Bom::Utf16BE:
+        return 2;
+    case Bom::None:
+        break;
     }
     return 0;
 }
@@ -360,8 +370,9 @@ std::vector<LineSpan> FindLines(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Four units at a time while none of them is below U+000E.
         std::uint64_t four = 0;
-        if (i + 4 <= text.size() && (std::memcpy(&four, text.data() + i, 8),
-                                     ((four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL) == 0)) {
+        if (i + 4 <= text.size()
+            && (std::memcpy(&four, text.data() + i, 8),
+                ((four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL) == 0)) {
             i += 3;
             continue;
         }

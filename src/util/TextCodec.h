@@ -48,7 +48,12 @@ std::size_t FindLoneSurrogate(std::u16string_view text, std::size_t from = 0);
 
 std::u16string DecodeWindows1252(std::string_view bytes);
 
-enum class Bom { None, Utf8, Utf16LE, Utf16BE };
+enum class Bom {
+    None,
+    Utf8,
+    Utf16LE,
+    Utf16BE
+};
 Bom DetectBom(std::string_view bytes);
 std::size_t BomLength(Bom bom);
 

@@ -8,7 +8,10 @@ namespace {
 
 const std::u16string kRefOpen = u"&#";
 
-bool IsControlOrSpace(char16_t c) { return c <= u' '; }
+bool IsControlOrSpace(char16_t c)
+{
+    return c <= u' ';
+}
 
 }  // namespace
 
@@ -52,7 +55,10 @@ std::u16string DecodeCharRefs(const std::u16string& text)
         bool tooBig = false;
         for (char16_t d : number) {
             value = value * 10 + static_cast<std::uint32_t>(d - u'0');
-            if (value > 0xFFFF) { tooBig = true; break; }
+            if (value > 0xFFFF) {
+                tooBig = true;
+                break;
+            }
         }
         if (tooBig) break;
         out.append(text, rest, b - rest);
@@ -92,7 +98,10 @@ int SecondPos(const std::u16string& text, const std::u16string& search)
 {
     bool blank = true;
     for (char16_t c : text) {
-        if (!IsControlOrSpace(c)) { blank = false; break; }
+        if (!IsControlOrSpace(c)) {
+            blank = false;
+            break;
+        }
     }
     if (blank || search.size() != 1) return 0;
     int seen = 0;

@@ -46,7 +46,8 @@ TEST_F(About, ShowsTheVersionEachTimeItOpens)
     EXPECT_FALSE(about->isVisible());
     OpenAndClose();
     EXPECT_EQ(shownVersions, QStringList({QStringLiteral("V5.0 build 70"), QStringLiteral("V5.0 build 70")}));
-    EXPECT_EQ(shownAt, QPoint((1920 - about->frameGeometry().width()) / 2, (1080 - about->frameGeometry().height()) / 2));
+    EXPECT_EQ(shownAt,
+              QPoint((1920 - about->frameGeometry().width()) / 2, (1080 - about->frameGeometry().height()) / 2));
 }
 
 TEST_F(About, ClosingItLeavesTheWindowAsItWas)
@@ -73,8 +74,9 @@ TEST_F(About, HasAFixedBorderNoButtonsAndItsTexts)
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     const Qt::WindowFlags flags = about->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(flags
+                 & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
+                    | Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Tavorin"));
     EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
               QStringLiteral("이 프로그램은 <Ambro 프로젝트>의 구성 요소입니다."));

@@ -14,7 +14,8 @@ TEST(KoreanTranslations, TheToolkitsButtonsReadInKorean)
 {
     ASSERT_TRUE(InstallKoreanTranslations(*QCoreApplication::instance()))
         << "qtbase_ko.qm not found: the test command installs qt6-translations-l10n";
-    QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Ok
+                         | QDialogButtonBox::Cancel);
     const struct {
         QDialogButtonBox::StandardButton button;
         const char* korean;

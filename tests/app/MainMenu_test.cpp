@@ -86,9 +86,7 @@ TEST_F(MainMenuCommands, HoldsItsItemsInOrderWithPicturesOnSix)
         SCOPED_TRACE(items[i].name);
         EXPECT_EQ(actions[i]->objectName(), name);
         EXPECT_EQ(actions[i]->isSeparator(), items[i].caption[0] == '\0');
-        if (!actions[i]->isSeparator()) {
-            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
-        }
+        if (!actions[i]->isSeparator()) { EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption)); }
         EXPECT_EQ(actions[i]->isCheckable(),
                   name == "pmShowOnlyLeftAcentos" || name == "pmTransparentlyTwo" || name == "pmDirectInputMode");
         EXPECT_EQ(!actions[i]->icon().isNull(), withPictures.contains(name));
@@ -125,8 +123,10 @@ TEST_F(MainMenuCommands, PageCommandsDoWhatATabClickDoes)
     Menu()->Item("N102")->trigger();
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(w.focusWidget(), Find<QPlainTextEdit>("Memo1"));
-    EXPECT_EQ(status->PanelText(1),
-              QStringLiteral("모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"));
+    EXPECT_EQ(
+        status->PanelText(1),
+        QStringLiteral(
+            "모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"));
 
     // A tab click runs the same steps; page 3 shows its own hint.
     pages->setTabVisible(3, true);

@@ -64,23 +64,30 @@ TEST(SettingsRecord, LoadsEachLineByTheFirstTestThatHolds)
          u"<fontsize>9</fontsize>\r\n<fontname>4</fontname>",
          {4, 9, u"B", 120, 300, true}},
         {"top is tested before left", u"<top>1</top><left>2</left>", {0, 0, u"", 1, 0, false}},
-        {"left is tested after top, whatever the order on the line", u"<left>2</left><top>1</top>",
+        {"left is tested after top, whatever the order on the line",
+         u"<left>2</left><top>1</top>",
          {0, 0, u"", 1, 0, false}},
-        {"a font index hides every other field", u"<accentbar>Y</accentbar><fontsize>12</fontsize><fontname>3</fontname>",
+        {"a font index hides every other field",
+         u"<accentbar>Y</accentbar><fontsize>12</fontsize><fontname>3</fontname>",
          {3, 0, u"", 0, 0, false}},
-        {"an empty field lets the next test decide", u"<fontname></fontname><fontsize>12</fontsize>",
+        {"an empty field lets the next test decide",
+         u"<fontname></fontname><fontsize>12</fontsize>",
          {0, 12, u"", 0, 0, false}},
         {"a field that is not a number still hides the later ones", u"<fontname>x</fontname><fontsize>12</fontsize>",
          kFirstStart},
-        {"the last of several lines decides", u"<top>5</top>\r\n<left>1</left>\r\n<top>-7</top>\r\n<top>9</top>",
+        {"the last of several lines decides",
+         u"<top>5</top>\r\n<left>1</left>\r\n<top>-7</top>\r\n<top>9</top>",
          {0, 0, u"", 9, 1, false}},
-        {"bold and the accent bar only switch on", u"<fontbold>b</fontbold>\n<accentbar>yes</accentbar>\n<accentbar>y</accentbar>",
-         kFirstStart},
-        {"lines ended by LF or CR alone", u"<fontsize>30</fontsize>\n<top>-3</top>\r<left>4</left>", {0, 30, u"", -3, 4, false}},
+        {"bold and the accent bar only switch on",
+         u"<fontbold>b</fontbold>\n<accentbar>yes</accentbar>\n<accentbar>y</accentbar>", kFirstStart},
+        {"lines ended by LF or CR alone",
+         u"<fontsize>30</fontsize>\n<top>-3</top>\r<left>4</left>",
+         {0, 30, u"", -3, 4, false}},
         {"an empty file", u"", kFirstStart},
         {"blank lines", u"\r\n   \r\n\t\r\n\r\n", kFirstStart},
         {"lines without any of the six fields", u"[tavorin]\r\nfontsize=12\r\n<width>90</width>\r\n", kFirstStart},
-        {"negative edges down to the smallest 32-bit integer", u"<top>-2147483648</top>\r\n<left>-850</left>",
+        {"negative edges down to the smallest 32-bit integer",
+         u"<top>-2147483648</top>\r\n<left>-850</left>",
          {0, 0, u"", -2147483647 - 1, -850, false}},
         {"the largest 32-bit integer", u"<left>2147483647</left>", {0, 0, u"", 0, 2147483647, false}},
         {"numbers beyond 32 bits are ignored", u"<left>2147483648</left>\r\n<top>-2147483649</top>", kFirstStart},
@@ -88,7 +95,9 @@ TEST(SettingsRecord, LoadsEachLineByTheFirstTestThatHolds)
          u"<top> 12</top>\r\n<top>12 </top>\r\n<top>+12</top>\r\n<top>0x1F</top>\r\n<top>1.5</top>\r\n<top>١٢</top>\r\n"
          u"<top>--1</top>\r\n<top>-</top>",
          kFirstStart},
-        {"an index outside the list is kept for the window to judge", u"<fontname>8</fontname>", {8, 0, u"", 0, 0, false}},
+        {"an index outside the list is kept for the window to judge",
+         u"<fontname>8</fontname>",
+         {8, 0, u"", 0, 0, false}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +115,9 @@ TEST(SettingsRecord, LoadsEachLineByTheFirstTestThatHolds)
 TEST(SettingsRecord, EmptyValuesNeverSwitchBoldOrTheAccentBarOff)
 {
     StoredSettings loaded;
-    ApplySettingsText(u"<fontbold>B</fontbold>\r\n<accentbar>Y</accentbar>\r\n<fontbold></fontbold>\r\n<accentbar></accentbar>",
-                      loaded);
+    ApplySettingsText(
+        u"<fontbold>B</fontbold>\r\n<accentbar>Y</accentbar>\r\n<fontbold></fontbold>\r\n<accentbar></accentbar>",
+        loaded);
     EXPECT_TRUE(loaded.fontBold == u"B");
     EXPECT_TRUE(loaded.accentBar);
 }

@@ -35,8 +35,8 @@ TEST_F(MainWindow, HasItsCaptionPartsAndPages)
     auto* pages = Find<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 4);
     const char* names[] = {"TabSheet1", "TabSheet2", "이모티콘", "TabSheet4"};
-    const QString captions[] = {QStringLiteral("포르투갈어 쓰기"), QStringLiteral("한글 발음"), QStringLiteral("특수문자"),
-                                QStringLiteral("외부 프로그램으로 바로 넣기")};
+    const QString captions[] = {QStringLiteral("포르투갈어 쓰기"), QStringLiteral("한글 발음"),
+                                QStringLiteral("특수문자"), QStringLiteral("외부 프로그램으로 바로 넣기")};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), QString::fromUtf8(names[i]));
         EXPECT_EQ(pages->tabText(i), captions[i]);
@@ -57,8 +57,9 @@ TEST_F(MainWindow, HasItsCaptionPartsAndPages)
 
 TEST_F(MainWindow, CreationLoadsWhileHiddenAndTheFirstShowingAppliesTheStoredChoices)
 {
-    dir.Write("tavorin.ini", "<fontname>2</fontname>\r\n<fontsize>3</fontsize>\r\n<fontbold>B</fontbold>\r\n"
-                             "<top>40</top>\r\n<left>-850</left>\r\n");
+    dir.Write("tavorin.ini",
+              "<fontname>2</fontname>\r\n<fontsize>3</fontsize>\r\n<fontbold>B</fontbold>\r\n"
+              "<top>40</top>\r\n<left>-850</left>\r\n");
     TfrmTavorin& w = Create();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.pos(), QPoint(-850, 40));  // the stored edges, even far off the screen
@@ -74,8 +75,10 @@ TEST_F(MainWindow, CreationLoadsWhileHiddenAndTheFirstShowingAppliesTheStoredCho
     EXPECT_EQ(Find<QComboBox>("cbFonts")->currentIndex(), 2);
     EXPECT_EQ(Find<QSpinBox>("UpDown1")->value(), 7);  // brought into 7..100
     EXPECT_TRUE(Find<QCheckBox>("ckbFontBold")->isChecked());
-    EXPECT_EQ(status->PanelText(1),
-              QStringLiteral("모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"));
+    EXPECT_EQ(
+        status->PanelText(1),
+        QStringLiteral(
+            "모음 (앞)뒤에 악센트 기호를 쓰면, 자동으로 악센트 모음으로 바뀝니다.  보기) c,a~o ☞ ção  /  'a  ☞ à"));
     EXPECT_TRUE(status->PanelText(2).isEmpty());
 }
 
@@ -112,7 +115,8 @@ TEST_F(MainWindow, ClosingSavesTheSettings)
     EXPECT_NE(saved.find("<fontname>5</fontname>\r\n<fontsize>14</fontsize>\r\n<fontbold></fontbold>\r\n"),
               std::string::npos)
         << saved;
-    EXPECT_NE(saved.find("<top>44</top>\r\n<left>33</left>\r\n<accentbar></accentbar>\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<top>44</top>\r\n<left>33</left>\r\n<accentbar></accentbar>\r\n"), std::string::npos)
+        << saved;
 }
 
 TEST_F(MainWindow, SettingsRoundTripThroughTheWindow)
@@ -150,8 +154,9 @@ TEST_F(MainWindow, SettingsRoundTripThroughTheWindow)
 
 TEST_F(MainWindow, SettingsThatAreNotNumbersAreSkippedAndStartUpGoesOn)
 {
-    dir.Write("tavorin.ini", "<fontname>abc</fontname>\r\n<fontsize>12</fontsize>\r\n<top>1e3</top>\r\n"
-                             "<left>99999999999</left>\r\n");
+    dir.Write("tavorin.ini",
+              "<fontname>abc</fontname>\r\n<fontsize>12</fontsize>\r\n<top>1e3</top>\r\n"
+              "<left>99999999999</left>\r\n");
     TfrmTavorin& w = CreateAndShow();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.pos(), QPoint(0, 0));

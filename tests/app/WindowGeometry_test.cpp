@@ -39,14 +39,13 @@ TEST(WindowGeometry, SnapsOnlyWithinTwentyPixelsOfAnEdge)
         Point expected;
     };
     const Case cases[] = {
-        {{20, 20}, {0, 0}},            // exactly at the distance
-        {{-20, -7}, {0, 0}},           // partly off the screen
-        {{21, 21}, {21, 21}},          // just outside it
-        {{900, 585}, {920, 600}},      // right and bottom edges: 1920 - 1000, 1080 - 480
-        {{940, 620}, {920, 600}},      // beyond them
-        {{941, 621}, {941, 621}},
-        {{-850, 300}, {-850, 300}},    // docked at the left edge: far from every edge
-        {{1840, 300}, {1840, 300}},    // docked at the right edge
+        {{20, 20}, {0, 0}},                                      // exactly at the distance
+        {{-20, -7}, {0, 0}},                                     // partly off the screen
+        {{21, 21}, {21, 21}},                                    // just outside it
+        {{900, 585}, {920, 600}},                                // right and bottom edges: 1920 - 1000, 1080 - 480
+        {{940, 620}, {920, 600}},                                // beyond them
+        {{941, 621}, {941, 621}},   {{-850, 300}, {-850, 300}},  // docked at the left edge: far from every edge
+        {{1840, 300}, {1840, 300}},                              // docked at the right edge
         {{460, 300}, {460, 300}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 #include <QAction>
-#include <QElapsedTimer>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QMenu>
 #include <QTabWidget>
@@ -22,7 +22,8 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < WindowPlacement::kSnapDelayMs * 2) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (clock.elapsed() < WindowPlacement::kSnapDelayMs * 2)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     // The client size that gives the window an outer frame of `frame`.
     void ResizeFrameTo(QSize frame)

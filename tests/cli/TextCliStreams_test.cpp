@@ -21,8 +21,8 @@ struct ProgramRun {
 // `redirections` finish the shell command line that starts the program.
 ProgramRun RunProgram(const TempDir& dir, const std::string& command, const std::string& redirections)
 {
-    const std::string line = std::string("'") + TAVORIN_TEXT_PROGRAM + "' " + command + " " + redirections + " 2>'" +
-                             (dir / "err").string() + "'";
+    const std::string line = std::string("'") + TAVORIN_TEXT_PROGRAM + "' " + command + " " + redirections + " 2>'"
+                             + (dir / "err").string() + "'";
     const int status = std::system(line.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read("out"), dir.Read("err")};
 }

@@ -16,7 +16,10 @@ class DataFileTest : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
     DataFile Open(const char* name) { return DataFile(fakes.messages, Path(name), QStringLiteral("보관함"), 1 << 20); }
-    std::filesystem::file_time_type TimeOf(const char* name) const { return std::filesystem::last_write_time(dir / name); }
+    std::filesystem::file_time_type TimeOf(const char* name) const
+    {
+        return std::filesystem::last_write_time(dir / name);
+    }
     // Another writer, a moment later, so the file's time differs as well.
     void WriteElsewhere(const char* name, const std::string& bytes)
     {

@@ -26,7 +26,10 @@ TEST(AppList, ReadsEveryLineExactlyAsWritten)
         {"edge spaces kept", "  Notepad \r\n\tkate\t", {u"  Notepad ", u"\tkate\t"}},
         {"no comments or sections", "[apps]\n; note\nkey=value", {u"[apps]", u"; note", u"key=value"}},
         {"Hangul and accents", "메모장\nção", {u"메모장", u"ção"}},
-        {"a mark that is not at the start stays", "a\n\xEF\xBB\xBF" "b", {u"a", u"\uFEFFb"}},
+        {"a mark that is not at the start stays",
+         "a\n\xEF\xBB\xBF"
+         "b",
+         {u"a", u"\uFEFFb"}},
     };
     for (const Case& c : cases) EXPECT_EQ(directinput::ParseAppList(c.bytes), c.entries) << c.what;
 }
@@ -34,11 +37,17 @@ TEST(AppList, ReadsEveryLineExactlyAsWritten)
 TEST(AppList, BytesThatAreNotUtf8BecomeReplacementsAndTheRestIsRead)
 {
     const Case cases[] = {
-        {"lone continuation byte", "ge\x80" "dit\nkate", {u"ge\uFFFDdit", u"kate"}},
+        {"lone continuation byte",
+         "ge\x80"
+         "dit\nkate",
+         {u"ge\uFFFDdit", u"kate"}},
         {"Windows-1252 text", "Bloco de notas \xE9\r\nkate", {u"Bloco de notas \uFFFD", u"kate"}},
         {"cut sequence at the end", "kate\n\xE2\x82", {u"kate", u"\uFFFD"}},
         // Only UTF-8 is known: a UTF-16 file is read as bytes, never refused.
-        {"UTF-16 mark", "\xFF\xFE" "a", {u"\uFFFD\uFFFDa"}},
+        {"UTF-16 mark",
+         "\xFF\xFE"
+         "a",
+         {u"\uFFFD\uFFFDa"}},
     };
     for (const Case& c : cases) EXPECT_EQ(directinput::ParseAppList(c.bytes), c.entries) << c.what;
 }

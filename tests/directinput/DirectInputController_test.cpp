@@ -10,8 +10,14 @@ const QColor kPaleYellow(254, 237, 137);
 const QString kModeOnCaption = QStringLiteral("Tavorin V5.0 [외부 프로그램으로 바로 넣기] 작동 중");
 const QString kDesignCaption = QStringLiteral("Tavorin V5.0 - 포르투갈어 입력 도우미");
 
-QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
-QColor ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor Background(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+QColor ButtonFace()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}
 
 using ModeSwitch = DirectInputFixture;
 
@@ -70,8 +76,9 @@ TEST_F(ModeSwitch, InTheAccentBarOnlyModeTheWidthAndThePageChangeStepsAreLeftAlo
     mode->trigger();
     EXPECT_EQ(window.minimumWidth(), 90);
     EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("page change", 0) == 0; }),
-              0);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("page change", 0) == 0; }),
+        0);
 }
 
 using DeliveryCommands = DirectInputFixture;

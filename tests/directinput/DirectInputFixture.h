@@ -29,7 +29,8 @@ protected:
         state.AppsPath = QString::fromStdString((dir / "tavorin_apps.ini").string());
         page.ReloadAppList();
 
-        for (const char* name : {"page0", "page1", "page2", "page3"}) pages->addTab(new QWidget, QString::fromLatin1(name));
+        for (const char* name : {"page0", "page1", "page2", "page3"})
+            pages->addTab(new QWidget, QString::fromLatin1(name));
         pages->setTabVisible(3, false);
         mode->setCheckable(true);
         barOnly->setCheckable(true);

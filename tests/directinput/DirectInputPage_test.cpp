@@ -25,7 +25,9 @@ using AppListPage = WindowFixture;
 
 TEST_F(AppListPage, CreationReadsTheListAndSelectsItsFirstEntry)
 {
-    dir.Write("tavorin_apps.ini", "\xEF\xBB\xBF kate \r\n\r\nge\x80" "dit\rxterm");
+    dir.Write("tavorin_apps.ini",
+              "\xEF\xBB\xBF kate \r\n\r\nge\x80"
+              "dit\rxterm");
     CreateAndShow();
     auto* list = Find<QListWidget>("ListBoxApps");
     EXPECT_EQ(Entries(list), (QStringList{QStringLiteral(" kate "), QString(), QStringLiteral("ge\uFFFDdit"),

@@ -18,7 +18,9 @@ class DeliveryFromThePages : public WindowFixture {
 protected:
     void SetUp() override
     {
-        dir.Write("tavorin_memo.ini", "\xEF\xBB\xBF" "Bom dia\r\nObrigado (고마워요)\r\n");
+        dir.Write("tavorin_memo.ini",
+                  "\xEF\xBB\xBF"
+                  "Bom dia\r\nObrigado (고마워요)\r\n");
         dir.Write("tavorin_pronunciation.ini", "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\r\n");
         fakes.windowSystem.Add(u"gedit", u"notes");
         CreateAndShow();

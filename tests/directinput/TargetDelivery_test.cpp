@@ -35,14 +35,11 @@ TEST(FindWindowByTitlePart, FoldsOnlyTheLettersAToZ)
         WindowHandle found;
     };
     const Case cases[] = {
-        {u"notepad", notepad}, {u"NOTEPAD", notepad}, {u"nOtEpAd", notepad}, {u"untitled - n", notepad},
-        {u"é", kNoWindow},  // é is not folded to É
-        {u"École", accented},
-        {u"ÉCOLE", accented},  {u"école", kNoWindow},
-        {u"메모장", korean},
-        {u"straße", kNoWindow},  // no folding beyond a..z
-        {u"strasse", sharp},
-        {u"Notepad ", kNoWindow},  // edge spaces of an entry are searched too
+        {u"notepad", notepad},      {u"NOTEPAD", notepad},    {u"nOtEpAd", notepad},
+        {u"untitled - n", notepad}, {u"é", kNoWindow},  // é is not folded to É
+        {u"École", accented},       {u"ÉCOLE", accented},     {u"école", kNoWindow},
+        {u"메모장", korean},        {u"straße", kNoWindow},    // no folding beyond a..z
+        {u"strasse", sharp},        {u"Notepad ", kNoWindow},  // edge spaces of an entry are searched too
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(FindWindowByTitlePart(desktop, cases[i].pattern), cases[i].found) << "case " << i;

@@ -34,7 +34,8 @@ TEST(HangulCommands, DecomposeSplitsSyllablesLineByLine)
 
 TEST(HangulCommands, UnknownOptionsAreRefused)
 {
-    for (const auto& args : {std::vector<std::string>{"transcribe", "--mark"}, std::vector<std::string>{"decompose", "-x"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"transcribe", "--mark"}, std::vector<std::string>{"decompose", "-x"}}) {
         const cli::Outcome o = RunCli(args, "가");
         EXPECT_EQ(o.exitCode, 2);
         EXPECT_TRUE(o.out.empty());

@@ -10,7 +10,10 @@ namespace {
 
 using hangul::PronunciationPair;
 
-std::u16string FromBytes(const std::string& bytes) { return codec::DecodeWindows1252(bytes); }
+std::u16string FromBytes(const std::string& bytes)
+{
+    return codec::DecodeWindows1252(bytes);
+}
 
 TEST(PronunciationFile, WritesEachPairAsReferencesInTwoFieldsEndingInCrLf)
 {
@@ -45,14 +48,14 @@ TEST(PronunciationFile, EveryCharacterButNulSurvivesARoundTrip)
 
 TEST(PronunciationFile, EveryLineBecomesAPair)
 {
-    const std::vector<PronunciationPair> parsed = hangul::ParsePronunciationFile(
-        u"<2>&#97;</2>\r\n\r\njunk\n<2>&#98;</2><1>&#99;</1>\r<1>&#100;&#x65;</1>");
+    const std::vector<PronunciationPair> parsed =
+        hangul::ParsePronunciationFile(u"<2>&#97;</2>\r\n\r\njunk\n<2>&#98;</2><1>&#99;</1>\r<1>&#100;&#x65;</1>");
     EXPECT_EQ(parsed, (std::vector<PronunciationPair>{
-                          {u"", u"a"},           // only the second field
-                          {u"", u""},            // an empty line
-                          {u"", u""},            // no fields at all
-                          {u"c", u"b"},          // fields in either order
-                          {u"d&#x65;", u""},     // decoding ends at a malformed reference
+                          {u"", u"a"},        // only the second field
+                          {u"", u""},         // an empty line
+                          {u"", u""},         // no fields at all
+                          {u"c", u"b"},       // fields in either order
+                          {u"d&#x65;", u""},  // decoding ends at a malformed reference
                       }));
     EXPECT_TRUE(hangul::ParsePronunciationFile(u"").empty());
     EXPECT_EQ(hangul::ParsePronunciationFile(u"<1>&#97;</1>\r\n").size(), 1u) << "the last break adds no line";

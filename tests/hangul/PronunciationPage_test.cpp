@@ -237,7 +237,8 @@ TEST_F(PronunciationPageTest, CopyCommandsUseTheSelectedItemOnly)
     CreateAndShow();
     Add(QStringLiteral("가"));
     Add(QStringLiteral("나"));
-    for (const char* item : {"pmCopyHangle", "pmCopyPronunciation", "pmCopyHangleAndPronunciation", "N96"}) Trigger(item);
+    for (const char* item : {"pmCopyHangle", "pmCopyPronunciation", "pmCopyHangleAndPronunciation", "N96"})
+        Trigger(item);
     EXPECT_EQ(fakes.clipboard.writes, 0);
     EXPECT_EQ(List().topLevelItemCount(), 2);
 
@@ -285,7 +286,8 @@ TEST_F(PronunciationPageTest, EmptyingAsksFirstAndTheFileChangesOnlyAtTheEnd)
     CreateAndShow();
     ASSERT_EQ(List().topLevelItemCount(), 1);
     Trigger("N98");
-    ASSERT_EQ(fakes.messages.questions, QStringList{QStringLiteral("[한국의 브라질어 발음] 목록을 지금 비우시겠습니까?")});
+    ASSERT_EQ(fakes.messages.questions,
+              QStringList{QStringLiteral("[한국의 브라질어 발음] 목록을 지금 비우시겠습니까?")});
     EXPECT_EQ(List().topLevelItemCount(), 1) << "answered No";
     fakes.messages.answers = {true};
     Trigger("N98");
@@ -347,8 +349,10 @@ TEST_F(PronunciationPageTest, PairsAddedAfterAFailedReadAreSavedBesideAndTheUser
     EXPECT_EQ(dir.Read("tavorin_pronunciation (1).ini"), "taken");
     EXPECT_EQ(dir.Read("tavorin_pronunciation (2).ini"), "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\r\n");
     ASSERT_EQ(fakes.messages.informations.size(), 1);
-    EXPECT_TRUE(fakes.messages.informations[0].startsWith(QStringLiteral("발음 목록 파일을 읽지 못해 그대로 두었습니다.")));
-    EXPECT_TRUE(fakes.messages.informations[0].endsWith(QString::fromStdString((dir / "tavorin_pronunciation (2).ini").string())));
+    EXPECT_TRUE(
+        fakes.messages.informations[0].startsWith(QStringLiteral("발음 목록 파일을 읽지 못해 그대로 두었습니다.")));
+    EXPECT_TRUE(fakes.messages.informations[0].endsWith(
+        QString::fromStdString((dir / "tavorin_pronunciation (2).ini").string())));
 }
 
 TEST_F(PronunciationPageTest, AFailedReadWithNothingAddedWritesNothingBeside)
@@ -389,7 +393,8 @@ TEST_F(PronunciationPageTest, PopupAndDoubleClickAreAnnouncedForDirectInput)
     EXPECT_EQ(popups, 1);
 
     QWidget* viewport = List().viewport();
-    for (const QPoint at : {List().visualItemRect(List().topLevelItem(0)).center(), QPoint(5, viewport->height() - 5)}) {
+    for (const QPoint at :
+         {List().visualItemRect(List().topLevelItem(0)).center(), QPoint(5, viewport->height() - 5)}) {
         QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

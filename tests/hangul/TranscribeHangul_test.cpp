@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "hangul/hangle.h"
 #include "hangul/TranscribeOracle.h"
+#include "hangul/hangle.h"
 #include "util/TextCodec.h"
 
 namespace {
@@ -14,7 +14,10 @@ namespace {
 using hangul::TranscribeHangul;
 using hangul::TranscribeOptions;
 
-std::string U8(std::u16string_view s) { return codec::EncodeUtf8(s); }
+std::string U8(std::u16string_view s)
+{
+    return codec::EncodeUtf8(s);
+}
 
 constexpr TranscribeOptions kAllOn{true, true, true};
 constexpr TranscribeOptions kAllOff{false, false, false};
@@ -117,11 +120,12 @@ public:
     std::u16string Text(int pieces)
     {
         static const std::u16string_view kPieces[] = {
-            u" ", u" ", u"\t", u".", u"..", u"...", u",", u"?", u"!", u";", u":", u". ", u"sham", u"bam", u"iô",
-            u"ə", u".rr", u"r", u"rr", u"s", u"h", u"a", u"m", u"b", u"i", u"ô", u"H", u"x", u"0", u"7",
-            u"\U0001F600", u"\U00020000", u"\xD800", u"상", u"방", u"요", u"교", u"하", u"해", u"아", u"오",
-            u"나", u"라", u"랴", u"냐", u"뉴", u"와", u"왕", u"과", u"샤", u"쇼", u"셔", u"거", u"기", u"게",
-            u"삼", u"밤", u"사", u"바", u"마", u"무", u"이", u"흐", u"않", u"ㄱ", u"ㅏ", u"ㅎ",
+            u" ",    u" ",   u"\t", u".",  u"..",  u"...", u",",          u"?",          u"!",      u";",  u":",  u". ",
+            u"sham", u"bam", u"iô", u"ə",  u".rr", u"r",   u"rr",         u"s",          u"h",      u"a",  u"m",  u"b",
+            u"i",    u"ô",   u"H",  u"x",  u"0",   u"7",   u"\U0001F600", u"\U00020000", u"\xD800", u"상", u"방", u"요",
+            u"교",   u"하",  u"해", u"아", u"오",  u"나",  u"라",         u"랴",         u"냐",     u"뉴", u"와", u"왕",
+            u"과",   u"샤",  u"쇼", u"셔", u"거",  u"기",  u"게",         u"삼",         u"밤",     u"사", u"바", u"마",
+            u"무",   u"이",  u"흐", u"않", u"ㄱ",  u"ㅏ",  u"ㅎ",
         };
         std::uniform_int_distribution<int> kind(0, 9);
         std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
@@ -161,7 +165,8 @@ TEST(TranscribeHangul, LongRandomTextsMatchTheLiteralProcedure)
     RandomKorean random(7);
     for (int round = 0; round < 3; ++round) {
         const std::u16string input = random.Text(600);
-        for (const TranscribeOptions& o : AllOptionSets()) ASSERT_EQ(U8(TranscribeHangul(input, o)), U8(Oracle(input, o)));
+        for (const TranscribeOptions& o : AllOptionSets())
+            ASSERT_EQ(U8(TranscribeHangul(input, o)), U8(Oracle(input, o)));
     }
 }
 

@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string U8(std::u16string_view s) { return codec::EncodeUtf8(s); }
+std::string U8(std::u16string_view s)
+{
+    return codec::EncodeUtf8(s);
+}
 
 struct Decomposed {
     bool found = false;
@@ -50,8 +53,9 @@ TEST(Hangle, SpellingsUseTheExactLetters)
     for (const auto& e : hangle::FinalTable) finals += std::u16string(e.spelling) + u"|";
     EXPECT_EQ(U8(initials), "g|k|n|d|t|l|m|b|p|sh|s||j|ti|tch|kh|th|f|r|");
     // Precomposed accents, the schwa U+0259 and u with caron U+01D4.
-    EXPECT_EQ(vowels, u"a|\u00E9|ya|y\u00E9|\u0259|\u00E9|i\u0259|y\u00E9|\u00F4|o\u00E1|o\u00E9|\u00F4\u00E9|i\u00F4|u|"
-                      u"u\u0259|u\u00E9|u\u00ED|yu|\u01D4|\u01D4i|i|");
+    EXPECT_EQ(vowels,
+              u"a|\u00E9|ya|y\u00E9|\u0259|\u00E9|i\u0259|y\u00E9|\u00F4|o\u00E1|o\u00E9|\u00F4\u00E9|i\u00F4|u|"
+              u"u\u0259|u\u00E9|u\u00ED|yu|\u01D4|\u01D4i|i|");
     EXPECT_EQ(U8(finals), "|k|k|k|N|N|N|d|r|k|M|p|t|t|p|t|M|p|p|t|t|m|t|t|k|t|p||");
 }
 
@@ -85,12 +89,12 @@ TEST(Hangle, LookupsCompareWholeTexts)
         std::u16string_view jamo;
         const char* spelling;
     } cases[] = {
-        {hangle::InitialSpelling, u"ㄱ", "g"},   {hangle::InitialSpelling, u"ㅎ", "r"},
-        {hangle::InitialSpelling, u"ㅇ", ""},    {hangle::InitialSpelling, u"ㄱㄱ", ""},
-        {hangle::VowelSpelling, u"ㅏ", "a"},     {hangle::VowelSpelling, u"ㅘ", "oá"},
-        {hangle::VowelSpelling, u"ㄱ", ""},      {hangle::FinalSpelling, u"ㄺ", "k"},
-        {hangle::FinalSpelling, u"ㅇ", "m"},     {hangle::FinalSpelling, u" ", ""},
-        {hangle::FinalSpelling, u"ㄸ", ""},      {hangle::FinalSpelling, u"", ""},
+        {hangle::InitialSpelling, u"ㄱ", "g"}, {hangle::InitialSpelling, u"ㅎ", "r"},
+        {hangle::InitialSpelling, u"ㅇ", ""},  {hangle::InitialSpelling, u"ㄱㄱ", ""},
+        {hangle::VowelSpelling, u"ㅏ", "a"},   {hangle::VowelSpelling, u"ㅘ", "oá"},
+        {hangle::VowelSpelling, u"ㄱ", ""},    {hangle::FinalSpelling, u"ㄺ", "k"},
+        {hangle::FinalSpelling, u"ㅇ", "m"},   {hangle::FinalSpelling, u" ", ""},
+        {hangle::FinalSpelling, u"ㄸ", ""},    {hangle::FinalSpelling, u"", ""},
         {hangle::FinalSpelling, u"ㅎ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(U8(c.lookup(c.jamo)), c.spelling) << U8(c.jamo);
@@ -99,17 +103,19 @@ TEST(Hangle, LookupsCompareWholeTexts)
 TEST(Hangle, FixSpellingAppliesItsStepsInOrder)
 {
     const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"gi", u"gui"},   {u"giə", u"guiə"}, {u"gigi", u"guigui"}, {u"gé", u"gué"}, {u"giô", u"guiô"},
-        {u"shyaN", u"xaN"}, {u"shyu", u"xu"},   {u"shyé", u"xé"},     {u"Gi", u"Gi"},  {u"gu", u"gu"},
-        {u"shyô", u"shyô"}, {u"", u""},
+        {u"gi", u"gui"},   {u"giə", u"guiə"},  {u"gigi", u"guigui"}, {u"gé", u"gué"},
+        {u"giô", u"guiô"}, {u"shyaN", u"xaN"}, {u"shyu", u"xu"},     {u"shyé", u"xé"},
+        {u"Gi", u"Gi"},    {u"gu", u"gu"},     {u"shyô", u"shyô"},   {u"", u""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(U8(hangle::FixSpelling(in)), U8(out)) << U8(in);
 }
 
 TEST(Portugues, IsVowelLetterKnowsExactlyFifteenOneLetterTexts)
 {
-    for (char16_t c : std::u16string_view(u"aáeéêiíoóəôuúǔü")) EXPECT_TRUE(portugues::IsVowelLetter(std::u16string(1, c))) << U8(std::u16string(1, c));
-    for (std::u16string_view no : {u"ŭ", u"ya", u"A", u"", u"ã", u"y", u"aa", u"à"}) EXPECT_FALSE(portugues::IsVowelLetter(no)) << U8(no);
+    for (char16_t c : std::u16string_view(u"aáeéêiíoóəôuúǔü"))
+        EXPECT_TRUE(portugues::IsVowelLetter(std::u16string(1, c))) << U8(std::u16string(1, c));
+    for (std::u16string_view no : {u"ŭ", u"ya", u"A", u"", u"ã", u"y", u"aa", u"à"})
+        EXPECT_FALSE(portugues::IsVowelLetter(no)) << U8(no);
 }
 
 }  // namespace

@@ -25,15 +25,21 @@ const Sample kSamples[] = {
     {"lower case, short", "informa\xE7\xE3o e conclus\xE3o", u"informação e conclusão"},
     {"capitals, long",
      "A INFORMA\xC7\xC3O \xC9 IMPORTANTE PARA A CONCLUS\xC3O DO RELAT\xD3RIO.\r\nN\xC3O H\xC1 OUTRA SOLU\xC7\xC3O: "
-     "A\xC7\xD5" "ES E EXPLICA\xC7\xD5" "ES S\xC3O NECESS\xC1RIAS.\r\n",
+     "A\xC7\xD5"
+     "ES E EXPLICA\xC7\xD5"
+     "ES S\xC3O NECESS\xC1RIAS.\r\n",
      u"A INFORMAÇÃO É IMPORTANTE PARA A CONCLUSÃO DO RELATÓRIO.\r\nNÃO HÁ OUTRA SOLUÇÃO: AÇÕES E EXPLICAÇÕES SÃO "
      u"NECESSÁRIAS.\r\n"},
     {"lower case, long",
      "A informa\xE7\xE3o \xE9 importante para a conclus\xE3o do relat\xF3rio.\r\nN\xE3o h\xE1 outra solu\xE7\xE3o: "
-     "a\xE7\xF5" "es e explica\xE7\xF5" "es s\xE3o necess\xE1rias.\r\n",
+     "a\xE7\xF5"
+     "es e explica\xE7\xF5"
+     "es s\xE3o necess\xE1rias.\r\n",
      u"A informação é importante para a conclusão do relatório.\r\nNão há outra solução: ações e explicações são "
      u"necessárias.\r\n"},
-    {"typographic punctuation", "\x93N\xE3o\x94 \x96 1\xBA lugar, 2\xAA vez, \xAB\xC0 noite\xBB, 25\xB0" "C, 5 \x80",
+    {"typographic punctuation",
+     "\x93N\xE3o\x94 \x96 1\xBA lugar, 2\xAA vez, \xAB\xC0 noite\xBB, 25\xB0"
+     "C, 5 \x80",
      u"“Não” – 1º lugar, 2ª vez, «À noite», 25°C, 5 €"},
     {"Korean, long",
      "\xBA\xB8\xB0\xFC\xC7\xD4\xBF\xA1 \xB3\xD6\xC0\xBB \xB9\xAE\xC0\xE5\xC0\xD4\xB4\xCF\xB4\xD9.\r\n\xC6\xF7\xB8\xA3"
@@ -59,7 +65,8 @@ TEST(LegacyDecoderLinux, TheDetectorTellsPortugueseFromKoreanAndEveryReaderAgree
         SCOPED_TRACE(s.what);
         EXPECT_EQ(decoder->Decode(s.bytes), s.text);
 
-        EXPECT_EQ(portuguese::Decode(s.bytes, *decoder).text, codec::NormalizeLineBreaks(s.text, u"\n")) << "the editor";
+        EXPECT_EQ(portuguese::Decode(s.bytes, *decoder).text, codec::NormalizeLineBreaks(s.text, u"\n"))
+            << "the editor";
         std::string error;
         EXPECT_EQ(codec::DecodeDataFileText(s.bytes, *decoder, error), s.text) << "settings and pronunciation list";
         const snippets::StorageBoxFileContent box = snippets::DecodeStorageBoxFile(s.bytes, *decoder);

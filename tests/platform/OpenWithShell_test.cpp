@@ -21,7 +21,7 @@ protected:
         previousPath_ = oldPath ? oldPath : "";
         for (const char* program : {"xdg-open", "gnome-text-editor"}) {
             const std::string script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                + (dir / program).string() + ".args'\n";
+                                       + (dir / program).string() + ".args'\n";
             dir.Write(program, script);
             std::filesystem::permissions(dir / program, std::filesystem::perms::owner_all);
         }

@@ -57,7 +57,8 @@ TEST_F(AccentBarTest, TheInstantMenuHandsOutItsFixedCaptions)
         EXPECT_EQ(menu->pos(), wanted + platformShift);
     }
     for (const char* name : {"N35", "N47", "N50"}) {
-        EXPECT_EQ(menu->ItemRect(menu->Item(name)).top(), menu->ItemRect(menu->Item("pmPopupMenuItemToClipboard")).top())
+        EXPECT_EQ(menu->ItemRect(menu->Item(name)).top(),
+                  menu->ItemRect(menu->Item("pmPopupMenuItemToClipboard")).top())
             << name << " begins a column";
     }
     SendKey(menu, Qt::Key_End);

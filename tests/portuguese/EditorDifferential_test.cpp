@@ -48,10 +48,7 @@ struct Model {
         if (const auto edit = portuguese::DifferingSpan(before, LineText(at.line)))
             at.column = static_cast<int>(portuguese::CaretAfter(*edit, static_cast<std::size_t>(at.column)));
     }
-    void PutBack(LineCaret at)
-    {
-        caret = anchor = LineStart(at.line) + std::min(at.column, LineLength(at.line));
-    }
+    void PutBack(LineCaret at) { caret = anchor = LineStart(at.line) + std::min(at.column, LineLength(at.line)); }
     int SelectionStart() const { return std::min(caret, anchor); }
 
     // What the change handler does after the text changed.
@@ -127,9 +124,9 @@ struct Model {
 
 std::u16string RandomPiece(std::mt19937& rng, std::size_t length, bool lineBreaks)
 {
-    static const std::u16string pieces[] = {u"a", u"e", u"o", u"c", u"s", u"h", u"n", u"A", u"E", u"'", u"~", u"^",
-                                            u",", u"\"", u" ", u" ", u"nao", u"eh ", u"oes", u"ca", u"proxim",
-                                            u"voce", u"apos", u"x", u"u", u"i", u"C", u"O", u"Nao", u"ção"};
+    static const std::u16string pieces[] = {
+        u"a", u"e",   u"o",   u"c",   u"s",  u"h",      u"n",    u"A",    u"E", u"'", u"~", u"^", u",", u"\"",  u" ",
+        u" ", u"nao", u"eh ", u"oes", u"ca", u"proxim", u"voce", u"apos", u"x", u"u", u"i", u"C", u"O", u"Nao", u"ção"};
     std::u16string piece;
     while (piece.size() < length) {
         if (lineBreaks && rng() % 12 == 0) piece += rng() % 2 ? u"\n" : u"\r\n";
@@ -174,7 +171,9 @@ TEST_F(EditorDifferential, RandomEditingMatchesComposingTheWholeText)
                 const std::u16string piece = RandomPiece(rng, rng() % 12, true);
                 what = "paste";
                 fakes.clipboard.text = model.clipboard = piece;
-                std::u16string lines = QString::fromStdU16String(piece).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdU16String();
+                std::u16string lines = QString::fromStdU16String(piece)
+                                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                           .toStdU16String();
                 model.InsertAtCaret(lines);
                 SendKey(memo, Qt::Key_V, Qt::ControlModifier);
             } else if (op < 68) {
@@ -218,7 +217,9 @@ TEST_F(EditorDifferential, RandomEditingMatchesComposingTheWholeText)
                 EditorItem("N124")->trigger();
             } else {
                 std::u16string loaded = RandomPiece(rng, rng() % 2 ? 400 : 40, rng() % 2);
-                loaded = QString::fromStdU16String(loaded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdU16String();
+                loaded = QString::fromStdU16String(loaded)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                             .toStdU16String();
                 what = "load";
                 model.Load(loaded);
                 page->Editor()->LoadText(QString::fromStdU16String(loaded));

@@ -29,8 +29,15 @@ TEST_F(EditorFileCommands, OpeningReadsByByteOrderMarkAndShowsThePath)
         std::string bytes;
         QString text;
     } cases[] = {
-        {"utf8.txt", "\xEF\xBB\xBF" "c\xC3\xA3o\r\nnao", QStringLiteral("cão\nnao")},
-        {"le.txt", std::string("\xFF\xFE" "c\0\xE3\0o\0\n\0", 10), QStringLiteral("cão\n")},
+        {"utf8.txt",
+         "\xEF\xBB\xBF"
+         "c\xC3\xA3o\r\nnao",
+         QStringLiteral("cão\nnao")},
+        {"le.txt",
+         std::string("\xFF\xFE"
+                     "c\0\xE3\0o\0\n\0",
+                     10),
+         QStringLiteral("cão\n")},
         {"be.txt", std::string("\xFE\xFF\0c\0\xE3\0o\0\r", 10), QStringLiteral("cão\n")},
         {"plain.txt", "c\xC3\xA3o\rx", QStringLiteral("cão\nx")},
         {"ansi.txt", "c\xE3o", QStringLiteral("cão")},
@@ -64,7 +71,8 @@ TEST_F(EditorFileCommands, AFileThatCannotBeOpenedLeavesEditorAndPanelAsTheyWere
     EXPECT_EQ(Text(), QStringLiteral("mantido"));
     EXPECT_EQ(FilePanel(), QStringLiteral("/before.txt"));
     ASSERT_EQ(fakes.messages.errors.size(), 2);
-    EXPECT_TRUE(fakes.messages.errors[0].contains(QStringLiteral("너무 커서"))) << fakes.messages.errors[0].toStdString();
+    EXPECT_TRUE(fakes.messages.errors[0].contains(QStringLiteral("너무 커서")))
+        << fakes.messages.errors[0].toStdString();
     EXPECT_TRUE(fakes.messages.errors[1].contains(PathOf("missing.txt")));
 
     dir.Write("bad.txt", "\xEF\xBB\xBFok\xFF");

@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "portuguese/EditorPage.h"
 #include "portuguese/EditorMenu.h"
+#include "portuguese/EditorPage.h"
 #include "support/WindowFixture.h"
 
 // A shown main window with the editor page at hand; the flash does not pause
@@ -42,7 +42,9 @@ protected:
     {
         for (QChar c : text) {
             if (c == QLatin1Char('\n')) SendKey(memo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            else SendKey(memo, c.unicode() < 0x80 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), Qt::NoModifier, c);
+            else
+                SendKey(memo, c.unicode() < 0x80 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), Qt::NoModifier,
+                        c);
         }
     }
 

@@ -8,11 +8,45 @@ using EditorMenuTest = EditorFixture;
 
 TEST_F(EditorMenuTest, HoldsItsItemsInThreeColumns)
 {
-    const QStringList names = {
-        "N128", "N4", "N7", "N8", "N9", "N10", "N11", "N12", "N13", "N60", "N61", "N6", "N14", "N15", "N16", "N17",
-        "N18", "N19", "N20", "pmCopyNow", "N2", "pmPaste", "N5", "N118", "N129", "N03", "pmPasteToOtherAppEditor",
-        "pmPasteToOtherAppEditorLine", "pmEmptyMemo", "N1", "N3", "N124", "N125", "N21", "pmMagfyTextarea",
-        "pmTransparently", "N121", "N91", "pmMinimize"};
+    const QStringList names = {"N128",
+                               "N4",
+                               "N7",
+                               "N8",
+                               "N9",
+                               "N10",
+                               "N11",
+                               "N12",
+                               "N13",
+                               "N60",
+                               "N61",
+                               "N6",
+                               "N14",
+                               "N15",
+                               "N16",
+                               "N17",
+                               "N18",
+                               "N19",
+                               "N20",
+                               "pmCopyNow",
+                               "N2",
+                               "pmPaste",
+                               "N5",
+                               "N118",
+                               "N129",
+                               "N03",
+                               "pmPasteToOtherAppEditor",
+                               "pmPasteToOtherAppEditorLine",
+                               "pmEmptyMemo",
+                               "N1",
+                               "N3",
+                               "N124",
+                               "N125",
+                               "N21",
+                               "pmMagfyTextarea",
+                               "pmTransparently",
+                               "N121",
+                               "N91",
+                               "pmMinimize"};
     EditorMenu* menu = page->PopupMenuEditor();
     QStringList actual;
     QString captions;

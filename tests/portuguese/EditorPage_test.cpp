@@ -109,7 +109,8 @@ TEST_F(Editor, CompositionLeavesTheCaretRightBehindTheComposedText)
     };
     const Case cases[] = {
         {"a mark after a letter", QStringLiteral("xz"), 1, QStringLiteral("a'"), QStringLiteral("xáz"), 2},
-        {"two compositions in a row", QStringLiteral("x\nyz"), 3, QStringLiteral("c,a~o"), QStringLiteral("x\nyçãoz"), 6},
+        {"two compositions in a row", QStringLiteral("x\nyz"), 3, QStringLiteral("c,a~o"), QStringLiteral("x\nyçãoz"),
+         6},
         {"a mark before a letter", QStringLiteral("xz"), 1, QStringLiteral("'a"), QStringLiteral("xàz"), 2},
         {"a word rule", QStringLiteral("x  z"), 2, QStringLiteral("nao"), QStringLiteral("x não z"), 5},
     };
@@ -120,7 +121,8 @@ TEST_F(Editor, CompositionLeavesTheCaretRightBehindTheComposedText)
         EXPECT_EQ(Text(), c.composed);
         EXPECT_EQ(Caret(), c.caretAfter);
         Type(QStringLiteral("k"));
-        EXPECT_EQ(Text(), QString(c.composed).insert(c.caretAfter, u'k')) << "the next key lands behind the composition";
+        EXPECT_EQ(Text(), QString(c.composed).insert(c.caretAfter, u'k'))
+            << "the next key lands behind the composition";
     }
 
     // A composition that starts at the caret, behind it, leaves it in place.

@@ -11,9 +11,9 @@ namespace {
 // Text rich in the rules' marks and word stems.
 std::u16string RandomPiece(std::mt19937& rng, std::size_t length)
 {
-    static const std::u16string pieces[] = {u"a", u"e", u"o", u"c", u"s", u"h", u"n", u"A", u"E", u"'", u"~", u"^",
-                                            u",", u"\"", u" ", u" ", u"nao", u"eh ", u"oes", u"ca", u"proxim",
-                                            u"voce", u"apos", u"x", u"u", u"i", u"C", u"O"};
+    static const std::u16string pieces[] = {
+        u"a", u"e", u"o",   u"c",   u"s",   u"h",  u"n",      u"A",    u"E",    u"'", u"~", u"^", u",", u"\"",
+        u" ", u" ", u"nao", u"eh ", u"oes", u"ca", u"proxim", u"voce", u"apos", u"x", u"u", u"i", u"C", u"O"};
     std::u16string text;
     while (text.size() < length) text += pieces[rng() % std::size(pieces)];
     return text;

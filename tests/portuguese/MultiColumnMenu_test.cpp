@@ -27,7 +27,8 @@ class Menu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        a = menu.AddItem("a", QStringLiteral("a && b"), MultiColumnMenu::Break::None, QKeySequence(QStringLiteral("Ctrl+A")));
+        a = menu.AddItem("a", QStringLiteral("a && b"), MultiColumnMenu::Break::None,
+                         QKeySequence(QStringLiteral("Ctrl+A")));
         b = menu.AddItem("b", QStringLiteral("b"));
         b->setEnabled(false);
         menu.AddSeparator("s");
@@ -57,8 +58,8 @@ TEST_F(Menu, ArrowsWalkTheColumnsSkippingWhatCannotBeChosen)
         int key;
         QAction* active;
     } steps[] = {
-        {Qt::Key_Down, a}, {Qt::Key_Down, c},  {Qt::Key_Down, a},  {Qt::Key_Up, c},  {Qt::Key_Right, f},
-        {Qt::Key_Up, d},   {Qt::Key_Left, a},  {Qt::Key_Left, d},  {Qt::Key_End, f}, {Qt::Key_Home, a},
+        {Qt::Key_Down, a}, {Qt::Key_Down, c}, {Qt::Key_Down, a}, {Qt::Key_Up, c},  {Qt::Key_Right, f},
+        {Qt::Key_Up, d},   {Qt::Key_Left, a}, {Qt::Key_Left, d}, {Qt::Key_End, f}, {Qt::Key_Home, a},
     };
     for (const auto& step : steps) {
         Press(&menu, step.key);

@@ -39,17 +39,33 @@ TEST(TextFileCodec, ReadsEachByteOrderMarkAndLeavesTheMarkOut)
 TEST(TextFileCodec, EveryKindOfLineBreakReadsAsOne)
 {
     const TaggingDecoder legacy;
-    EXPECT_EQ(portuguese::Decode("\xEF\xBB\xBF" "a\r\nb\rc\nd\r\n\r\n", legacy).text, u"a\nb\nc\nd\n\n");
-    EXPECT_EQ(portuguese::Decode(std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0", 12), legacy).text, u"a\nb\n");
+    EXPECT_EQ(portuguese::Decode("\xEF\xBB\xBF"
+                                 "a\r\nb\rc\nd\r\n\r\n",
+                                 legacy)
+                  .text,
+              u"a\nb\nc\nd\n\n");
+    EXPECT_EQ(portuguese::Decode(std::string("\xFF\xFE"
+                                             "a\0\r\0\n\0b\0\r\0",
+                                             12),
+                                 legacy)
+                  .text,
+              u"a\nb\n");
 }
 
 TEST(TextFileCodec, BytesThatBreakTheMarksEncodingAreFlagged)
 {
     const TaggingDecoder legacy;
-    const portuguese::Decoded utf8 = portuguese::Decode("\xEF\xBB\xBF" "a\xFF" "b", legacy);
+    const portuguese::Decoded utf8 = portuguese::Decode(
+        "\xEF\xBB\xBF"
+        "a\xFF"
+        "b",
+        legacy);
     EXPECT_EQ(utf8.text, u"a\uFFFDb");
     EXPECT_TRUE(utf8.hadInvalidBytes);
-    const portuguese::Decoded utf16 = portuguese::Decode(std::string("\xFF\xFE" "a\0b", 5), legacy);
+    const portuguese::Decoded utf16 = portuguese::Decode(std::string("\xFF\xFE"
+                                                                     "a\0b",
+                                                                     5),
+                                                         legacy);
     EXPECT_EQ(utf16.text, u"a\uFFFD");
     EXPECT_TRUE(utf16.hadInvalidBytes);
     // Shown as the save would write them, not kept to turn into U+FFFD unseen.
@@ -64,7 +80,11 @@ TEST(TextFileCodec, AZeroByteWithoutAMarkIsNotText)
     const portuguese::Decoded binary = portuguese::Decode(std::string("\x89PNG\r\n\x1A\n\0\0", 10), legacy);
     EXPECT_TRUE(binary.notText);
     EXPECT_TRUE(binary.text.empty());
-    EXPECT_FALSE(portuguese::Decode(std::string("\xFF\xFE" "a\0", 4), legacy).notText);
+    EXPECT_FALSE(portuguese::Decode(std::string("\xFF\xFE"
+                                                "a\0",
+                                                4),
+                                    legacy)
+                     .notText);
     EXPECT_FALSE(portuguese::Decode("plain", legacy).notText);
 }
 
@@ -92,12 +112,9 @@ TEST(TextFileCodec, TxtIsAppendedOnlyWhenTheNameHoldsNoTxtAnywhere)
         std::u16string chosen;
         std::u16string written;
     } cases[] = {
-        {u"/home/u/notes", u"/home/u/notes.txt"},
-        {u"/home/u/NOTES.TXT", u"/home/u/NOTES.TXT"},
-        {u"/home/u/a.txt.bak", u"/home/u/a.txt.bak"},
-        {u"/home/u/a.Txt", u"/home/u/a.Txt"},
-        {u"/home/u/notes.md", u"/home/u/notes.md.txt"},
-        {u"/home/u/x.txt/notes", u"/home/u/x.txt/notes"},
+        {u"/home/u/notes", u"/home/u/notes.txt"},       {u"/home/u/NOTES.TXT", u"/home/u/NOTES.TXT"},
+        {u"/home/u/a.txt.bak", u"/home/u/a.txt.bak"},   {u"/home/u/a.Txt", u"/home/u/a.Txt"},
+        {u"/home/u/notes.md", u"/home/u/notes.md.txt"}, {u"/home/u/x.txt/notes", u"/home/u/x.txt/notes"},
         {u"C:\\Users\\ção", u"C:\\Users\\ção.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(portuguese::WithTxtExtension(c.chosen), c.written);

@@ -3,8 +3,8 @@
 // loaded whole and saved back without losing anything.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -47,7 +47,10 @@ const RefusedCase kRefused[] = {
     {"box_lone_surrogate", "tavorin_memo.ini", Utf16Le(u"a\r\n\xDC00"), "UTF-16"},
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class RefusedInput : public WindowFixture, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -97,7 +100,10 @@ void NothingTold(const FakeMessages& m)
     EXPECT_TRUE(m.errors.isEmpty()) << m.errors.join(u'\n').toStdString();
     EXPECT_TRUE(m.informations.filter(QStringLiteral("tavorin.ini")).isEmpty());
 }
-std::string SameBytes(const std::string& stored) { return stored; }
+std::string SameBytes(const std::string& stored)
+{
+    return stored;
+}
 
 std::string Repeat(std::string_view piece, std::size_t times)
 {
@@ -122,8 +128,8 @@ std::function<void(TfrmTavorin&, const FakeMessages&)> QuietlyGivesFontSize(int 
 std::function<std::string(const std::string&)> SettingsSaved(int size, bool bold = false)
 {
     return [size, bold](const std::string&) {
-        return "<fontname>0</fontname>\r\n<fontsize>" + std::to_string(size) + "</fontsize>\r\n<fontbold>" +
-               (bold ? "B" : "") + "</fontbold>\r\n<top>0</top>\r\n<left>0</left>\r\n<accentbar></accentbar>\r\n";
+        return "<fontname>0</fontname>\r\n<fontsize>" + std::to_string(size) + "</fontsize>\r\n<fontbold>"
+               + (bold ? "B" : "") + "</fontbold>\r\n<top>0</top>\r\n<left>0</left>\r\n<accentbar></accentbar>\r\n";
     };
 }
 
@@ -133,14 +139,16 @@ const LoadedCase kLoaded[] = {
      QuietlyGivesFontSize(12), SettingsSaved(12, true)},
     {"settings_not_numbers_or_beyond_64_bits", "tavorin.ini",
      [] {
-         return "<fontname>abc</fontname>\r\n<fontsize>18446744073709551616</fontsize>\r\n<top>-9223372036854775809</top>\r\n"
+         return "<fontname>abc</fontname>\r\n<fontsize>18446744073709551616</fontsize>\r\n<top>-9223372036854775809</"
+                "top>\r\n"
                 "<left>4294967296</left>\r\n<top> 5</top>\r\n<fontsize>12</fontsize>\r\n";
      },
      [](TfrmTavorin& w, const FakeMessages& m) {
          EXPECT_TRUE(m.errors.isEmpty());
          ASSERT_EQ(m.informations.filter(QStringLiteral("tavorin.ini")).size(), 1);
          const QString told = m.informations.filter(QStringLiteral("tavorin.ini"))[0];
-         EXPECT_TRUE(told.contains(QStringLiteral("숫자가 아니거나 너무 큰 값은 쓰지 않았습니다"))) << told.toStdString();
+         EXPECT_TRUE(told.contains(QStringLiteral("숫자가 아니거나 너무 큰 값은 쓰지 않았습니다")))
+             << told.toStdString();
          for (const char* line : {"<fontname>abc</fontname>", "<fontsize>18446744073709551616</fontsize>",
                                   "<top>-9223372036854775809</top>", "<left>4294967296</left>", "<top> 5</top>"})
              EXPECT_TRUE(told.contains(QString::fromLatin1(line))) << line;
@@ -167,8 +175,8 @@ const LoadedCase kLoaded[] = {
      [] { return "<1>&#99999999999999999999999;&#44032;</1><2>&#4294967296;</2>\r\n"; },
      [](TfrmTavorin& w, const FakeMessages& m) {
          NothingTold(m);
-         EXPECT_EQ(Pairs(w), (std::vector<hangul::PronunciationPair>{
-                                 {u"&#99999999999999999999999;&#44032;", u"&#4294967296;"}}));
+         EXPECT_EQ(Pairs(w),
+                   (std::vector<hangul::PronunciationPair>{{u"&#99999999999999999999999;&#44032;", u"&#4294967296;"}}));
      },
      [](const std::string&) {
          return hangul::PronunciationFileBytes({{u"&#99999999999999999999999;&#44032;", u"&#4294967296;"}});
@@ -176,7 +184,9 @@ const LoadedCase kLoaded[] = {
     {"list_lone_surrogate_reference", "tavorin_pronunciation.ini", [] { return "<1>&#55296;</1><2>&#57343;a</2>\r\n"; },
      [](TfrmTavorin& w, const FakeMessages& m) {
          NothingTold(m);
-         EXPECT_EQ(Pairs(w), (std::vector<hangul::PronunciationPair>{{u"\xD800", u"\xDFFF" u"a"}}));
+         EXPECT_EQ(Pairs(w), (std::vector<hangul::PronunciationPair>{{u"\xD800",
+                                                                      u"\xDFFF"
+                                                                      u"a"}}));
      },
      [](const std::string&) { return "<1>&#55296;</1><2>&#57343;&#97;</2>\r\n"; }},
     {"list_10MB_line", "tavorin_pronunciation.ini",
@@ -241,7 +251,10 @@ const LoadedCase kLoaded[] = {
      SameBytes},
 };
 
-void PrintTo(const LoadedCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const LoadedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class LoadedInput : public WindowFixture, public ::testing::WithParamInterface<LoadedCase> {};
 
@@ -283,13 +296,22 @@ const EditorOpenCase kEditorOpens[] = {
          WriteBytes(p, "nao ");
          std::filesystem::resize_file(p, 100 * 1024 * 1024);  // sparse: no 100 MB of disk for a test
      },
-     "너무 커서", false, {}},
-    {"10MB_single_line", [](const std::filesystem::path& p) { WriteBytes(p, std::string(k10MB, 'a')); }, "너무 커서", false, {}},
+     "너무 커서",
+     false,
+     {}},
+    {"10MB_single_line",
+     [](const std::filesystem::path& p) { WriteBytes(p, std::string(k10MB, 'a')); },
+     "너무 커서",
+     false,
+     {}},
     {"binary", [](const std::filesystem::path& p) { WriteBytes(p, kPng); }, "텍스트 파일이 아니어서", false, {}},
     // Opening neither waits for a writer nor reads for ever.
     {"FIFO", [](const std::filesystem::path& p) { mkfifo(p.c_str(), 0600); }, "파이프", false, {}},
-    {"link_to_dev_zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
-     "장치 파일", false, {}},
+    {"link_to_dev_zero",
+     [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     "장치 파일",
+     false,
+     {}},
     {"empty", [](const std::filesystem::path& p) { WriteBytes(p, ""); }, nullptr, true, QString()},
     {"bad_UTF8", [](const std::filesystem::path& p) { WriteBytes(p, kMark + "a\xC3"); }, "� 문자로", true,
      QStringLiteral("a\uFFFD")},
@@ -299,7 +321,10 @@ const EditorOpenCase kEditorOpens[] = {
      QStringLiteral("a\uFFFD")},
 };
 
-void PrintTo(const EditorOpenCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const EditorOpenCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class EditorOpen : public WindowFixture, public ::testing::WithParamInterface<EditorOpenCase> {};
 

@@ -120,7 +120,8 @@ UndisturbedRun RunUndisturbed(const std::vector<StoredFile>& stored)
 bool IsAllowedLeftover(const std::string& name)
 {
     static const std::regex temporary(R"(tavorin(_pronunciation|_memo)?\.ini\.tmp-[0-9]+)");
-    return name == "tavorin" || name == "runtime" || name == ".tavorin-write-probe" || std::regex_match(name, temporary);
+    return name == "tavorin" || name == "runtime" || name == ".tavorin-write-probe"
+           || std::regex_match(name, temporary);
 }
 
 TEST(CrashSafety, EveryDataFileIsAlwaysItsOldOrItsNewVersion)
@@ -131,7 +132,8 @@ TEST(CrashSafety, EveryDataFileIsAlwaysItsOldOrItsNewVersion)
 
     const unsigned seed = std::random_device{}();
     std::printf("seed %u; undisturbed run %lld us, its saves %lld us\n", seed,
-                static_cast<long long>(undisturbed.wholeRun.count()), static_cast<long long>(undisturbed.saves.count()));
+                static_cast<long long>(undisturbed.wholeRun.count()),
+                static_cast<long long>(undisturbed.saves.count()));
     std::mt19937 rng(seed);
     TempDir dir;
     std::map<std::string, std::map<std::string, int>> outcomes;  // file -> old/new -> count
@@ -148,12 +150,14 @@ TEST(CrashSafety, EveryDataFileIsAlwaysItsOldOrItsNewVersion)
         // One kill in four lands anywhere in a run; the others while the
         // program saves at its end, from its first write on.
         if (k % 4 == 0) {
-            std::this_thread::sleep_for(Micros(std::uniform_int_distribution<long long>(0, undisturbed.wholeRun.count())(rng)));
+            std::this_thread::sleep_for(
+                Micros(std::uniform_int_distribution<long long>(0, undisturbed.wholeRun.count())(rng)));
         } else {
             ASSERT_TRUE(program.WaitUntilCatching(SIGTERM));
             kill(program.pid(), SIGTERM);
             ASSERT_TRUE(watch.WaitFor(SavesBegin));
-            std::this_thread::sleep_for(Micros(std::uniform_int_distribution<long long>(0, undisturbed.saves.count())(rng)));
+            std::this_thread::sleep_for(
+                Micros(std::uniform_int_distribution<long long>(0, undisturbed.saves.count())(rng)));
         }
         kill(program.pid(), SIGKILL);
         program.Wait();
@@ -172,7 +176,8 @@ TEST(CrashSafety, EveryDataFileIsAlwaysItsOldOrItsNewVersion)
         if (olds > 0 && news > 0) ++mixedRuns;
         for (const auto& entry : fs::directory_iterator(dir.path())) {
             const std::string name = entry.path().filename().string();
-            const bool data = std::any_of(stored.begin(), stored.end(), [&](const StoredFile& f) { return name == f.name; });
+            const bool data =
+                std::any_of(stored.begin(), stored.end(), [&](const StoredFile& f) { return name == f.name; });
             EXPECT_TRUE(data || IsAllowedLeftover(name)) << name;
             leftovers += name.find(".tmp-") != std::string::npos;
         }

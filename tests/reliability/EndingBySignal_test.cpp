@@ -19,9 +19,8 @@ TEST_P(EndingBySignal, SavesTheDataFilesAndExitsNormally)
     EXPECT_NE(dir.Read("tavorin.ini").find("<fontname>0</fontname>"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingBySignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const auto& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : info.param == SIGHUP ? "SIGHUP" : "SIGINT");
-                         });
+INSTANTIATE_TEST_SUITE_P(Signals, EndingBySignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT), [](const auto& info) {
+    return std::string(info.param == SIGTERM ? "SIGTERM" : info.param == SIGHUP ? "SIGHUP" : "SIGINT");
+});
 
 }  // namespace

@@ -3,8 +3,8 @@
 // once, and the user is told where they now are.
 #include <gtest/gtest.h>
 
-#include <sys/prctl.h>
 #include <linux/securebits.h>
+#include <sys/prctl.h>
 
 #include "app/DataFolder.h"
 #include "reliability/ProgramPlatform.h"
@@ -40,8 +40,8 @@ private:
 
 void MakeReadOnly(const fs::path& folder)
 {
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 }
 
 TEST(ReadOnlyProgramFolder, DataFilesAreCarriedToTheUsersFolderOnceAndTheUserIsTold)
@@ -110,7 +110,9 @@ TEST(ReadOnlyProgramFolder, TheProgramStartsAndSavesIntoTheUsersFolder)
         EXPECT_TRUE(home.Exists(std::string("tavorin/") + f.name)) << f.name;
     }
     EXPECT_EQ(home.Read("tavorin/tavorin.ini").rfind("<fontname>", 0), 0u);
-    EXPECT_EQ(home.Read("tavorin/tavorin_memo.ini"), "\xEF\xBB\xBF" "first snippet\r\nsecond snippet\r\n");
+    EXPECT_EQ(home.Read("tavorin/tavorin_memo.ini"),
+              "\xEF\xBB\xBF"
+              "first snippet\r\nsecond snippet\r\n");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct Fault {
     std::function<void(const TempDir&, const std::vector<std::string>&)> prepare;
     // Held while the files are saved.
     std::function<std::shared_ptr<void>(const TempDir&)> during;
-    const char* dataFileTold;  // what the message of a data file says
+    const char* dataFileTold;     // what the message of a data file says
     bool editorSaveFails = true;  // whether a save of the editor's text over such a file fails
 };
 
@@ -114,7 +114,10 @@ std::set<std::string> FolderEntries(const TempDir& dir)
     return names;
 }
 
-void PrintTo(const Fault& f, std::ostream* out) { *out << f.what; }
+void PrintTo(const Fault& f, std::ostream* out)
+{
+    *out << f.what;
+}
 
 class SaveFaults : public ::testing::TestWithParam<Fault> {};
 
@@ -150,7 +153,9 @@ TEST_P(SaveFaults, TheEditorsTextFileKeepsItsBytesAndTheUserIsTold)
     const Fault& fault = GetParam();
     if (!fault.editorSaveFails) GTEST_SKIP() << "a large text file is replaced like any other";
     TempDir dir;
-    const std::string old = "\xEF\xBB\xBF" "old text\r\n";
+    const std::string old =
+        "\xEF\xBB\xBF"
+        "old text\r\n";
     dir.Write("notes.txt", old);
     fault.prepare(dir, {"notes.txt"});
     FakeServices fakes;

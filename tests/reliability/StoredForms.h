@@ -27,10 +27,12 @@ inline std::string Utf16Le(std::u16string_view text)
 inline std::vector<StoredFile> StoredForms(int snippets = 0)
 {
     std::u16string memo = u"first snippet\r\nsecond snippet\r\n";
-    for (int i = 0; i < snippets; ++i) memo += u"스니펫 snippet " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u"\r\n";
+    for (int i = 0; i < snippets; ++i)
+        memo += u"스니펫 snippet " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u"\r\n";
     return {
         {"tavorin.ini", "<left>300</left>\r\n<top>120</top>\r\n<fontsize>12</fontsize>\r\n"},
-        {"tavorin_pronunciation.ini", "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\n<1>&#45208;</1><2>&#110;&#97;</2>\n"},
+        {"tavorin_pronunciation.ini",
+         "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\n<1>&#45208;</1><2>&#110;&#97;</2>\n"},
         {"tavorin_memo.ini", Utf16Le(memo)},
     };
 }

@@ -81,9 +81,12 @@ TEST_F(PalettePageTest, ListsHaveTheirLabelsSizesAndFonts)
         int left, width, font, itemHeight, count;
     };
     const Case cases[] = {
-        {"ListBoxEmoticonsOne", "이모티콘 1", 14, 131, 12, 14, 27}, {"ListBoxEmoticonsTwo", "이모티콘 2", 158, 223, 12, 14, 41},
-        {"ListBoxNumbers", "숫자", 394, 58, 16, 19, 38},            {"ListBoxMath", "수학", 467, 58, 16, 19, 44},
-        {"ListBoxArrows", "화살표", 541, 58, 16, 19, 12},           {"ListBoxLines", "선", 614, 58, 16, 19, 33},
+        {"ListBoxEmoticonsOne", "이모티콘 1", 14, 131, 12, 14, 27},
+        {"ListBoxEmoticonsTwo", "이모티콘 2", 158, 223, 12, 14, 41},
+        {"ListBoxNumbers", "숫자", 394, 58, 16, 19, 38},
+        {"ListBoxMath", "수학", 467, 58, 16, 19, 44},
+        {"ListBoxArrows", "화살표", 541, 58, 16, 19, 12},
+        {"ListBoxLines", "선", 614, 58, 16, 19, 33},
         {"ListBoxShapes", "도형", 687, 58, 16, 19, 50},
     };
     for (const Case& c : cases) {

@@ -30,11 +30,11 @@ TEST(PaletteTables, ButtonsHoldTheLookAlikesAtTheirOwnCodePoints)
 TEST(PaletteTables, FourteenButtonsHaveHints)
 {
     const std::map<char16_t, std::u16string_view> expected = {
-        {0x00B6, u"단락 (Pilcrow)"}, {0x00A7, u"절 (Section)"},      {0x2030, u"마일당 (Per Mille)"},
-        {0x00B5, u"마이크로 (Micro)"}, {0x2105, u"Care of"},          {0x2103, u"섭씨 (Celsius)"},
-        {0x2109, u"화씨 (Fahrenheit)"}, {0x20A3, u"프랑크 (Franc)"},  {0x20AC, u"유로 (Euro)"},
-        {0x00A2, u"센트 (Cent)"},      {0x2022, u"Bullet"},          {0x20A9, u"원 (Won)"},
-        {0xFFE5, u"옌 (Yen)"},         {0x00A3, u"파운드 (Pound)"},
+        {0x00B6, u"단락 (Pilcrow)"},    {0x00A7, u"절 (Section)"},   {0x2030, u"마일당 (Per Mille)"},
+        {0x00B5, u"마이크로 (Micro)"},  {0x2105, u"Care of"},        {0x2103, u"섭씨 (Celsius)"},
+        {0x2109, u"화씨 (Fahrenheit)"}, {0x20A3, u"프랑크 (Franc)"}, {0x20AC, u"유로 (Euro)"},
+        {0x00A2, u"센트 (Cent)"},       {0x2022, u"Bullet"},         {0x20A9, u"원 (Won)"},
+        {0xFFE5, u"옌 (Yen)"},          {0x00A3, u"파운드 (Pound)"},
     };
     std::map<char16_t, std::u16string_view> hints;
     for (const snippets::PaletteButton& button : kPaletteButtons) {
@@ -52,9 +52,12 @@ TEST(PaletteTables, ListsHaveTheirSizesAndCounts)
         std::size_t count;
     };
     const Case cases[] = {
-        {"ListBoxEmoticonsOne", u"이모티콘 1", 14, 131, 12, 14, 27}, {"ListBoxEmoticonsTwo", u"이모티콘 2", 158, 223, 12, 14, 41},
-        {"ListBoxNumbers", u"숫자", 394, 58, 16, 19, 38},            {"ListBoxMath", u"수학", 467, 58, 16, 19, 44},
-        {"ListBoxArrows", u"화살표", 541, 58, 16, 19, 12},           {"ListBoxLines", u"선", 614, 58, 16, 19, 33},
+        {"ListBoxEmoticonsOne", u"이모티콘 1", 14, 131, 12, 14, 27},
+        {"ListBoxEmoticonsTwo", u"이모티콘 2", 158, 223, 12, 14, 41},
+        {"ListBoxNumbers", u"숫자", 394, 58, 16, 19, 38},
+        {"ListBoxMath", u"수학", 467, 58, 16, 19, 44},
+        {"ListBoxArrows", u"화살표", 541, 58, 16, 19, 12},
+        {"ListBoxLines", u"선", 614, 58, 16, 19, 33},
         {"ListBoxShapes", u"도형", 687, 58, 16, 19, 50},
     };
     ASSERT_EQ(PaletteLists().size(), 7u);

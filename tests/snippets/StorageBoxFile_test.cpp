@@ -35,7 +35,8 @@ TEST_F(StorageBoxFile, WritesUtf8WithItsMarkAndCrLfAfterEveryLine)
 {
     EXPECT_EQ(snippets::EncodeStorageBoxFile({}), kMark);
     EXPECT_EQ(snippets::EncodeStorageBoxFile({u""}), kMark + "\r\n");
-    EXPECT_EQ(snippets::EncodeStorageBoxFile({u"não", u"", u"  한글 "}), kMark + "n\xC3\xA3o\r\n\r\n  \xED\x95\x9C\xEA\xB8\x80 \r\n");
+    EXPECT_EQ(snippets::EncodeStorageBoxFile({u"não", u"", u"  한글 "}),
+              kMark + "n\xC3\xA3o\r\n\r\n  \xED\x95\x9C\xEA\xB8\x80 \r\n");
     // An item's own breaks, whatever their kind, become CR LF lines.
     EXPECT_EQ(snippets::EncodeStorageBoxFile({u"a\nb\r\nc\rd\r\r\n"}), kMark + "a\r\nb\r\nc\r\nd\r\n\r\n\r\n");
 }
@@ -49,7 +50,11 @@ TEST_F(StorageBoxFile, ReadsByTheMarkAndSplitsAtEveryKindOfBreak)
     };
     std::vector<Case> cases = {
         {"UTF-8 with mark", kMark + "ol\xC3\xA1\r\n\xED\x95\x9C\r\n", {u"olá", u"한"}},
-        {"UTF-16 LE", std::string("\xFF\xFE" "a\0\x5C\xD5\r\0\n\0", 10), {u"a한"}},
+        {"UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0\x5C\xD5\r\0\n\0",
+                     10),
+         {u"a한"}},
         {"UTF-16 BE", std::string("\xFE\xFF\0a\xD5\x5C\0\n\0b", 10), {u"a한", u"b"}},
         {"UTF-16 surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), {u"\U0001F600"}},
         {"no mark, Windows-1252", "Ol\xE1\r\n\x80", {u"Olá", u"€"}},
@@ -101,9 +106,21 @@ TEST_F(StorageBoxFile, BytesThatBreakTheMarkedEncodingFailTheRead)
         const char* where;
     };
     std::vector<Case> cases = {
-        {"bad UTF-8", kMark + "ab\xFF" "c\r\n", "6번째 바이트"},
-        {"odd UTF-16", std::string("\xFF\xFE" "a\0b", 5), "홀수"},
-        {"lone surrogate", std::string("\xFF\xFE" "a\0\x00\xDC", 6), "5번째 바이트"},
+        {"bad UTF-8",
+         kMark
+             + "ab\xFF"
+               "c\r\n",
+         "6번째 바이트"},
+        {"odd UTF-16",
+         std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         "홀수"},
+        {"lone surrogate",
+         std::string("\xFF\xFE"
+                     "a\0\x00\xDC",
+                     6),
+         "5번째 바이트"},
     };
     for (const Case& c : cases) {
         const snippets::StorageBoxFileContent content = snippets::DecodeStorageBoxFile(c.bytes, *legacy);

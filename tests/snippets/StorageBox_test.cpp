@@ -1,9 +1,9 @@
 #include "snippets/StorageBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QApplication>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -103,9 +103,7 @@ TEST_F(StorageBoxTest, PanelHasItsButtonListAndMenu)
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(item.caption)) << item.name;
         }
         EXPECT_EQ(!actions[i]->icon().isNull(), item.picture) << item.name;
-        if (item.picture) {
-            EXPECT_FALSE(actions[i]->icon().pixmap(16, 16).isNull()) << item.name;
-        }
+        if (item.picture) { EXPECT_FALSE(actions[i]->icon().pixmap(16, 16).isNull()) << item.name; }
     }
 }
 
@@ -162,7 +160,8 @@ TEST_F(StorageBoxTest, CopyAndRemoveNeedItemsAndASelection)
     fakes.messages.informations.clear();
     box.pmCopyItemToClipboardClick();
     box.pmDeleteItemFromMyListClick();
-    EXPECT_EQ(Messages(), (QStringList{QStringLiteral("복사할 메모를 선택하세요!"), QStringLiteral("삭제할 메모를 선택하세요!")}));
+    EXPECT_EQ(Messages(),
+              (QStringList{QStringLiteral("복사할 메모를 선택하세요!"), QStringLiteral("삭제할 메모를 선택하세요!")}));
     EXPECT_EQ(fakes.clipboard.writes, 0);
 
     Select(1);
@@ -303,7 +302,8 @@ TEST_F(StorageBoxTest, MultiLineItemRoundTripsAsSeveralItems)
     box.SaveStorageBox();
     EXPECT_EQ(Stored(), kMark + "Ol\xC3\xA1\r\nmundo\r\n\r\n \xC3\xA7\xC3\xA3o \r\n");
     box.LoadStorageBox();
-    EXPECT_EQ(box.Items(), (QStringList{QStringLiteral("Olá"), QStringLiteral("mundo"), QString(), QStringLiteral(" ção ")}));
+    EXPECT_EQ(box.Items(),
+              (QStringList{QStringLiteral("Olá"), QStringLiteral("mundo"), QString(), QStringLiteral(" ção ")}));
 }
 
 TEST_F(StorageBoxTest, AnsiAndUtf16FilesLoadAndAreSavedBackAsUtf8)
@@ -444,7 +444,8 @@ TEST_F(StorageBoxInWindow, AStorageBoxThatDisappearedLaterIsToldAndClosingCreate
     dir.Write("tavorin.ini", "");
     dir.Write("tavorin_pronunciation.ini", "");
     TfrmTavorin& w = CreateAndShow();
-    EXPECT_EQ(fakes.messages.informations, QStringList{QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath});
+    EXPECT_EQ(fakes.messages.informations,
+              QStringList{QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath});
     EXPECT_FALSE(dir.Exists("tavorin_memo.ini"));
     w.close();
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);

@@ -39,6 +39,6 @@ struct TrickyPaletteButton {
 };
 
 inline constexpr TrickyPaletteButton kTrickyPaletteButtons[] = {
-    {0, 0x00B6}, {13, 0x212B}, {20, 0x263A}, {21, 0x2664}, {41, 0x2026}, {44, 0x0040}, {49, 0x02D0},
+    {0, 0x00B6},  {13, 0x212B}, {20, 0x263A}, {21, 0x2664}, {41, 0x2026}, {44, 0x0040}, {49, 0x02D0},
     {62, 0x00A2}, {63, 0x2022}, {69, 0xFFE5}, {80, 0x032C}, {82, 0x2206}, {83, 0x2235},
 };

@@ -3,8 +3,8 @@
 // Runs a copy of the real program from a folder of its own, so its data files
 // land there, with the offscreen platform and a private runtime folder.
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -99,9 +99,7 @@ TEST(FileIo, ASaveWritesThroughLinksAndKeepsTheModeOfTheFile)
         const std::string bytes = std::string("new for ") + c.saved;
         ASSERT_TRUE(fileio::WriteFileAtomically(dir / c.saved, bytes).ok);
         EXPECT_EQ(dir.Read(c.written), bytes);
-        if (c.mode != fs::perms::none) {
-            EXPECT_EQ(fs::status(dir / c.written).permissions(), c.mode);
-        }
+        if (c.mode != fs::perms::none) { EXPECT_EQ(fs::status(dir / c.written).permissions(), c.mode); }
     }
     EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
     EXPECT_TRUE(fs::is_symlink(dir / "link-to-link.txt"));

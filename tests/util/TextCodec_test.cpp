@@ -34,7 +34,12 @@ TEST(Utf8, StrictDecodingNamesTheFirstBadByte)
 
 TEST(Utf8, LenientDecodingReplacesAndGoesOn)
 {
-    EXPECT_EQ(codec::DecodeUtf8Lenient("a\xFF" "b\xE2\x82" "c"), u"a\xFFFD" u"b\xFFFD" u"c");
+    EXPECT_EQ(codec::DecodeUtf8Lenient("a\xFF"
+                                       "b\xE2\x82"
+                                       "c"),
+              u"a\xFFFD"
+              u"b\xFFFD"
+              u"c");
 }
 
 TEST(Utf8, EncodingWritesLoneSurrogatesAsReplacement)
@@ -108,8 +113,7 @@ std::string NaiveUtf8(std::u16string_view text)
         const bool high = cp >= 0xD800 && cp <= 0xDBFF;
         if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (cp >= 0xD800 && cp <= 0xDFFF)
-            cp = 0xFFFD;
+        else if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -144,17 +148,21 @@ TEST(PlainRuns, BlocksStopWhereTheLoopStops)
             const auto same = [](const auto* a, const auto* b, std::size_t n) { return std::equal(a, a + n, b); };
 
             std::size_t n = codec::detail::WidenPlainBytes<true>(bytes, wide);
-            ASSERT_EQ(n, codec::detail::CopyPlain<true>(bytes, wideByLoop, codec::detail::kByteBlock)) << at << " " << static_cast<int>(stop);
+            ASSERT_EQ(n, codec::detail::CopyPlain<true>(bytes, wideByLoop, codec::detail::kByteBlock))
+                << at << " " << static_cast<int>(stop);
             EXPECT_TRUE(same(wide, wideByLoop, n));
             n = codec::detail::WidenPlainBytes<false>(bytes, wide);
-            ASSERT_EQ(n, codec::detail::CopyPlain<false>(bytes, wideByLoop, codec::detail::kByteBlock)) << at << " " << static_cast<int>(stop);
+            ASSERT_EQ(n, codec::detail::CopyPlain<false>(bytes, wideByLoop, codec::detail::kByteBlock))
+                << at << " " << static_cast<int>(stop);
             EXPECT_TRUE(same(wide, wideByLoop, n));
 
             n = codec::detail::NarrowPlainUnits<true>(units, narrow);
-            ASSERT_EQ(n, codec::detail::CopyPlain<true>(units, narrowByLoop, codec::detail::kUnitBlock)) << at << " " << static_cast<int>(stop);
+            ASSERT_EQ(n, codec::detail::CopyPlain<true>(units, narrowByLoop, codec::detail::kUnitBlock))
+                << at << " " << static_cast<int>(stop);
             EXPECT_TRUE(same(narrow, narrowByLoop, n));
             n = codec::detail::NarrowPlainUnits<false>(units, narrow);
-            ASSERT_EQ(n, codec::detail::CopyPlain<false>(units, narrowByLoop, codec::detail::kUnitBlock)) << at << " " << static_cast<int>(stop);
+            ASSERT_EQ(n, codec::detail::CopyPlain<false>(units, narrowByLoop, codec::detail::kUnitBlock))
+                << at << " " << static_cast<int>(stop);
             EXPECT_TRUE(same(narrow, narrowByLoop, n));
         }
     }
@@ -175,9 +183,9 @@ std::size_t FirstDifference(const Text& a, const Text& b)
 // the pieces a long text is decoded in start and end at every sort of place.
 std::u16string RandomText(std::mt19937& random, std::size_t runs, bool loneSurrogates)
 {
-    const std::u16string_view pieces[] = {u"a",  u"Olá, tudo bem? ", u" ",      u"0123456789", u"\r\n", u"\r",
-                                          u"\n", u"\t",               u"ção",    u"한",          u"보관함에 넣어 둔",
-                                          u"＼", u"\u0800",          u"\uFFFF", u"\U0001F600",  u"\u007F\u0080"};
+    const std::u16string_view pieces[] = {
+        u"a",  u"Olá, tudo bem? ",  u" ",  u"0123456789", u"\r\n",   u"\r",         u"\n",          u"\t", u"ção",
+        u"한", u"보관함에 넣어 둔", u"＼", u"\u0800",     u"\uFFFF", u"\U0001F600", u"\u007F\u0080"};
     std::u16string text;
     for (std::size_t r = 0; r < runs; ++r) {
         const std::size_t kind = random() % (std::size(pieces) + (loneSurrogates ? 1 : 0));
@@ -213,7 +221,8 @@ TEST(Utf8, RandomTextsAgreeWithACharacterByCharacterCodec)
         const std::vector<std::u16string> split = codec::SplitLines(text);
         ASSERT_EQ(lines.size(), split.size()) << round;
         for (std::size_t k = 0; k < lines.size(); ++k)
-            ASSERT_TRUE(std::u16string_view(text).substr(lines[k].offset, lines[k].length) == split[k]) << round << ": line " << k;
+            ASSERT_TRUE(std::u16string_view(text).substr(lines[k].offset, lines[k].length) == split[k])
+                << round << ": line " << k;
 
         // A byte that is never UTF-8, put between two characters, is named.
         std::size_t at = random() % (bytes.size() + 1);

@@ -21,24 +21,19 @@ TEST_P(DecodeCharRefsTest, DecodesUpToTheFirstMalformedReference)
     EXPECT_EQ(DecodeCharRefs(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DecodeCharRefsTest, ::testing::Values(
-    DecodeCase{u"", u""},
-    DecodeCase{u"&#97;&#98;&#99;", u"abc"},
-    DecodeCase{u"x&#97;y&#98;z", u"xaybz"},
-    DecodeCase{u"&#0;", u""},
-    DecodeCase{u"&#0097;", u"a"},
-    DecodeCase{u"&#;", u"&#;"},
-    DecodeCase{u"&#97;&#x62;&#99;", u"a&#x62;&#99;"},
-    DecodeCase{u"a;b&#97;", u"a;b&#97;"},
-    DecodeCase{u"12;x", u"12;x"},
-    DecodeCase{u"&#97", u"&#97"},
-    DecodeCase{u"&#65535;", u"\xFFFF"},
-    // Above one code unit, or beyond 32 bits: malformed, decoding ends there.
-    DecodeCase{u"&#97;&#65536;&#98;", u"a&#65536;&#98;"},
-    DecodeCase{u"&#4294967393;", u"&#4294967393;"},
-    DecodeCase{u"&#99999999999999999999999;x", u"&#99999999999999999999999;x"},
-    DecodeCase{u"&#-5;", u"&#-5;"},
-    DecodeCase{u"&#55357;&#56832;", u"\xD83D\xDE00"}));
+INSTANTIATE_TEST_SUITE_P(Table, DecodeCharRefsTest,
+                         ::testing::Values(DecodeCase{u"", u""}, DecodeCase{u"&#97;&#98;&#99;", u"abc"},
+                                           DecodeCase{u"x&#97;y&#98;z", u"xaybz"}, DecodeCase{u"&#0;", u""},
+                                           DecodeCase{u"&#0097;", u"a"}, DecodeCase{u"&#;", u"&#;"},
+                                           DecodeCase{u"&#97;&#x62;&#99;", u"a&#x62;&#99;"},
+                                           DecodeCase{u"a;b&#97;", u"a;b&#97;"}, DecodeCase{u"12;x", u"12;x"},
+                                           DecodeCase{u"&#97", u"&#97"}, DecodeCase{u"&#65535;", u"\xFFFF"},
+                                           // Above one code unit, or beyond 32 bits: malformed, decoding ends there.
+                                           DecodeCase{u"&#97;&#65536;&#98;", u"a&#65536;&#98;"},
+                                           DecodeCase{u"&#4294967393;", u"&#4294967393;"},
+                                           DecodeCase{u"&#99999999999999999999999;x", u"&#99999999999999999999999;x"},
+                                           DecodeCase{u"&#-5;", u"&#-5;"},
+                                           DecodeCase{u"&#55357;&#56832;", u"\xD83D\xDE00"}));
 
 TEST(EncodeCharRefs, EncodesEveryCodeUnit)
 {
@@ -77,15 +72,12 @@ TEST_P(GetTagValueTest, ReadsTheFirstField)
     EXPECT_EQ(GetTagValue(GetParam().line, u"top"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GetTagValueTest, ::testing::Values(
-    TagCase{u"<top>5</top>", u"5"},
-    TagCase{u"<top></top>", u""},
-    TagCase{u"<top>5", u""},
-    TagCase{u"</top><top>5", u""},
-    TagCase{u"<top>1</top><top>2</top>", u"1"},
-    TagCase{u"<TOP>5</TOP>", u""},
-    TagCase{u"x <left>1</left> <top> -3 </top> y", u" -3 "},
-    TagCase{u"<top></top", u""}));
+INSTANTIATE_TEST_SUITE_P(Table, GetTagValueTest,
+                         ::testing::Values(TagCase{u"<top>5</top>", u"5"}, TagCase{u"<top></top>", u""},
+                                           TagCase{u"<top>5", u""}, TagCase{u"</top><top>5", u""},
+                                           TagCase{u"<top>1</top><top>2</top>", u"1"}, TagCase{u"<TOP>5</TOP>", u""},
+                                           TagCase{u"x <left>1</left> <top> -3 </top> y", u" -3 "},
+                                           TagCase{u"<top></top", u""}));
 
 TEST(MakeTag, EscapesNothing)
 {

@@ -73,8 +73,8 @@ TEST_F(OpenWithShellWin32, NoParameterTextMeansNoArgument)
 
 TEST_F(OpenWithShellWin32, QuotesAndBackslashesSurviveTheCommandLine)
 {
-    for (const std::u16string argument : {u"plain", u"C:\\folder with space\\", u"say \"hi\" twice", u"a\\\"b c",
-                                          u"tab\there", u"C:\\a\\b.txt"}) {
+    for (const std::u16string argument :
+         {u"plain", u"C:\\folder with space\\", u"say \"hi\" twice", u"a\\\"b c", u"tab\there", u"C:\\a\\b.txt"}) {
         SCOPED_TRACE(codec::EncodeUtf8(argument));
         platform::OpenWithShell(probe_, argument);
         const std::vector<std::u16string> lines = ProbeLines();

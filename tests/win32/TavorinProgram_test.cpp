@@ -56,8 +56,9 @@ public:
     {
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
-        dir_ = fs::path(temp) / (L"tavorin-program-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                 std::to_wstring(GetTickCount64()));
+        dir_ =
+            fs::path(temp)
+            / (L"tavorin-program-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64()));
         fs::copy(UnpackedProgram(), dir_, fs::copy_options::recursive);
     }
     ~ProgramFolder()
@@ -202,10 +203,22 @@ void Type(const char* text)
 // Where the window's parts are, in client pixels: the accent bar's buttons are
 // 26 pixels square, 1 apart, 3 from its edges; the storage box is 137 wide
 // along the right edge with its list 59 from the top.
-POINT AccentBarLetter(HWND window, int row) { return OnScreen(window, 16, 3 + 27 * row + 13); }
-POINT AccentBarBlank(HWND window) { return OnScreen(window, 35, 3 + 27 * 13 + 8); }
-POINT FirstStorageBoxItem(HWND window) { return OnScreen(window, ClientWidth(window) - 137 + 40, 59 + 9); }
-POINT Editor(HWND window) { return OnScreen(window, 450, 300); }
+POINT AccentBarLetter(HWND window, int row)
+{
+    return OnScreen(window, 16, 3 + 27 * row + 13);
+}
+POINT AccentBarBlank(HWND window)
+{
+    return OnScreen(window, 35, 3 + 27 * 13 + 8);
+}
+POINT FirstStorageBoxItem(HWND window)
+{
+    return OnScreen(window, ClientWidth(window) - 137 + 40, 59 + 9);
+}
+POINT Editor(HWND window)
+{
+    return OnScreen(window, 450, 300);
+}
 
 constexpr int kRowOfAAcute = 1;  // á, below à
 // The main menu's items before "외부 프로그램으로 바로 넣기", separators left out.

@@ -42,8 +42,8 @@ TEST_F(TitleSearchWin32, OnlyTheFirst254UnitsOfATitleAreSearched)
 {
     const std::u16string filler(248, u'~');
     TestWindow inside(filler + u"q7need" + u"le");  // "q7need" ends at unit 254
-    TestWindow edge(filler + u"~q7hay");          // "q7hay" ends at unit 254 too
-    TestWindow cut(filler + u"~~~q7pin");         // "q7pin" ends at unit 256
+    TestWindow edge(filler + u"~q7hay");            // "q7hay" ends at unit 254 too
+    TestWindow cut(filler + u"~~~q7pin");           // "q7pin" ends at unit 256
     EXPECT_EQ(Find(u"Q7NEED"), inside.handle());
     EXPECT_EQ(Find(u"Q7NEEDLE"), kNoWindow);
     EXPECT_EQ(Find(u"q7hay"), edge.handle());

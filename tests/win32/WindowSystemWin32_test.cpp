@@ -108,9 +108,7 @@ TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
     // Windows routes keystrokes made after the call to the new foreground
     // window at once; under Wine delivery waits for the focus to move.
     windows_->BringToFront(target);
-    if (windows_->ActivatesAsynchronously()) {
-        EXPECT_TRUE(WaitForFocus(*windows_, target));
-    }
+    if (windows_->ActivatesAsynchronously()) { EXPECT_TRUE(WaitForFocus(*windows_, target)); }
     windows_->SendCtrlV();
     EXPECT_EQ(WaitForEditorText(reinterpret_cast<HWND>(target), text), text);
     EXPECT_TRUE(windows_->HasFocus(target));

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "util/TextCodec.h"
 #include "platform/Shell.h"
+#include "util/TextCodec.h"
 
 int main()
 {

@@ -13,10 +13,10 @@
 
 #include <cstdio>
 
-#include "platform/WindowSystem.h"
 #include "platform/LegacyDecoders.h"
-#include "platform/SystemWindowSystem.h"
 #include "platform/Shell.h"
+#include "platform/SystemWindowSystem.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ public:
 
     QString OpenFileName(const QString& filter) override
     {
-        return Remembered(QFileDialog::getOpenFileName(parent, QString(), lastFolder_, filter, nullptr,
-                                                       QFileDialog::ReadOnly));
+        return Remembered(
+            QFileDialog::getOpenFileName(parent, QString(), lastFolder_, filter, nullptr, QFileDialog::ReadOnly));
     }
     QString SaveFileName(const QString& filter) override
     {
@@ -137,8 +137,7 @@ QtServices::QtServices()
     , services_(std::make_unique<Services>(Services{impl_->messages, impl_->inputBox, impl_->fileDialogs,
                                                     impl_->clipboard, impl_->screen, impl_->shell,
                                                     *impl_->legacyDecoder, *impl_->windowSystem}))
-{
-}
+{}
 
 QtServices::~QtServices() = default;
 

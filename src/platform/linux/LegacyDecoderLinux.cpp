@@ -33,7 +33,7 @@ std::optional<std::u16string> DecodeWithIconv(const char* charset, std::string_v
 bool DetectorSaysKorean(std::string_view bytes)
 {
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(uchardet_new(),
-                                                                                           uchardet_delete);
+                                                                                            uchardet_delete);
     if (!detector || uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0) return false;
     uchardet_data_end(detector.get());
     const char* charset = uchardet_get_charset(detector.get());
@@ -48,9 +48,26 @@ bool DetectorSaysKorean(std::string_view bytes)
 bool IsUsualWesternSymbol(unsigned char byte)
 {
     switch (byte) {
-    case 0x80: case 0x82: case 0x84: case 0x85: case 0x91: case 0x92: case 0x93: case 0x94: case 0x95:
-    case 0x96: case 0x97: case 0xA0: case 0xA7: case 0xAA: case 0xAB: case 0xB0: case 0xB4: case 0xB7:
-    case 0xBA: case 0xBB:
+    case 0x80:
+    case 0x82:
+    case 0x84:
+    case 0x85:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x95:
+    case 0x96:
+    case 0x97:
+    case 0xA0:
+    case 0xA7:
+    case 0xAA:
+    case 0xAB:
+    case 0xB0:
+    case 0xB4:
+    case 0xB7:
+    case 0xBA:
+    case 0xBB:
         return true;
     default:
         return false;

@@ -65,8 +65,8 @@ bool SpawnDetached(const std::vector<std::string>& argv)
 // The desktop's text editor, the counterpart of Notepad.
 std::string TextEditor()
 {
-    static const char* const kEditors[] = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
-                                           "pluma", "xed", "featherpad", "leafpad", "geany"};
+    static const char* const kEditors[] = {"gnome-text-editor", "gedit",   "kate", "kwrite", "mousepad", "pluma", "xed",
+                                           "featherpad",        "leafpad", "geany"};
     for (const char* editor : kEditors) {
         if (IsExecutableOnPath(editor)) return editor;
     }
@@ -131,7 +131,7 @@ bool OpenWithShell(const std::u16string& target, const std::u16string& parameter
     }
     const std::string utf8Target = codec::EncodeUtf8(target);
     const bool looksLikeProgram = utf8Target.find("://") == std::string::npos
-        && utf8Target.find('/') == std::string::npos && IsExecutableOnPath(utf8Target);
+                                  && utf8Target.find('/') == std::string::npos && IsExecutableOnPath(utf8Target);
     if (looksLikeProgram) {
         return parameters.empty() ? SpawnDetached({utf8Target})
                                   : SpawnDetached({utf8Target, codec::EncodeUtf8(parameters)});

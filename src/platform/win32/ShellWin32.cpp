@@ -95,8 +95,9 @@ bool OpenWithShell(const std::u16string& target, const std::u16string& parameter
     if (target.empty()) return false;
     const std::u16string arguments = parameters.empty() ? std::u16string() : QuotedArgument(parameters);
     // Values above 32 mean the program or the file's handler was started.
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", W(target), arguments.empty() ? nullptr : W(arguments), nullptr, SW_SHOWNORMAL))
-        > 32;
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", W(target),
+                                                   arguments.empty() ? nullptr : W(arguments), nullptr, SW_SHOWNORMAL))
+           > 32;
 }
 
 }  // namespace platform

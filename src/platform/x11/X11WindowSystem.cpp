@@ -46,8 +46,13 @@ public:
         }
         g_quietDisplays.push_back(display_);
 
-        const char* names[] = {"_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK",
-                               "_NET_SUPPORTED", "_NET_WM_NAME", "UTF8_STRING", "WM_STATE"};
+        const char* names[] = {"_NET_CLIENT_LIST_STACKING",
+                               "_NET_ACTIVE_WINDOW",
+                               "_NET_SUPPORTING_WM_CHECK",
+                               "_NET_SUPPORTED",
+                               "_NET_WM_NAME",
+                               "UTF8_STRING",
+                               "WM_STATE"};
         Atom atoms[std::size(names)];
         XInternAtoms(display_, const_cast<char**>(names), static_cast<int>(std::size(names)), False, atoms);
         clientListStacking_ = atoms[0];
@@ -78,7 +83,8 @@ public:
         for (Window window : ClientWindows()) {
             XClassHint hint{};
             if (!XGetClassHint(display_, window, &hint)) continue;
-            const bool match = (hint.res_name && text::AsciiUpper(codec::DecodeUtf8Lenient(hint.res_name)) == wanted)
+            const bool match =
+                (hint.res_name && text::AsciiUpper(codec::DecodeUtf8Lenient(hint.res_name)) == wanted)
                 || (hint.res_class && text::AsciiUpper(codec::DecodeUtf8Lenient(hint.res_class)) == wanted);
             if (hint.res_name) XFree(hint.res_name);
             if (hint.res_class) XFree(hint.res_class);
@@ -162,8 +168,8 @@ private:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display_, window, property, 0, 1 << 16, False, type, &actualType,
-                                              &format, &count, &after, &data);
+        const int status = XGetWindowProperty(display_, window, property, 0, 1 << 16, False, type, &actualType, &format,
+                                              &count, &after, &data);
         std::optional<std::string> value;
         if (status == Success && actualType == type && format == 8 && data) {
             value = std::string(reinterpret_cast<const char*>(data), count);
@@ -179,8 +185,9 @@ private:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         std::vector<Window> list;
-        if (XGetWindowProperty(display_, window, property, 0, 1 << 16, False, XA_WINDOW, &actualType, &format,
-                               &count, &after, &data) == Success
+        if (XGetWindowProperty(display_, window, property, 0, 1 << 16, False, XA_WINDOW, &actualType, &format, &count,
+                               &after, &data)
+                == Success
             && actualType == XA_WINDOW && format == 32 && data) {
             // Format 32 arrives as longs whatever the size of a long.
             const auto* ids = reinterpret_cast<const unsigned long*>(data);
@@ -253,7 +260,8 @@ private:
         unsigned char* data = nullptr;
         bool supported = false;
         if (XGetWindowProperty(display_, root_, supported_, 0, 1 << 16, False, XA_ATOM, &actualType, &format, &count,
-                               &after, &data) == Success
+                               &after, &data)
+                == Success
             && actualType == XA_ATOM && format == 32 && data) {
             const auto* atoms = reinterpret_cast<const unsigned long*>(data);
             supported = std::find(atoms, atoms + count, activeWindow_) != atoms + count;
@@ -305,7 +313,8 @@ private:
         if (property.encoding == XA_STRING) {
             name = FromLatin1(property.value, property.nitems);
         } else if (property.encoding == utf8String_) {
-            name = codec::DecodeUtf8Lenient(std::string(reinterpret_cast<const char*>(property.value), property.nitems));
+            name =
+                codec::DecodeUtf8Lenient(std::string(reinterpret_cast<const char*>(property.value), property.nitems));
         } else {
             char** list = nullptr;
             int count = 0;

@@ -16,11 +16,11 @@
 #include "app/MainMenu.h"
 #include "app/TfrmTavorin.h"
 #include "common/seams/QtServices.h"
-#include "directinput/TargetAppDelivery.h"
-#include "platform/NoWindowSystem.h"
 #include "directinput/DirectInputController.h"
+#include "directinput/TargetAppDelivery.h"
 #include "directinput/desktop/TargetProcess.h"
 #include "hangul/PronunciationListView.h"
+#include "platform/NoWindowSystem.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 
@@ -45,7 +45,9 @@ protected:
     TfrmTavorin& Start(const char* appList)
     {
         dir.Write("tavorin_apps.ini", appList);
-        dir.Write("tavorin_memo.ini", "\xEF\xBB\xBF" "Bom dia!\r\nAté logo (안녕)\r\n");
+        dir.Write("tavorin_memo.ini",
+                  "\xEF\xBB\xBF"
+                  "Bom dia!\r\nAté logo (안녕)\r\n");
         dir.Write("tavorin_pronunciation.ini", "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\r\n");
         window = std::make_unique<TfrmTavorin>(services, QString::fromStdString(dir.path().string()));
         window->show();
@@ -79,8 +81,8 @@ protected:
 
     QtServices real;
     FakeServices fakes;
-    Services services{fakes.messages, fakes.inputBox, fakes.fileDialogs, real.services().clipboard,
-                      real.services().screen, fakes.shell, *fakes.legacyDecoder, real.services().windowSystem};
+    Services services{fakes.messages,         fakes.inputBox, fakes.fileDialogs,    real.services().clipboard,
+                      real.services().screen, fakes.shell,    *fakes.legacyDecoder, real.services().windowSystem};
     TempDir dir;
     TargetProcess target{kTargetClass, QStringLiteral("Tavorin test target one")};
     TargetProcess decoy{QStringLiteral("TavorinDecoy"), QStringLiteral("Decoy window")};

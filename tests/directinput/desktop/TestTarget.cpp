@@ -38,9 +38,8 @@ int main(int argc, char* argv[])
     QPlainTextEdit field;
     field.setWindowTitle(QString::fromUtf8(argv[2]));
     field.resize(400, 200);
-    QObject::connect(&field, &QPlainTextEdit::textChanged, [&] {
-        Say("TEXT " + QUrl::toPercentEncoding(field.toPlainText()));
-    });
+    QObject::connect(&field, &QPlainTextEdit::textChanged,
+                     [&] { Say("TEXT " + QUrl::toPercentEncoding(field.toPlainText())); });
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

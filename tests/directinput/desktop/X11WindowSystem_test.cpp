@@ -15,10 +15,10 @@
 #include "util/Clipboard.h"
 
 // Last: Xlib's macros clash with everything else.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -231,8 +231,8 @@ protected:
             int format = 0;
             unsigned long count = 0, after = 0;
             unsigned char* data = nullptr;
-            XGetWindowProperty(client.display(), window, wmState, 0, 2, False, AnyPropertyType, &type, &format,
-                               &count, &after, &data);
+            XGetWindowProperty(client.display(), window, wmState, 0, 2, False, AnyPropertyType, &type, &format, &count,
+                               &after, &data);
             if (data) XFree(data);
             if (type != 0) return true;
             usleep(10000);
