@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
+echo "== format"
+scripts/check-format.sh
+
 # One X server with a light window manager for the tests that need a real desktop.
 source scripts/xsession.sh
 start_x_session

@@ -58,6 +58,9 @@ FontControls::FontControls(TextAreas areas, QWidget* parent) : QWidget(parent), 
     connect(cbFonts_, &QComboBox::currentIndexChanged, this, &FontControls::cbFontsChange);
     connect(upDown1_, &QSpinBox::valueChanged, this, &FontControls::edFontSizeChange);
     connect(ckbFontBold_, &QCheckBox::toggled, this, &FontControls::ckbFontBoldClick);
+    connect(cbFonts_, &QComboBox::currentIndexChanged, this, &FontControls::Changed);
+    connect(upDown1_, &QSpinBox::valueChanged, this, &FontControls::Changed);
+    connect(ckbFontBold_, &QCheckBox::toggled, this, &FontControls::Changed);
 }
 
 void FontControls::Restore(const StoredSettings& stored)

@@ -29,6 +29,10 @@ public:
     int FontSize() const;
     bool Bold() const;
 
+signals:
+    // A choice changed, so the settings differ from the stored ones.
+    void Changed();
+
 public slots:
     void cbFontsChange();
     void edFontSizeChange();

@@ -11,12 +11,14 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AboutCommand.h"
 #include "app/AccentBarOnlyMode.h"
 #include "app/ClippingBox.h"
 #include "app/EnlargedEditor.h"
+#include "app/FirstStart.h"
 #include "app/FontControls.h"
 #include "app/MainMenu.h"
 #include "app/MakerLabel.h"
@@ -27,6 +29,7 @@
 #include "app/Transparency.h"
 #include "app/WindowPlacement.h"
 #include "common/DataFile.h"
+#include "common/EditorText.h"
 #include "common/MainWindowFacts.h"
 #include "common/seams/Services.h"
 #include "directinput/DirectInputController.h"
@@ -37,10 +40,12 @@
 #include "portuguese/EditorMenu.h"
 #include "portuguese/EditorPage.h"
 #include "portuguese/MultiColumnMenu.h"
+#include "portuguese/PortugueseEditor.h"
 #include "snippets/PalettePage.h"
 #include "snippets/StorageBox.h"
 #include "util/DataFileLimits.h"
 #include "util/DataFileText.h"
+#include "util/FileIo.h"
 #include "util/TextCodec.h"
 
 namespace {
@@ -86,6 +91,31 @@ TfrmTavorin::TfrmTavorin(Services& services, const QString& appDir, QWidget* par
     aboutCommand_ = new AboutCommand(about_, services_.screen, this);
     WireCommands();
     WireDirectInput();
+    WireAutosave();
+}
+
+void TfrmTavorin::WireAutosave()
+{
+    autosave_ = new QTimer(this);
+    autosave_->setSingleShot(true);
+    autosave_->setInterval(kAutosaveDelayMs);
+    connect(autosave_, &QTimer::timeout, this, &TfrmTavorin::SaveDataFiles);
+    connect(panelRight_, &StorageBox::Changed, this, &TfrmTavorin::ScheduleSave);
+    connect(pronunciationPage_, &PronunciationPage::Changed, this, &TfrmTavorin::ScheduleSave);
+    connect(fontControls_, &FontControls::Changed, this, &TfrmTavorin::ScheduleSave);
+    connect(pmMain_->Parts().pmShowOnlyLeftAcentos, &QAction::toggled, this, &TfrmTavorin::ScheduleSave);
+}
+
+// Loading and the first showing change nothing that needs saving.
+void TfrmTavorin::ScheduleSave()
+{
+    if (activated_ && !ending_) autosave_->start();
+}
+
+void TfrmTavorin::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    ScheduleSave();
 }
 
 TfrmTavorin::~TfrmTavorin() = default;
@@ -151,6 +181,8 @@ void TfrmTavorin::BuildWindow()
     connect(delivery_, &TargetAppDelivery::StatusText, this, [this](const QString& text) {
         statusBar_->SetPanelText(1, text.isEmpty() ? PageCommands::Hint(pageControl_->currentIndex()) : text);
     });
+    connect(editorPage_->Editor(), &PortugueseEditor::TypingRefused, this,
+            [this](const QString& why) { statusBar_->SetPanelText(1, why); });
     panelLeft_->UseCapitalMode(editorPage_->Capitals());
 
     pmMain_ = new MainMenu(this);
@@ -236,7 +268,7 @@ void TfrmTavorin::WireDirectInput()
     directInput_->setObjectName(QStringLiteral("DirectInput"));
     EditorMenu* editorMenu = editorPage_->PopupMenuEditor();
     QAction* editorItem = editorMenu->Parts().pmPasteToOtherAppEditor;
-    directInput_->SetEditor({[this] { return editorPage_->Memo1()->toPlainText(); }, editorItem});
+    directInput_->SetEditor({[this] { return EditorText(*editorPage_->Memo1()); }, editorItem});
     connect(editorItem, &QAction::triggered, directInput_, &DirectInputController::pmPasteToOtherAppEditorClick);
     connect(editorMenu, &MultiColumnMenu::aboutToShow, directInput_, &DirectInputController::PopupMenuEditorPopup);
 
@@ -284,6 +316,10 @@ void TfrmTavorin::FormCreate(const QString& appDir)
     pronunciationPage_->SetDirectInputControlsVisible(false);
     statusBar_->SetPanelText(2, QString());
 
+    CreateDataFilesOnFirstStart({fileio::PathFromUtf16(state_.SettingsPath.toStdU16String()),
+                                 fileio::PathFromUtf16(state_.PronunciationPath.toStdU16String()),
+                                 fileio::PathFromUtf16(state_.MemoPath.toStdU16String())});
+
     hide();
     placement_->MoveTo(-2100, y());
     LoadSettings();
@@ -330,6 +366,13 @@ void TfrmTavorin::closeEvent(QCloseEvent* event)
 
 void TfrmTavorin::FormClose()
 {
+    SaveDataFiles();
+}
+
+// Each file is written only when its bytes differ from what it holds.
+void TfrmTavorin::SaveDataFiles()
+{
+    autosave_->stop();
     SaveSettings();
     pronunciationPage_->SavePronunciationList();
     panelRight_->SaveStorageBox();
@@ -340,6 +383,7 @@ void TfrmTavorin::N100Click()
     pronunciationPage_->SavePronunciationList();
     SaveSettings();
     panelRight_->SaveStorageBox();
+    autosave_->stop();
     ending_ = true;
     // exit() rather than quit(): quit() would close the windows and save again.
     QCoreApplication::exit(0);

@@ -12,6 +12,7 @@ class AccentBar;
 class AccentBarOnlyMode;
 class ClippingBox;
 class DataFile;
+class QTimer;
 class DirectInputController;
 class DirectInputPage;
 class EditorPage;
@@ -42,6 +43,10 @@ public:
     TfrmTavorin(Services& services, const QString& appDir, QWidget* parent = nullptr);
     ~TfrmTavorin() override;
 
+    // How long after a change of what the data files keep they are saved, so
+    // that a crash or a dying display loses at most that much.
+    static constexpr int kAutosaveDelayMs = 1000;
+
     TavorinState& State() { return state_; }
     TfrmSobreTavorin* frmSobreTavorin() const { return about_; }
 
@@ -53,10 +58,14 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void FormCreate(const QString& appDir);
     void FormClose();
+    void SaveDataFiles();
+    void ScheduleSave();
+    void WireAutosave();
     void BuildWindow();
     void ComposeCommands();
     void WireCommands();
@@ -96,6 +105,8 @@ private:
     PageCommands* pageCommands_ = nullptr;
     AboutCommand* aboutCommand_ = nullptr;
     OutsideLinks* links_ = nullptr;
+
+    QTimer* autosave_ = nullptr;
 
     bool activated_ = false;
     bool ending_ = false;

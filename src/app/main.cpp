@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/DataFolder.h"
+#include "app/KoreanTranslations.h"
 #include "app/TfrmTavorin.h"
 #include "common/Logging.h"
 #include "common/seams/QtServices.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
     RoutePlatformDiagnostics();
+    InstallKoreanTranslations(app);
 
     QtServices services;
     // Watched before the window exists: creating it may already show a message

@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "util/FileIo.h"
 
 class MessageService;
 
@@ -28,7 +31,14 @@ public:
     // and the file counts as failed, like one that could not be read.
     void ReportUnreadable(const QString& reason);
     // Atomic; false (and the user told) when the file could not be written.
+    // Bytes the file already holds are not written again. When someone else
+    // changed the file since this run read or wrote it, it is kept and the
+    // bytes go beside it (see WriteBeside), where later writes follow them.
     bool Write(std::string_view bytes);
+    // For a file whose load failed: writes `bytes` into "<name> (n).<ext>"
+    // beside it, n the first free number, tells the user where, and makes
+    // that file the one later writes go to.
+    bool WriteBeside(std::string_view bytes);
 
     const QString& Path() const { return path_; }
     bool LoadFailed() const { return loadFailed_; }
@@ -36,9 +46,24 @@ public:
     void ClearLoadFailure() { loadFailed_ = false; }
 
 private:
+    // The file as this run last read or wrote it.
+    struct Known {
+        fileio::FileStamp stamp;
+        std::size_t hash = 0;
+    };
+
+    bool ChangedElsewhere() const;
+    QString FreePathBeside() const;
+    bool WriteAt(const QString& path, std::string_view bytes);
+    void Remember(std::string_view bytes);
+
     MessageService& messages_;
     QString path_;
+    // Where writes go: the file itself, or the one beside it that took this
+    // run's data after a failed read or a change made elsewhere.
+    QString target_;
     QString description_;
     std::uintmax_t maxBytes_;
     bool loadFailed_ = false;
+    std::optional<Known> known_;
 };

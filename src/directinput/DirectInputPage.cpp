@@ -1,5 +1,6 @@
 #include "directinput/DirectInputPage.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -150,5 +151,8 @@ void DirectInputPage::sbtnReloadApplicationListClick()
 void DirectInputPage::sbtnEditApplicationListClick()
 {
     // Not waited for, and the list is not reloaded afterwards: the user reloads it.
-    services_.shell.Open(QStringLiteral("notepad"), state_.AppsPath);
+    if (!services_.shell.Open(QStringLiteral("notepad"), state_.AppsPath))
+        services_.messages.Information(
+            QStringLiteral("어플리케이션 목록 파일을 열 텍스트 편집기를 찾지 못했습니다.\r%1")
+                .arg(QDir::toNativeSeparators(state_.AppsPath)));
 }

@@ -4,6 +4,8 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 
+#include "hangul/OneLineValidator.h"
+
 namespace {
 
 // How long a dropped composition may take to come back from the input method.
@@ -11,7 +13,10 @@ constexpr qint64 kDroppedCommitWindowMs = 300;
 
 }  // namespace
 
-KoreanLineEdit::KoreanLineEdit(QWidget* parent) : QLineEdit(parent) {}
+KoreanLineEdit::KoreanLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new OneLineValidator(this));
+}
 
 QString KoreanLineEdit::ShownText() const
 {

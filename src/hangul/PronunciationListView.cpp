@@ -90,6 +90,8 @@ std::optional<hangul::PronunciationPair> PronunciationListView::SelectedPair() c
 void PronunciationListView::RemoveSelected()
 {
     delete SelectedItem();
+    // No row is selected afterwards, so a second removal needs a new choice.
+    clearSelection();
 }
 
 void PronunciationListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/DataFile.h"
+#include "common/ModelChanges.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
 #include "hangul/KoreanLineEdit.h"
@@ -21,6 +22,7 @@ PronunciationPage::PronunciationPage(PageContext context, QWidget* parent) : QWi
 {
     setObjectName(QStringLiteral("TabSheet2"));
     list_ = new PronunciationListView(this);
+    WatchModelChanges(list_->model(), this, &PronunciationPage::Changed);
     panel_ = new TranscriptionPanel(context_.services.clipboard, this);
     pmListPronuncias_ = new PronunciationListMenu(this);
 
@@ -101,9 +103,14 @@ void PronunciationPage::LoadPronunciationList()
 
 void PronunciationPage::SavePronunciationList()
 {
-    // A file that could not be read keeps what it holds.
-    if (File().LoadFailed()) return;
-    File().Write(hangul::PronunciationFileBytes(list_->Pairs()));
+    const std::string bytes = hangul::PronunciationFileBytes(list_->Pairs());
+    if (!File().LoadFailed()) {
+        File().Write(bytes);
+        return;
+    }
+    // The file that could not be read keeps what it holds; pairs added this
+    // run go into a new file beside it.
+    if (!list_->Pairs().empty()) File().WriteBeside(bytes);
 }
 
 bool PronunciationPage::eventFilter(QObject* watched, QEvent* event)

@@ -36,6 +36,8 @@ public:
 signals:
     // The list menu is about to open.
     void pmListPronunciasPopup();
+    // The saved pairs changed.
+    void Changed();
     // A double click on the list, with or without a selected item.
     void ListViewPronunciationDblClick();
 

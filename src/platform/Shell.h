@@ -12,8 +12,9 @@ std::u16string GetFileVersionText();
 std::u16string GetVersionText();
 // The running program's folder, without a trailing separator.
 std::u16string GetAppDir();
-// Opens a file, a program or a web address as the desktop would; failures are
-// not reported to the user.
-void OpenWithShell(const std::u16string& target, const std::u16string& parameters = {});
+// Opens a file, a program or a web address as the desktop would. False when
+// nothing could be started to open it; what the started program then does is
+// not waited for.
+bool OpenWithShell(const std::u16string& target, const std::u16string& parameters = {});
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "common/EditorText.h"
 #include "common/seams/MessageService.h"
 #include "portuguese/MultiColumnMenu.h"
 #include "util/Clipboard.h"
@@ -96,9 +97,7 @@ void PortugueseEditor::WholeTextInto(std::u16string& text) const
 
 QString PortugueseEditor::WholeQText() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    return EditorText(*this);
 }
 
 bool PortugueseEditor::LoadText(const QString& text)
@@ -113,7 +112,8 @@ bool PortugueseEditor::LoadText(const QString& text)
 bool PortugueseEditor::InsertAtCaret(const QString& s)
 {
     const QString text = WithLfBreaks(s);
-    if (maxLength_ > 0 && TextLength() + LimitLength(text) > maxLength_) {
+    // Nothing to insert (a clipboard without text) fits whatever the length.
+    if (!text.isEmpty() && maxLength_ > 0 && TextLength() + LimitLength(text) > maxLength_) {
         RefuseTooLong();
         return false;
     }
@@ -174,10 +174,13 @@ void PortugueseEditor::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     const bool enter = IsEnter(event);
     const bool inserts = enter || (!typed.isEmpty() && typed.at(0).isPrint());
-    if (inserts && !isReadOnly() && !Fits(enter ? 2 : static_cast<int>(typed.size()))) {
-        QApplication::beep();
-        event->accept();
-        return;
+    if (inserts && !isReadOnly()) {
+        if (!Fits(enter ? 2 : static_cast<int>(typed.size()))) {
+            RefuseTyping();
+            event->accept();
+            return;
+        }
+        toldRefusal_ = false;
     }
     if (enter && (event->modifiers() & Qt::ShiftModifier)) {
         // A line break is always a paragraph break, never a soft line separator.
@@ -193,7 +196,7 @@ void PortugueseEditor::keyPressEvent(QKeyEvent* event)
 void PortugueseEditor::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty() && !Fits(LimitLength(event->commitString()))) {
-        QApplication::beep();
+        RefuseTyping();
         QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&withoutCommit);
         return;
@@ -236,4 +239,14 @@ void PortugueseEditor::RefuseTooLong()
 {
     messages_.Information(
         QStringLiteral("편집창에는 %1자까지만 넣을 수 있습니다. 넣으려던 내용은 넣지 않았습니다.").arg(maxLength_));
+}
+
+void PortugueseEditor::RefuseTyping()
+{
+    QApplication::beep();
+    if (toldRefusal_) return;
+    toldRefusal_ = true;
+    emit TypingRefused(
+        QStringLiteral("편집창에는 %1자까지만 넣을 수 있어 입력하지 않았습니다. 내용을 줄이면 다시 입력할 수 있습니다.")
+            .arg(maxLength_));
 }

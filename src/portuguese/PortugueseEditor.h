@@ -57,6 +57,9 @@ signals:
     // Ctrl+Z (or the platform's redo keys, with `redo`): the owner decides
     // how far to go back, since a composition follows the change it composes.
     void UndoRequested(bool redo);
+    // Typing was refused for the length limit: the first refusal after text
+    // was last accepted says why, for the status bar; later ones only beep.
+    void TypingRefused(const QString& why);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,9 +72,11 @@ private:
     void CopySelection(bool cut);
     void PasteReplacingSelection(const QString& text);
     void RefuseTooLong();
+    void RefuseTyping();
 
     Clipboard& clipboard_;
     MessageService& messages_;
     MultiColumnMenu* shortcutMenu_ = nullptr;
     int maxLength_ = kMaxTypedLength;
+    bool toldRefusal_ = false;
 };

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QListView>
 #include <QMenu>
@@ -13,6 +12,8 @@
 #include <QToolButton>
 
 #include "common/DataFile.h"
+#include "common/EditorText.h"
+#include "common/ModelChanges.h"
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
 #include "snippets/StorageBoxFile.h"
@@ -82,6 +83,7 @@ StorageBox::StorageBox(PageContext context, QWidget* parent) : QFrame(parent), c
     listBoxMemo_ = new QListView(this);
     listBoxMemo_->setObjectName(QStringLiteral("ListBoxMemo"));
     listBoxMemo_->setModel(model_);
+    WatchModelChanges(model_, this, &StorageBox::Changed);
     listBoxMemo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listBoxMemo_->setSelectionMode(QAbstractItemView::SingleSelection);
     listBoxMemo_->setUniformItemSizes(true);
@@ -231,17 +233,25 @@ void StorageBox::pmReopenMemoClick()
 
 void StorageBox::N68Click()
 {
-    context_.services.shell.Open(kNotepad, context_.state.MemoPath);
+    if (!context_.services.shell.Open(kNotepad, context_.state.MemoPath))
+        context_.services.messages.Information(QStringLiteral("보관함 파일을 열 텍스트 편집기를 찾지 못했습니다.\r%1")
+                                                   .arg(QDir::toNativeSeparators(context_.state.MemoPath)));
 }
 
 void StorageBox::N120Click()
 {
-    context_.services.shell.Open(kNotepad);
+    OpenNewMemo();
 }
 
 void StorageBox::N121Click()
 {
-    context_.services.shell.Open(kNotepad);
+    OpenNewMemo();
+}
+
+void StorageBox::OpenNewMemo()
+{
+    if (!context_.services.shell.Open(kNotepad))
+        context_.services.messages.Information(QStringLiteral("새 메모를 쓸 텍스트 편집기를 찾지 못했습니다."));
 }
 
 void StorageBox::N118Click()
@@ -261,7 +271,7 @@ void StorageBox::N129Click()
 {
     if (!editor_) return;
     editor_->selectAll();
-    const QString whole = editor_->toPlainText();
+    const QString whole = EditorText(*editor_);
     if (IsBlank(whole)) {
         context_.services.messages.Information(QStringLiteral("내용이 없습니다!"));
         return;
@@ -325,22 +335,5 @@ void StorageBox::SaveStorageBox()
     }
     // The stored file could not be read this run: it stays as it is, and what
     // the box holds now goes into a new file beside it.
-    if (!items.empty()) SaveBeside(bytes);
-}
-
-void StorageBox::SaveBeside(const std::string& bytes)
-{
-    const QFileInfo stored(context_.state.MemoPath);
-    QString path;
-    for (int n = 1;; ++n) {
-        path = stored.dir().filePath(
-            QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
-        if (!QFileInfo::exists(path)) break;
-    }
-    DataFile beside(context_.services.messages, path, QStringLiteral("보관함"), datafile::kMaxStorageBoxBytes);
-    if (!beside.Write(bytes)) return;
-    context_.services.messages.Information(
-        QStringLiteral(
-            "보관함 파일을 읽지 못해 그대로 두었습니다. 지금 보관함에 있는 항목은 다음 파일에 저장했습니다.\r")
-        + QDir::toNativeSeparators(path));
+    if (!items.empty()) file.WriteBeside(bytes);
 }

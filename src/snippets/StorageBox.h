@@ -47,6 +47,8 @@ public:
 signals:
     // The menu is about to open.
     void pmMemoPopup();
+    // The items changed.
+    void Changed();
 
 public slots:
     void LoadStorageBox();
@@ -75,7 +77,7 @@ private:
     void BuildMenu();
     DataFile& MemoFile();
     int SelectedRow() const;
-    void SaveBeside(const std::string& bytes);
+    void OpenNewMemo();
 
     PageContext context_;
     QToolButton* speedButton24_ = nullptr;

@@ -51,4 +51,16 @@ fs::path PathFromUtf16(const std::u16string& path)
     return fs::path(path);
 }
 
+FileStamp StampOf(const fs::path& path)
+{
+    std::error_code ec;
+    FileStamp stamp;
+    stamp.size = fs::file_size(path, ec);
+    if (ec) return {};
+    stamp.time = fs::last_write_time(path, ec);
+    if (ec) return {};
+    stamp.exists = true;
+    return stamp;
+}
+
 }  // namespace fileio

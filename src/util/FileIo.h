@@ -53,4 +53,17 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target);
 
 std::filesystem::path PathFromUtf16(const std::u16string& path);
 
+// What a file looks like from outside, to notice that someone else changed
+// it: whether it exists, its size and its modification time.
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Follows links; a file that cannot be looked at counts as missing.
+FileStamp StampOf(const std::filesystem::path& path);
+
 }  // namespace fileio

@@ -61,4 +61,31 @@ std::u16string FromAscii(std::string_view s)
     return std::u16string(s.begin(), s.end());
 }
 
+bool LineBreaksToSpaces(std::u16string& s, std::size_t& caret)
+{
+    const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029'; };
+    bool changed = false;
+    std::u16string out;
+    out.reserve(s.size());
+    std::size_t newCaret = caret;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i == caret) newCaret = out.size();
+        if (!isBreak(s[i])) {
+            out += s[i];
+            continue;
+        }
+        changed = true;
+        out += u' ';
+        if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') {
+            ++i;
+            if (i == caret) newCaret = out.size();  // between CR and LF: behind the space
+        }
+    }
+    if (caret >= s.size()) newCaret = out.size();
+    if (!changed) return false;
+    s = std::move(out);
+    caret = newCaret;
+    return true;
+}
+
 }  // namespace text

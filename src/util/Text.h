@@ -24,4 +24,9 @@ std::u16string AsciiLower(std::u16string_view s);
 
 std::u16string FromAscii(std::string_view s);
 
+// Every line break (CR LF, CR, LF, U+2028, U+2029) becomes one space, for a
+// one-line field. `caret`, an offset into `s`, moves with the text it stood
+// behind. Returns whether anything changed.
+bool LineBreaksToSpaces(std::u16string& s, std::size_t& caret);
+
 }  // namespace text

@@ -50,6 +50,21 @@ TEST_F(DeliveryFromThePages, EditorText)
     EXPECT_EQ(Keys(), (std::vector<std::string>{"front 1", "ctrl+v"}));
 }
 
+// A no-break space and a line separator reach the other program and the
+// storage box as they are, as copying and saving keep them.
+TEST_F(DeliveryFromThePages, TheEditorTextIsReadAsHeldByEveryCommand)
+{
+    ModeOn();
+    const QString held = QStringLiteral("a\u00A0b\u2028c\nd");
+    Find<QPlainTextEdit>("Memo1")->setPlainText(held);
+    auto* menu = Find<EditorMenu>("PopupMenuEditor");
+    emit menu->aboutToShow();
+    menu->Item("pmPasteToOtherAppEditor")->trigger();
+    EXPECT_EQ(QString::fromStdU16String(fakes.clipboard.text), held);
+    menu->Item("N129")->trigger();
+    EXPECT_EQ(Find<QListView>("ListBoxMemo")->model()->index(2, 0).data(Qt::EditRole).toString(), held);
+}
+
 TEST_F(DeliveryFromThePages, StorageBoxItem)
 {
     ModeOn();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -217,6 +218,20 @@ TEST_F(PronunciationPageTest, TheSyllableBeingComposedCountsAsTyped)
     EXPECT_EQ(Korean().text(), QStringLiteral("세"));
 }
 
+TEST_F(PronunciationPageTest, LineBreaksPastedIntoTheKoreanFieldBecomeSpaces)
+{
+    CreateAndShow();
+    Korean().setText(QStringLiteral("가나"));
+    Korean().setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("다\r\n라\n"));
+    Korean().paste();
+    EXPECT_EQ(Korean().text(), QStringLiteral("가다 라 나"));
+    EXPECT_EQ(Korean().cursorPosition(), 5);
+    Page().sbtnAddToListClick();
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("가다 라 나")});
+    EXPECT_FALSE(Column(2)[0].contains(QLatin1Char('\n')));
+}
+
 TEST_F(PronunciationPageTest, CopyCommandsUseTheSelectedItemOnly)
 {
     CreateAndShow();
@@ -252,6 +267,17 @@ TEST_F(PronunciationPageTest, RemovingKeepsNumbersUntilTheNextLoad)
     CreateAndShow();
     EXPECT_EQ(Column(0), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(Column(2), (QStringList{QStringLiteral("[ga]"), QStringLiteral("[da]"), QStringLiteral("[la]")}));
+}
+
+TEST_F(PronunciationPageTest, AfterRemovingNoRowIsSelectedSoASecondRemovalNeedsANewChoice)
+{
+    CreateAndShow();
+    for (const char* korean : {"가", "나", "다"}) Add(QString::fromUtf8(korean));
+    Select(1);
+    Trigger("N96");
+    EXPECT_EQ(Page().SelectedPair(), std::nullopt);
+    Trigger("N96");
+    EXPECT_EQ(Column(1), (QStringList{QStringLiteral("가"), QStringLiteral("다")}));
 }
 
 TEST_F(PronunciationPageTest, EmptyingAsksFirstAndTheFileChangesOnlyAtTheEnd)
@@ -309,6 +335,34 @@ TEST_F(PronunciationPageTest, AnUnreadableFileIsReportedAndNeverOverwritten)
     window->close();
     EXPECT_TRUE(std::filesystem::is_directory(dir / "tavorin_pronunciation.ini"));
     EXPECT_EQ(fakes.messages.errors.size(), 1);
+}
+
+TEST_F(PronunciationPageTest, PairsAddedAfterAFailedReadAreSavedBesideAndTheUserIsTold)
+{
+    std::filesystem::create_directory(dir / "tavorin_pronunciation.ini");
+    dir.Write("tavorin_memo.ini", "");
+    dir.Write("tavorin_pronunciation (1).ini", "taken");
+    CreateAndShow();
+    Add(QStringLiteral("가"));
+    window->close();
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "tavorin_pronunciation.ini"));
+    EXPECT_EQ(dir.Read("tavorin_pronunciation (1).ini"), "taken");
+    EXPECT_EQ(dir.Read("tavorin_pronunciation (2).ini"), "<1>&#44032;</1><2>&#91;&#103;&#97;&#93;</2>\r\n");
+    ASSERT_EQ(fakes.messages.informations.size(), 1);
+    EXPECT_TRUE(
+        fakes.messages.informations[0].startsWith(QStringLiteral("발음 목록 파일을 읽지 못해 그대로 두었습니다.")));
+    EXPECT_TRUE(fakes.messages.informations[0].endsWith(
+        QString::fromStdString((dir / "tavorin_pronunciation (2).ini").string())));
+}
+
+TEST_F(PronunciationPageTest, AFailedReadWithNothingAddedWritesNothingBeside)
+{
+    std::filesystem::create_directory(dir / "tavorin_pronunciation.ini");
+    dir.Write("tavorin_memo.ini", "");
+    CreateAndShow();
+    window->close();
+    EXPECT_FALSE(dir.Exists("tavorin_pronunciation (1).ini"));
+    EXPECT_TRUE(fakes.messages.informations.isEmpty());
 }
 
 TEST_F(PronunciationPageTest, AFailedSaveKeepsThePreviousFileWhole)

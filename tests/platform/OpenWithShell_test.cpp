@@ -29,6 +29,13 @@ protected:
     }
     void TearDown() override { setenv("PATH", previousPath_.c_str(), 1); }
 
+    // Only the stand-ins can be found, and of them no text editor.
+    void WithoutAnEditor()
+    {
+        std::filesystem::remove(dir / "gnome-text-editor");
+        setenv("PATH", dir.path().c_str(), 1);
+    }
+
     std::string ArgsOf(const char* program)
     {
         const std::string file = std::string(program) + ".args";
@@ -58,6 +65,39 @@ TEST_F(OpenWithShellTest, NotepadWithoutAFileOpensAnEmptyEditor)
 {
     platform::OpenWithShell(u"NOTEPAD");
     EXPECT_EQ(ArgsOf("gnome-text-editor"), "");
+}
+
+TEST_F(OpenWithShellTest, WithoutAKnownEditorNotepadFallsBackToTheDefaultHandlerForTextFiles)
+{
+    WithoutAnEditor();
+    EXPECT_TRUE(platform::OpenWithShell(u"notepad.exe", u"/tmp/my notes.ini"));
+    EXPECT_EQ(ArgsOf("xdg-open"), "/tmp/my notes.ini\n");
+}
+
+TEST_F(OpenWithShellTest, WithoutAKnownEditorANewMemoIsANewEmptyTextFile)
+{
+    WithoutAnEditor();
+    TempDir temp;
+    const char* oldTmp = std::getenv("TMPDIR");
+    const std::string previousTmp = oldTmp ? oldTmp : "";
+    setenv("TMPDIR", temp.path().c_str(), 1);
+    EXPECT_TRUE(platform::OpenWithShell(u"notepad"));
+    oldTmp ? setenv("TMPDIR", previousTmp.c_str(), 1) : unsetenv("TMPDIR");
+    std::string file = ArgsOf("xdg-open");
+    ASSERT_FALSE(file.empty());
+    file.pop_back();
+    EXPECT_EQ(std::filesystem::path(file).parent_path(), temp.path());
+    EXPECT_EQ(std::filesystem::path(file).extension(), ".txt");
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+}
+
+TEST_F(OpenWithShellTest, NothingToOpenWithIsReported)
+{
+    WithoutAnEditor();
+    std::filesystem::remove(dir / "xdg-open");
+    EXPECT_FALSE(platform::OpenWithShell(u"notepad.exe", u"/tmp/notes.ini"));
+    EXPECT_FALSE(platform::OpenWithShell(u"notepad.exe"));
+    EXPECT_FALSE(platform::OpenWithShell(u"https://example.org"));
 }
 
 }  // namespace

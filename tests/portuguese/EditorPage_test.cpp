@@ -348,6 +348,35 @@ TEST_F(Editor, TypingStopsAtTheLimitAndLongerInsertionsAreRefusedWhole)
     EXPECT_EQ(Text().size(), 5000);
 }
 
+TEST_F(Editor, OverTheLimitANonTextPasteCollapsesAndFlashesAndRefusedTypingIsExplainedOnce)
+{
+    page->Editor()->LoadText(QString(5000, QLatin1Char('x')));
+    Place(20, 10);
+    fakes.clipboard.hasText = false;
+    SendKey(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text().size(), 5000);
+    EXPECT_FALSE(HasSelection());
+    EXPECT_EQ(Caret(), 10);
+    EXPECT_EQ(flashPauses.size(), 2u);
+    EXPECT_TRUE(fakes.messages.informations.isEmpty());
+
+    auto* status = Find<StatusBar>("StatusBar1");
+    status->SetPanelText(1, QString());
+    Type(QStringLiteral("y"));
+    EXPECT_TRUE(status->PanelText(1).contains(QStringLiteral("4096"))) << status->PanelText(1).toStdString();
+    status->SetPanelText(1, QString());
+    Type(QStringLiteral("yy"));
+    EXPECT_TRUE(status->PanelText(1).isEmpty()) << "said once";
+    EXPECT_EQ(Text().size(), 5000);
+    EXPECT_TRUE(fakes.messages.informations.isEmpty());
+
+    // Once typing goes in again, a new refusal is told again.
+    SetText(QString(4095, QLatin1Char('x')));
+    Type(QStringLiteral("a"));
+    Type(QStringLiteral("b"));
+    EXPECT_FALSE(status->PanelText(1).isEmpty());
+}
+
 TEST_F(Editor, TheEditorsOwnClipboardKeysGoThroughTheProgramsClipboard)
 {
     SetText(QStringLiteral("abc def"));

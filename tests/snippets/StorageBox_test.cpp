@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -264,6 +266,18 @@ TEST_F(StorageBoxTest, NotepadCommandsGoThroughTheShell)
     }
 }
 
+TEST_F(StorageBoxTest, NotepadCommandsSaySoWhenNothingCanOpenTheFile)
+{
+    fakes.shell.opens = false;
+    const qsizetype before = Messages().size();
+    box.Item("N68")->trigger();
+    box.Item("N120")->trigger();
+    ASSERT_EQ(Messages().size(), before + 2);
+    EXPECT_TRUE(Messages()[before].startsWith(QStringLiteral("보관함 파일을 열 텍스트 편집기를 찾지 못했습니다.")));
+    EXPECT_TRUE(Messages()[before].endsWith(QDir::toNativeSeparators(state.MemoPath)));
+    EXPECT_EQ(Messages()[before + 1], QStringLiteral("새 메모를 쓸 텍스트 편집기를 찾지 못했습니다."));
+}
+
 TEST_F(StorageBoxTest, MissingFileIsToldWithItsPathAndTheBoxKeepsItsItems)
 {
     Add({u"kept"});
@@ -382,10 +396,13 @@ TEST_F(StorageBoxTest, UnreadableFileIsToldAndNeverOverwritten)
 
         Add({u"new\nitem"});
         box.SaveStorageBox();
-        box.SaveStorageBox();  // an existing file beside is not overwritten either
-        EXPECT_EQ(dir.Read("tavorin_memo (1).ini"), kMark + "new\r\nitem\r\n");
-        EXPECT_EQ(dir.Read("tavorin_memo (2).ini"), kMark + "new\r\nitem\r\n");
-        ASSERT_EQ(Messages().size(), 2);
+        // Later saves of the run, such as those shortly after each change, go on
+        // into the same file beside it, told once.
+        Add({u"more"});
+        box.SaveStorageBox();
+        EXPECT_EQ(dir.Read("tavorin_memo (1).ini"), kMark + "new\r\nitem\r\nmore\r\n");
+        EXPECT_FALSE(dir.Exists("tavorin_memo (2).ini"));
+        ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages()[0].endsWith(QString::fromStdString((dir / "tavorin_memo (1).ini").string())));
         if (std::filesystem::is_regular_file(dir / "tavorin_memo.ini")) EXPECT_EQ(Stored(), badUtf8);
         else EXPECT_TRUE(std::filesystem::is_directory(dir / "tavorin_memo.ini"));
@@ -408,14 +425,28 @@ TEST_F(StorageBoxTest, SuccessfulReloadAfterAFailureSavesNormallyAgain)
 // In the window: loaded while it is created, saved when it ends.
 using StorageBoxInWindow = WindowFixture;
 
-TEST_F(StorageBoxInWindow, FirstStartTellsTheFileIsMissingAndClosingCreatesIt)
+TEST_F(StorageBoxInWindow, FirstStartCreatesTheDataFilesEmptyWithoutAMessage)
 {
     TfrmTavorin& w = CreateAndShow();
-    EXPECT_TRUE(
-        fakes.messages.informations.contains(QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath));
+    EXPECT_TRUE(fakes.messages.informations.isEmpty()) << fakes.messages.informations.join('|').toStdString();
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+    for (const char* name : {"tavorin.ini", "tavorin_pronunciation.ini", "tavorin_memo.ini"})
+        EXPECT_TRUE(dir.Exists(name)) << name;
     auto* box = w.findChild<StorageBox*>(QStringLiteral("PanelRight"));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->Item("pmPasteDirectToOtherAppMemo")->isVisible());
+    w.close();
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);
+}
+
+TEST_F(StorageBoxInWindow, AStorageBoxThatDisappearedLaterIsToldAndClosingCreatesIt)
+{
+    dir.Write("tavorin.ini", "");
+    dir.Write("tavorin_pronunciation.ini", "");
+    TfrmTavorin& w = CreateAndShow();
+    EXPECT_EQ(fakes.messages.informations,
+              QStringList{QStringLiteral("보관함 파일을 찾을 수 없습니다!\r") + w.State().MemoPath});
+    EXPECT_FALSE(dir.Exists("tavorin_memo.ini"));
     w.close();
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark);
 }
@@ -430,6 +461,22 @@ TEST_F(StorageBoxInWindow, StoredItemsComeBackAndTheExitCommandSavesThem)
     box->pmPasteToMyListClick();
     w.findChild<MainMenu*>(QStringLiteral("pmMain"))->Item("N100")->trigger();
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\ndois\r\ntr\xC3\xAAs\r\n");
+}
+
+// A crash or a dying display loses at most the last second.
+TEST_F(StorageBoxInWindow, AChangeReachesTheFileWithinASecondWithoutClosing)
+{
+    dir.Write("tavorin_memo.ini", kMark + "um\r\n");
+    TfrmTavorin& w = CreateAndShow();
+    auto* box = w.findChild<StorageBox*>(QStringLiteral("PanelRight"));
+    fakes.clipboard.SetText(u"dois");
+    box->pmPasteToMyListClick();
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\n") << "saved at once, not after the changes settle";
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < TfrmTavorin::kAutosaveDelayMs * 2) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\ndois\r\n");
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace

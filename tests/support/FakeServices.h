@@ -97,7 +97,12 @@ public:
         QString parameters;
     };
     std::vector<Call> calls;
-    void Open(const QString& target, const QString& parameters) override { calls.push_back({target, parameters}); }
+    bool opens = true;
+    bool Open(const QString& target, const QString& parameters) override
+    {
+        calls.push_back({target, parameters});
+        return opens;
+    }
 };
 
 struct FakeServices {

@@ -67,7 +67,7 @@ TEST(FileIo, WriteIntoAFolderThatIsNotWritableFailsAndKeepsTheFile)
     NoPermissionOverride asUser;
     const fileio::WriteResult result = fileio::WriteFileAtomically(dir / "f", "new");
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("ermission"), std::string::npos) << result.error;
+    EXPECT_EQ(result.error, "접근 권한이 없습니다.");
     EXPECT_EQ(dir.Read("f"), "old");
 }
 

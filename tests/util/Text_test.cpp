@@ -33,4 +33,30 @@ TEST(Text, AsciiCaseFoldsOnlyAToZ)
     EXPECT_EQ(text::AsciiLower(u"NOTEPAD.EXE É"), u"notepad.exe É");
 }
 
+TEST(Text, LineBreaksBecomeOneSpaceEachAndTheCaretFollows)
+{
+    const struct {
+        std::u16string in;
+        std::size_t caret;
+        std::u16string out;
+        std::size_t movedCaret;
+    } cases[] = {
+        {u"가\r\n나", 4, u"가 나", 3},        {u"가\n나\r다", 2, u"가 나 다", 2},
+        {u"a\u2028b\u2029c", 5, u"a b c", 5}, {u"a\r\nb", 2, u"a b", 2},  // between CR and LF
+        {u"\r\n\r\n", 0, u"  ", 0},
+    };
+    for (const auto& c : cases) {
+        std::u16string s = c.in;
+        std::size_t caret = c.caret;
+        EXPECT_TRUE(text::LineBreaksToSpaces(s, caret));
+        EXPECT_EQ(s, c.out);
+        EXPECT_EQ(caret, c.movedCaret);
+    }
+    std::u16string plain = u"가 나";
+    std::size_t caret = 1;
+    EXPECT_FALSE(text::LineBreaksToSpaces(plain, caret));
+    EXPECT_EQ(plain, u"가 나");
+    EXPECT_EQ(caret, 1u);
+}
+
 }  // namespace

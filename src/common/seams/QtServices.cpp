@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -68,12 +69,23 @@ public:
 
     QString OpenFileName(const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr, QFileDialog::ReadOnly);
+        return Remembered(
+            QFileDialog::getOpenFileName(parent, QString(), lastFolder_, filter, nullptr, QFileDialog::ReadOnly));
     }
     QString SaveFileName(const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+        return Remembered(QFileDialog::getSaveFileName(parent, QString(), lastFolder_, filter));
     }
+
+private:
+    // The next dialog opens in the folder the user last chose a file in.
+    QString Remembered(const QString& chosen)
+    {
+        if (!chosen.isEmpty()) lastFolder_ = QFileInfo(chosen).absolutePath();
+        return chosen;
+    }
+
+    QString lastFolder_;
 };
 
 class QtClipboard final : public Clipboard {
@@ -104,9 +116,9 @@ public:
 
 class DesktopShell final : public ShellService {
 public:
-    void Open(const QString& target, const QString& parameters) override
+    bool Open(const QString& target, const QString& parameters) override
     {
-        platform::OpenWithShell(target.toStdU16String(), parameters.toStdU16String());
+        return platform::OpenWithShell(target.toStdU16String(), parameters.toStdU16String());
     }
 };
 

@@ -6,5 +6,6 @@
 class ShellService {
 public:
     virtual ~ShellService() = default;
-    virtual void Open(const QString& target, const QString& parameters = {}) = 0;
+    // False when nothing could be started to open it.
+    virtual bool Open(const QString& target, const QString& parameters = {}) = 0;
 };

@@ -1,4 +1,5 @@
 #include "util/FileIo.h"
+#include "util/SystemErrorText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ namespace {
 
 std::string SystemError(int error)
 {
-    return std::strerror(error != 0 ? error : EIO);
+    return SystemErrorText(std::error_code(error != 0 ? error : EIO, std::generic_category()));
 }
 
 // The reason a file that is not a regular one is not read, naming what it is.
@@ -69,7 +70,7 @@ bool FollowLinks(fs::path& path, std::string& error)
         if (!fs::is_symlink(fs::symlink_status(path, ec))) return true;
         const fs::path next = fs::read_symlink(path, ec);
         if (ec) {
-            error = ec.message();
+            error = SystemErrorText(ec);
             return false;
         }
         path = next.is_absolute() ? next : path.parent_path() / next;

@@ -40,7 +40,7 @@ bool IsExecutableOnPath(const std::string& program)
 
 // Starts a program with an argument vector (never through a shell) and reaps
 // it in the background, so no zombie is left and nothing waits for it.
-void SpawnDetached(const std::vector<std::string>& argv)
+bool SpawnDetached(const std::vector<std::string>& argv)
 {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -54,11 +54,12 @@ void SpawnDetached(const std::vector<std::string>& argv)
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return;  // not reported: a target that cannot be opened changes nothing
+    if (rc != 0) return false;
     std::thread([pid] {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
+    return true;
 }
 
 // The desktop's text editor, the counterpart of Notepad.
@@ -70,6 +71,18 @@ std::string TextEditor()
         if (IsExecutableOnPath(editor)) return editor;
     }
     return {};
+}
+
+// A new, empty text file in the temporary folder, for a handler that needs a
+// file to open; empty when none can be made.
+std::string NewEmptyTextFile()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/tavorin-memo-XXXXXX.txt";
+    const int fd = ::mkstemps(name.data(), 4);
+    if (fd < 0) return {};
+    ::close(fd);
+    return name;
 }
 
 bool IsNotepad(const std::u16string& target)
@@ -103,30 +116,28 @@ std::u16string GetVersionText()
     return kestrune::VersionTextOf(GetFileVersionText());
 }
 
-void OpenWithShell(const std::u16string& target, const std::u16string& parameters)
+bool OpenWithShell(const std::u16string& target, const std::u16string& parameters)
 {
-    if (target.empty()) return;
+    if (target.empty()) return false;
     if (IsNotepad(target)) {
-        const std::string editor = TextEditor();
-        const std::string file = codec::EncodeUtf8(parameters);
-        if (!editor.empty()) {
-            if (file.empty()) SpawnDetached({editor});
-            else SpawnDetached({editor, file});
-        } else if (!file.empty()) {
-            SpawnDetached({"xdg-open", file});
-        }
-        return;
+        std::string file = codec::EncodeUtf8(parameters);
+        if (const std::string editor = TextEditor(); !editor.empty())
+            return file.empty() ? SpawnDetached({editor}) : SpawnDetached({editor, file});
+        // No known editor: the desktop's handler for text files, which needs a
+        // file even for a new memo.
+        if (!IsExecutableOnPath("xdg-open")) return false;
+        if (file.empty()) file = NewEmptyTextFile();
+        return !file.empty() && SpawnDetached({"xdg-open", file});
     }
     const std::string utf8Target = codec::EncodeUtf8(target);
     const bool looksLikeProgram = utf8Target.find("://") == std::string::npos
                                   && utf8Target.find('/') == std::string::npos && IsExecutableOnPath(utf8Target);
     if (looksLikeProgram) {
-        if (parameters.empty()) SpawnDetached({utf8Target});
-        else SpawnDetached({utf8Target, codec::EncodeUtf8(parameters)});
-        return;
+        return parameters.empty() ? SpawnDetached({utf8Target})
+                                  : SpawnDetached({utf8Target, codec::EncodeUtf8(parameters)});
     }
     // Web addresses and files: the desktop's default handler.
-    SpawnDetached({"xdg-open", utf8Target});
+    return SpawnDetached({"xdg-open", utf8Target});
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "util/FileIo.h"
+#include "util/SystemErrorText.h"
 
 #include <windows.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 std::string SystemError(DWORD error)
 {
-    return std::system_category().message(static_cast<int>(error));
+    return SystemErrorText(std::error_code(static_cast<int>(error), std::system_category()));
 }
 
 class Handle {
@@ -51,7 +52,7 @@ ReadResult ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes)
         return result;
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        result.error = std::make_error_code(std::errc::is_a_directory).message();
+        result.error = SystemErrorText(std::errc::is_a_directory);
         return result;
     }
     Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -103,7 +104,7 @@ WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes)
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            result.error = std::make_error_code(std::errc::is_a_directory).message();
+            result.error = SystemErrorText(std::errc::is_a_directory);
             return result;
         }
         if (attributes & FILE_ATTRIBUTE_READONLY) {

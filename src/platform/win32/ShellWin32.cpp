@@ -90,11 +90,14 @@ std::u16string GetVersionText()
 }
 
 // The parameter text is one argument, the file a program such as Notepad is to open.
-void OpenWithShell(const std::u16string& target, const std::u16string& parameters)
+bool OpenWithShell(const std::u16string& target, const std::u16string& parameters)
 {
-    if (target.empty()) return;
+    if (target.empty()) return false;
     const std::u16string arguments = parameters.empty() ? std::u16string() : QuotedArgument(parameters);
-    ShellExecuteW(nullptr, L"open", W(target), arguments.empty() ? nullptr : W(arguments), nullptr, SW_SHOWNORMAL);
+    // Values above 32 mean the program or the file's handler was started.
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", W(target),
+                                                   arguments.empty() ? nullptr : W(arguments), nullptr, SW_SHOWNORMAL))
+           > 32;
 }
 
 }  // namespace platform

@@ -1,0 +1,96 @@
+#include "common/DataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <filesystem>
+#include <thread>
+
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class DataFileTest : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+    DataFile Open(const char* name) { return DataFile(fakes.messages, Path(name), QStringLiteral("보관함"), 1 << 20); }
+    std::filesystem::file_time_type TimeOf(const char* name) const
+    {
+        return std::filesystem::last_write_time(dir / name);
+    }
+    // Another writer, a moment later, so the file's time differs as well.
+    void WriteElsewhere(const char* name, const std::string& bytes)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        dir.Write(name, bytes);
+    }
+
+    TempDir dir;
+    FakeServices fakes;
+};
+
+TEST_F(DataFileTest, BytesTheFileAlreadyHoldsAreNotWrittenAgain)
+{
+    dir.Write("memo.ini", "one\r\n");
+    DataFile file = Open("memo.ini");
+    std::string bytes;
+    ASSERT_EQ(file.Read(bytes), DataFile::Load::Read);
+    const auto before = TimeOf("memo.ini");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(file.Write("one\r\n"));
+    EXPECT_EQ(TimeOf("memo.ini"), before);
+    EXPECT_TRUE(file.Write("two\r\n"));
+    EXPECT_EQ(dir.Read("memo.ini"), "two\r\n");
+    EXPECT_TRUE(fakes.messages.informations.isEmpty());
+}
+
+// Two copies of the program on one folder: the one that saves second keeps
+// the other's file and saves beside it, once told, and goes on there.
+TEST_F(DataFileTest, AFileChangedElsewhereIsKeptAndThisRunSavesBesideIt)
+{
+    struct Case {
+        const char* folder;
+        bool existedAtRead;
+    };
+    for (const Case c : {Case{"read", true}, Case{"missing", false}}) {
+        SCOPED_TRACE(c.folder);
+        std::filesystem::create_directory(dir / c.folder);
+        const std::string stored = std::string(c.folder) + "/memo.ini";
+        const std::string taken = std::string(c.folder) + "/memo (1).ini";
+        const std::string beside = std::string(c.folder) + "/memo (2).ini";
+        fakes.messages.informations.clear();
+        if (c.existedAtRead) dir.Write(stored, "ours\r\n");
+        DataFile file = Open(stored.c_str());
+        std::string bytes;
+        file.Read(bytes);
+        WriteElsewhere(stored.c_str(), "theirs\r\n");
+        dir.Write(taken, "taken");
+
+        EXPECT_TRUE(file.Write("ours, more\r\n"));
+        EXPECT_EQ(dir.Read(stored), "theirs\r\n");
+        EXPECT_EQ(dir.Read(beside), "ours, more\r\n");
+        ASSERT_EQ(fakes.messages.informations.size(), 1);
+        EXPECT_TRUE(fakes.messages.informations[0].endsWith(QDir::toNativeSeparators(Path(beside.c_str()))));
+
+        EXPECT_TRUE(file.Write("ours, later\r\n"));
+        EXPECT_EQ(dir.Read(beside), "ours, later\r\n");
+        EXPECT_EQ(dir.Read(stored), "theirs\r\n");
+        EXPECT_EQ(fakes.messages.informations.size(), 1);
+    }
+}
+
+TEST_F(DataFileTest, AFileRewrittenWithTheSameBytesIsNoChange)
+{
+    dir.Write("memo.ini", "ours\r\n");
+    DataFile file = Open("memo.ini");
+    std::string bytes;
+    file.Read(bytes);
+    WriteElsewhere("memo.ini", "ours\r\n");
+    EXPECT_TRUE(file.Write("new\r\n"));
+    EXPECT_EQ(dir.Read("memo.ini"), "new\r\n");
+    EXPECT_FALSE(dir.Exists("memo (1).ini"));
+}
+
+}  // namespace
