@@ -14,7 +14,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox x11-utils xdotool
+  xvfb xauth openbox x11-utils xdotool xterm
   clang-14 libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream dpkg-dev
   g++-mingw-w64-x86-64-posix googletest wine64

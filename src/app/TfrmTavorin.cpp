@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AboutCommand.h"
 #include "app/AccentBarOnlyMode.h"
+#include "app/ClippingBox.h"
 #include "app/EnlargedEditor.h"
 #include "app/FirstStart.h"
 #include "app/FontControls.h"
@@ -55,6 +57,20 @@ QString JoinPath(const QString& dir, const char* fileName)
 #else
     return dir + QLatin1Char('/') + QString::fromLatin1(fileName);
 #endif
+}
+
+// In a narrow window a page keeps its controls' sizes and scrolls rather than
+// squeezing their captions.
+QScrollArea* Scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    // The tab's own face shows through, as it did behind the bare page.
+    page->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
 }
 
 }  // namespace
@@ -122,10 +138,10 @@ void TfrmTavorin::BuildWindow()
     editorPage_ = new EditorPage(context_, pageControl_);
     pronunciationPage_ = new PronunciationPage(context_, pageControl_);
     palettePage_ = new PalettePage(context_, pageControl_);
-    pageControl_->addTab(editorPage_, QStringLiteral("포르투갈어 쓰기"));
-    pageControl_->addTab(pronunciationPage_, QStringLiteral("한글 발음"));
-    pageControl_->addTab(palettePage_, QStringLiteral("특수문자"));
-    pageControl_->addTab(directInputPage_, QStringLiteral("외부 프로그램으로 바로 넣기"));
+    pageControl_->addTab(Scrolling(editorPage_), QStringLiteral("포르투갈어 쓰기"));
+    pageControl_->addTab(Scrolling(pronunciationPage_), QStringLiteral("한글 발음"));
+    pageControl_->addTab(Scrolling(palettePage_), QStringLiteral("특수문자"));
+    pageControl_->addTab(Scrolling(directInputPage_), QStringLiteral("외부 프로그램으로 바로 넣기"));
 
     panelBottom_ = new QWidget(this);
     panelBottom_->setObjectName(QStringLiteral("PanelBottom"));
@@ -141,10 +157,12 @@ void TfrmTavorin::BuildWindow()
     bottom->addStretch();
     bottom->addWidget(fontControls_);
 
+    bottomBox_ = new ClippingBox(panelBottom_, this);
+
     auto* centre = new QVBoxLayout;
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(pageControl_, 1);
-    centre->addWidget(panelBottom_);
+    centre->addWidget(bottomBox_);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -159,6 +177,10 @@ void TfrmTavorin::BuildWindow()
     setStatusBar(statusBar_);
     connect(editorPage_, &EditorPage::FilePanelTextChanged, this,
             [this](const QString& text) { statusBar_->SetPanelText(2, text); });
+    // Panel 1 tells what a delivery did; once one works again, the page's hint returns.
+    connect(delivery_, &TargetAppDelivery::StatusText, this, [this](const QString& text) {
+        statusBar_->SetPanelText(1, text.isEmpty() ? PageCommands::Hint(pageControl_->currentIndex()) : text);
+    });
     connect(editorPage_->Editor(), &PortugueseEditor::TypingRefused, this,
             [this](const QString& why) { statusBar_->SetPanelText(1, why); });
     panelLeft_->UseCapitalMode(editorPage_->Capitals());
@@ -179,7 +201,7 @@ void TfrmTavorin::ComposeCommands()
     placement_ = new WindowPlacement(this, services_.screen, panelLeft_->ckbAlwaysOnTop(), accentBarOnly);
     // The bottom row of labels and font controls has no room beside the bar either.
     accentBarOnly_ = new AccentBarOnlyMode(this, *placement_, menu.pmShowOnlyLeftAcentos, menu.pmDirectInputMode,
-                                           {pageControl_, panelRight_, panelBottom_});
+                                           {pageControl_, panelRight_, bottomBox_});
     transparency_ = new Transparency(this);
     enlargedEditor_ = new EnlargedEditor(*editorPage_, editorPage_->PopupMenuEditor()->Parts().pmMagfyTextarea, this);
     PageCommands::PageInputs inputs{};

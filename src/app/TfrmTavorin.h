@@ -10,6 +10,7 @@
 class AboutCommand;
 class AccentBar;
 class AccentBarOnlyMode;
+class ClippingBox;
 class DataFile;
 class QTimer;
 class DirectInputController;
@@ -91,6 +92,7 @@ private:
     StatusBar* statusBar_ = nullptr;
     MainMenu* pmMain_ = nullptr;
     QWidget* panelBottom_ = nullptr;
+    ClippingBox* bottomBox_ = nullptr;  // holds panelBottom_
     QLabel* label1_ = nullptr;
     MakerLabel* lbKestrune_ = nullptr;
     FontControls* fontControls_ = nullptr;

@@ -1,10 +1,5 @@
 #include "directinput/TargetAppDelivery.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
 #include "common/Logging.h"
 #include "common/TavorinState.h"
 #include "common/seams/MessageService.h"
@@ -14,37 +9,14 @@
 
 namespace {
 
-// Polls while the event loop keeps running: the target fetches the clipboard
-// from us while we wait for it. The user's own input waits until we are done,
-// so no second delivery starts in the middle of this one.
-class EventLoopWait final : public directinput::DeliveryWait {
-public:
-    bool Until(const std::function<bool()>& ready, std::chrono::milliseconds limit) override
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QTimer tick;  // wakes the wait below at least every millisecond
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.start(1);
-        for (;;) {
-            if (ready()) return true;
-            if (clock.hasExpired(limit.count())) return false;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-        }
-    }
-};
-
-const char* OutcomeName(PasteResult result)
+QString What(const std::optional<QString>& text)
 {
-    switch (result) {
-    case PasteResult::NoWindow:
-        return "no window found";
-    case PasteResult::KeysSent:
-        return "keys sent";
-    case PasteResult::NotActivated:
-        return "the target never took the focus";
-    }
-    return "";
+    return text ? QStringLiteral("%1 UTF-16 units").arg(text->size()) : QStringLiteral("Enter");
+}
+
+QString TargetNamed(const QString& title)
+{
+    return QStringLiteral("바로 넣을 창: %1").arg(title);
 }
 
 }  // namespace
@@ -59,6 +31,17 @@ TargetAppDelivery::TargetAppDelivery(const TavorinState& state, Clipboard& clipb
     , appList_(appList)
 {
     setObjectName(QStringLiteral("Delivery"));
+    // The target usually takes the focus within a few milliseconds.
+    poll_.setTimerType(Qt::PreciseTimer);
+    poll_.setInterval(1);
+    connect(&poll_, &QTimer::timeout, this, &TargetAppDelivery::Poll);
+}
+
+TargetAppDelivery::~TargetAppDelivery()
+{
+    if (!attempt_) return;
+    qCInfo(lcDirectInput).noquote() << "delivery of" << What(current_.text) << "to" << current_.entry
+                                    << "- abandoned: the program ends;" << queued_.size() << "more queued";
 }
 
 bool TargetAppDelivery::DirectInputOn() const
@@ -91,16 +74,92 @@ PasteResult TargetAppDelivery::Paste(const std::optional<QString>& text)
             QStringLiteral("바로 넣을 프로그램이 선택되어 있지 않습니다.\n"
                            "[외부 프로그램으로 바로 넣기] 탭의 목록에서 프로그램을 고르세요. 목록이 비어 "
                            "있으면 tavorin_apps.ini 파일을 확인하고 [목록 다시 불러오기]를 누르세요."));
+        emit Finished(PasteResult::NoWindow);
         return PasteResult::NoWindow;
     }
+    if (attempt_) {
+        // Its clipboard text must stay until its keys have gone.
+        queued_.push_back({text, *target});
+        attempt_->AskAgain();
+        qCInfo(lcDirectInput).noquote() << "delivery of" << What(text) << "to" << *target
+                                        << "- queued behind one still waiting for its window";
+        return PasteResult::Pending;
+    }
+    return Begin({text, *target});
+}
+
+PasteResult TargetAppDelivery::Begin(const Request& request)
+{
+    current_ = request;
+    const directinput::FoundWindow found = directinput::FindTarget(windows_, request.entry.toStdU16String());
+    if (found.window == kNoWindow) {
+        qCInfo(lcDirectInput).noquote() << "delivery of" << What(request.text) << "to" << request.entry
+                                        << "- no window found";
+        Report(QStringLiteral("대상 프로그램을 찾을 수 없습니다"), true);
+        emit Finished(PasteResult::NoWindow);
+        return PasteResult::NoWindow;
+    }
+    currentTitle_ = QString::fromStdU16String(windows_.WindowTitle(found.window, directinput::kTitleUnits));
+    currentByTitle_ = found.byTitle;
+    // A title search may find a window the user did not mean, and a class may
+    // find another window of the program than before: name it before the keys go.
+    if (found.window != lastWindow_ && (found.byTitle || lastWindow_ != kNoWindow))
+        Report(TargetNamed(currentTitle_), false);
+    lastWindow_ = found.window;
+    qCInfo(lcDirectInput).noquote() << "delivery of" << What(request.text) << "to" << request.entry << "- window"
+                                    << found.window << (found.byTitle ? "found by title" : "found by class")
+                                    << "\"" + currentTitle_ + "\"";
+
     std::optional<std::u16string> units;
-    if (text) units = text->toStdU16String();
-    EventLoopWait wait;
-    const PasteResult result =
-        directinput::PasteIntoTargetApp(windows_, clipboard_, wait, target->toStdU16String(), units);
-    qCInfo(lcDirectInput).noquote() << "delivery of"
-                                    << (text ? QStringLiteral("%1 UTF-16 units").arg(text->size())
-                                             : QStringLiteral("Enter"))
-                                    << "to" << *target << "-" << OutcomeName(result);
-    return result;
+    if (request.text) units = request.text->toStdU16String();
+    attempt_.emplace(windows_, clipboard_, found.window, std::move(units));
+    waited_.start();
+    if (const std::optional<PasteResult> outcome = attempt_->Start()) return Finish(*outcome);
+    poll_.start();
+    return PasteResult::Pending;
+}
+
+void TargetAppDelivery::Poll()
+{
+    if (!attempt_) return;
+    if (attempt_->TrySend()) Finish(PasteResult::KeysSent);
+    else if (waited_.hasExpired(directinput::kActivationLimit.count())) Finish(PasteResult::NotActivated);
+    RunQueued();
+}
+
+PasteResult TargetAppDelivery::Finish(PasteResult outcome)
+{
+    poll_.stop();
+    attempt_.reset();
+    const qint64 waited = waited_.elapsed();
+    if (outcome == PasteResult::KeysSent) {
+        qCInfo(lcDirectInput).noquote() << "delivery to" << current_.entry << "- keys sent after" << waited << "ms";
+        // The failure no longer stands; a window found by its title stays named.
+        if (failureShown_) Report(currentByTitle_ ? TargetNamed(currentTitle_) : QString(), false);
+    } else {
+        qCInfo(lcDirectInput).noquote() << "delivery to" << current_.entry << "- the window never took the focus in"
+                                        << waited << "ms; no key was sent"
+                                        << (current_.text ? "and the text is on the clipboard" : "");
+        const QString name = currentTitle_.isEmpty() ? current_.entry : currentTitle_;
+        Report(current_.text ? QStringLiteral("%1 창이 입력을 받지 않아 메모리에만 복사했습니다").arg(name)
+                             : QStringLiteral("%1 창이 입력을 받지 않았습니다").arg(name),
+               true);
+    }
+    emit Finished(outcome);
+    return outcome;
+}
+
+void TargetAppDelivery::RunQueued()
+{
+    while (!attempt_ && !queued_.empty()) {
+        const Request next = queued_.front();
+        queued_.pop_front();
+        Begin(next);
+    }
+}
+
+void TargetAppDelivery::Report(const QString& status, bool failure)
+{
+    failureShown_ = failure;
+    emit StatusText(status);
 }

@@ -1,6 +1,6 @@
 #include "directinput/TargetDelivery.h"
 
-#include "util/Clipboard.h"
+#include "directinput/PasteAttempt.h"
 #include "util/Text.h"
 
 namespace directinput {
@@ -17,32 +17,33 @@ WindowHandle FindWindowByTitlePart(WindowSystem& windows, const std::u16string& 
     return kNoWindow;
 }
 
+FoundWindow FindTarget(WindowSystem& windows, const std::u16string& entry)
+{
+    if (entry.empty()) return {};
+    const WindowHandle byClass = windows.FindWindowByClass(entry);
+    if (byClass != kNoWindow) return {byClass, false};
+    const WindowHandle byTitle = FindWindowByTitlePart(windows, entry);
+    return {byTitle, byTitle != kNoWindow};
+}
+
 WindowHandle FindTargetWindow(WindowSystem& windows, const std::u16string& entry)
 {
-    if (entry.empty()) return kNoWindow;
-    const WindowHandle byClass = windows.FindWindowByClass(entry);
-    if (byClass != kNoWindow) return byClass;
-    return FindWindowByTitlePart(windows, entry);
+    return FindTarget(windows, entry).window;
 }
 
 PasteResult PasteIntoTargetApp(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait,
                                const std::u16string& entry, const std::optional<std::u16string>& text)
 {
-    const WindowHandle target = FindTargetWindow(windows, entry);
-    if (target == kNoWindow) return PasteResult::NoWindow;
+    return PasteIntoWindow(windows, clipboard, wait, FindTargetWindow(windows, entry), text);
+}
 
-    windows.BringToFront(target);
-    if (text) clipboard.SetText(*text);
-
-    if (windows.ActivatesAsynchronously()) {
-        // The focus first: reading the clipboard back is only worth it once.
-        const auto ready = [&] { return windows.HasFocus(target) && (!text || clipboard.Text() == *text); };
-        if (!wait.Until(ready, kActivationLimit)) return PasteResult::NotActivated;
-    }
-
-    if (text) windows.SendCtrlV();
-    else windows.SendEnter();
-    return PasteResult::KeysSent;
+PasteResult PasteIntoWindow(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait, WindowHandle target,
+                            const std::optional<std::u16string>& text)
+{
+    PasteAttempt attempt(windows, clipboard, target, text);
+    if (const std::optional<PasteResult> outcome = attempt.Start()) return *outcome;
+    return wait.Until([&] { return attempt.TrySend(); }, kActivationLimit) ? PasteResult::KeysSent
+                                                                           : PasteResult::NotActivated;
 }
 
 }  // namespace directinput

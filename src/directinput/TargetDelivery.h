@@ -26,6 +26,12 @@ WindowHandle FindWindowByTitlePart(WindowSystem& windows, const std::u16string& 
 // part of a title. An empty entry names no window.
 WindowHandle FindTargetWindow(WindowSystem& windows, const std::u16string& entry);
 
+struct FoundWindow {
+    WindowHandle window = kNoWindow;
+    bool byTitle = false;  // a title search is a guess the user should see
+};
+FoundWindow FindTarget(WindowSystem& windows, const std::u16string& entry);
+
 // Lets the caller's event loop run while a delivery waits for the target.
 class DeliveryWait {
 public:
@@ -37,11 +43,15 @@ public:
 using ::PasteResult;
 
 // Brings the window named by `entry` to the front, puts `text` on the
-// clipboard and synthesises Ctrl+V; without a text, synthesises Enter alone.
+// clipboard and synthesises the paste chord of the window's class; without a text, synthesises Enter alone.
 // Where activation is asynchronous the keys wait, bounded, until the target
 // holds the focus and the clipboard holds the text, so they never land in
 // whatever window happened to have the focus.
 PasteResult PasteIntoTargetApp(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait,
                                const std::u16string& entry, const std::optional<std::u16string>& text);
+
+// The same into a window already found; kNoWindow gives NoWindow.
+PasteResult PasteIntoWindow(WindowSystem& windows, Clipboard& clipboard, DeliveryWait& wait, WindowHandle target,
+                            const std::optional<std::u16string>& text);
 
 }  // namespace directinput

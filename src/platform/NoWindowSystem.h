@@ -9,10 +9,11 @@ public:
     WindowHandle FindWindowByClass(const std::u16string&) override { return kNoWindow; }
     WindowHandle TopWindow() override { return kNoWindow; }
     WindowHandle NextWindow(WindowHandle) override { return kNoWindow; }
+    std::u16string WindowClass(WindowHandle) override { return {}; }
     std::u16string WindowTitle(WindowHandle, std::size_t) override { return {}; }
     void BringToFront(WindowHandle) override {}
     bool ActivatesAsynchronously() const override { return false; }
     bool HasFocus(WindowHandle) override { return false; }
-    void SendCtrlV() override {}
+    void SendPaste(PasteChord) override {}
     void SendEnter() override {}
 };

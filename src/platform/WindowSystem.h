@@ -9,6 +9,13 @@
 using WindowHandle = std::uintptr_t;
 constexpr WindowHandle kNoWindow = 0;
 
+// The key combinations that paste the clipboard, one kind of window or another.
+enum class PasteChord {
+    CtrlV,
+    CtrlShiftV,
+    ShiftInsert
+};
+
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
@@ -21,6 +28,9 @@ public:
     // own included; kNoWindow after the last.
     virtual WindowHandle TopWindow() = 0;
     virtual WindowHandle NextWindow(WindowHandle window) = 0;
+
+    // The window's class: X11 the class part of WM_CLASS, Win32 the window class name.
+    virtual std::u16string WindowClass(WindowHandle window) = 0;
 
     // At most `maxUnits` UTF-16 units of the window's title.
     virtual std::u16string WindowTitle(WindowHandle window, std::size_t maxUnits) = 0;
@@ -36,6 +46,6 @@ public:
     virtual bool HasFocus(WindowHandle window) = 0;
 
     // Synthesised keystrokes, delivered to the window with the focus.
-    virtual void SendCtrlV() = 0;
+    virtual void SendPaste(PasteChord chord) = 0;
     virtual void SendEnter() = 0;
 };

@@ -69,6 +69,11 @@ void EditorPage::PlaceAsDesigned()
     anchors->Anchor(memo_, true);
 }
 
+QSize EditorPage::minimumSizeHint() const
+{
+    return {panel_->minimumSizeHint().width(), 0};
+}
+
 QPlainTextEdit* EditorPage::Memo1() const
 {
     return memo_;

@@ -34,6 +34,10 @@ public:
     void SetEnlarged(bool enlarged);
     void SetFlashWait(TextFlash::Wait wait);
 
+    // No narrower than the accent panel's rows of buttons need: a narrow
+    // window scrolls the page rather than squeeze their captions.
+    QSize minimumSizeHint() const override;
+
 signals:
     // The text for the status bar's file panel: the last file's path, or empty.
     void FilePanelTextChanged(const QString& text);

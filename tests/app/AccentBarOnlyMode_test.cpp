@@ -105,7 +105,7 @@ TEST_F(AccentBarOnly, APageCommandOnlyChangesThePageUntilTheModeEnds)
 
     Item("pmShowOnlyLeftAcentos")->trigger();
     EXPECT_TRUE(pages->isVisible());
-    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    EXPECT_TRUE(pages->currentWidget()->findChild<QWidget*>(QStringLiteral("TabSheet2")));
 }
 
 TEST_F(AccentBarOnly, IsRememberedAndRestoredAtTheFirstActivation)

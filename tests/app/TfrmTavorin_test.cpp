@@ -1,15 +1,19 @@
 #include "app/TfrmTavorin.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <map>
 #include <set>
 
 #include "app/MainMenu.h"
@@ -38,7 +42,10 @@ TEST_F(MainWindow, HasItsCaptionPartsAndPages)
     const QString captions[] = {QStringLiteral("포르투갈어 쓰기"), QStringLiteral("한글 발음"),
                                 QStringLiteral("특수문자"), QStringLiteral("외부 프로그램으로 바로 넣기")};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pages->widget(i)->objectName(), QString::fromUtf8(names[i]));
+        // Each page lies in a scroll area of its own, for a narrow window.
+        auto* area = qobject_cast<QScrollArea*>(pages->widget(i));
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->widget()->objectName(), QString::fromUtf8(names[i]));
         EXPECT_EQ(pages->tabText(i), captions[i]);
     }
     for (const char* name : {"Label1", "lbKestrune"}) Find<QLabel>(name);
@@ -244,6 +251,66 @@ TEST_F(MainWindow, EditorMenuDeliversInDirectInputModeAndNamesTheTarget)
     item->trigger();
     ASSERT_FALSE(fakes.messages.informations.isEmpty());
     EXPECT_EQ(fakes.messages.informations.back(), QStringLiteral("편집 창이 비어있습니다!"));
+}
+
+}  // namespace
+
+namespace {
+
+// At the direct-input width the pages scroll and the bottom row is cut off at
+// the right: every button, box and caption keeps the width it has in the
+// full-width window, and the ones named in the report keep what they need.
+TEST_F(MainWindow, AtTheDirectInputWidthControlsKeepTheirSize)
+{
+    TfrmTavorin& w = CreateAndShow();
+    auto* pages = Find<QTabWidget>("PageControl1");
+    window->findChild<MainMenu*>("pmMain")->Item("pmDirectInputMode")->trigger();
+
+    // Widths of the controls of each page and of the bottom row.
+    const auto Widths = [&] {
+        std::map<QString, int> widths;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget* control : w.findChildren<QWidget*>()) {
+                if (!control->isVisible() || control->objectName().isEmpty()) continue;
+                if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control)
+                    || qobject_cast<QLabel*>(control) || qobject_cast<QSpinBox*>(control))
+                    widths[control->objectName()] = control->width();
+            }
+        }
+        return widths;
+    };
+    ASSERT_EQ(w.width(), 1000);
+    const std::map<QString, int> full = Widths();
+    w.resize(535, w.height());
+    QApplication::processEvents();
+    ASSERT_EQ(w.width(), 535);
+    const std::map<QString, int> narrow = Widths();
+
+    for (const char* name : {"sbtnCap", "ckbAutoCopyMemo", "sbtnCorrigirAcentos", "sbtnA1", "cbFonts", "UpDown1",
+                             "ckbFontBold", "Label1", "sbtnReloadApplicationList"})
+        EXPECT_TRUE(full.count(QString::fromLatin1(name))) << name << " was not measured";
+    for (const auto& [name, width] : full) {
+        if (name.startsWith(QLatin1String("StatusBar1Panel"))) continue;  // cut off at the right by design
+        ASSERT_TRUE(narrow.count(name)) << name.toStdString();
+        EXPECT_EQ(narrow.at(name), width) << name.toStdString();
+    }
+    for (const char* name : {"sbtnCap", "ckbAutoCopyMemo", "sbtnCorrigirAcentos", "cbFonts", "ckbFontBold"}) {
+        pages->setCurrentIndex(0);
+        QApplication::processEvents();
+        auto* control = Find<QWidget>(name);
+        EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+    }
+
+    // The application list page, the one this width is for, is whole in view.
+    pages->setCurrentIndex(3);
+    QApplication::processEvents();
+    const QRect pageArea(pages->mapTo(&w, QPoint(0, 0)), pages->size());
+    for (const char* name : {"ListBoxApps", "sbtnReloadApplicationList", "sbtnEditApplicationList"}) {
+        auto* control = Find<QWidget>(name);
+        EXPECT_TRUE(pageArea.contains(QRect(control->mapTo(&w, QPoint(0, 0)), control->size()))) << name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "directinput/PasteChords.h"
 #include "support/FakeWindowSystem.h"
 #include "util/Clipboard.h"
 
@@ -84,6 +85,11 @@ TEST(FindTargetWindow, TriesTheClassFirstThenTheTitleThenGivesUp)
     EXPECT_EQ(FindTargetWindow(desktop, u"session"), titled);
     EXPECT_EQ(FindTargetWindow(desktop, u"nothing like it"), kNoWindow);
     EXPECT_EQ(FindTargetWindow(desktop, u""), kNoWindow);
+
+    // Only a window found by its title is marked so, for the user to see it.
+    EXPECT_FALSE(directinput::FindTarget(desktop, u"kate").byTitle);
+    EXPECT_TRUE(directinput::FindTarget(desktop, u"session").byTitle);
+    EXPECT_FALSE(directinput::FindTarget(desktop, u"nothing like it").byTitle);
 }
 
 class LoggingClipboard final : public Clipboard {
@@ -136,6 +142,57 @@ TEST_F(Paste, BringsTheTargetForwardThenPutsTheTextOnTheClipboardThenPressesCtrl
     EXPECT_EQ(desktop.log, (std::vector<std::string>{"front " + std::to_string(target), "clipboard", "ctrl+v"}));
     EXPECT_EQ(clipboard.text, u"ção");
     EXPECT_EQ(wait.rounds, 0) << "synchronous activation never waits";
+}
+
+TEST(PasteChordFor, TerminalsGetTheirOwnChordAndEverythingElseCtrlV)
+{
+    struct Case {
+        std::u16string windowClass;
+        PasteChord chord;
+    };
+    const Case cases[] = {
+        {u"XTerm", PasteChord::ShiftInsert},
+        {u"URxvt", PasteChord::ShiftInsert},
+        {u"Gnome-terminal", PasteChord::CtrlShiftV},
+        {u"konsole", PasteChord::CtrlShiftV},
+        {u"Xfce4-terminal", PasteChord::CtrlShiftV},
+        {u"Mate-terminal", PasteChord::CtrlShiftV},
+        {u"Lxterminal", PasteChord::CtrlShiftV},
+        {u"Terminator", PasteChord::CtrlShiftV},
+        {u"Gedit", PasteChord::CtrlV},
+        {u"firefox", PasteChord::CtrlV},
+        {u"ConsoleWindowClass", PasteChord::CtrlV},  // Windows consoles take Ctrl+V
+        {u"", PasteChord::CtrlV},
+        {u"XTermX", PasteChord::CtrlV},  // whole names only
+        {u"term", PasteChord::CtrlV},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(directinput::PasteChordFor(c.windowClass), c.chord)
+            << std::string(c.windowClass.begin(), c.windowClass.end());
+    }
+}
+
+TEST_F(Paste, TheChordFollowsTheClassOfTheWindowFoundEvenByTitle)
+{
+    struct Case {
+        std::u16string className;
+        std::u16string entry;  // by class or by a part of the title
+        std::string chord;
+    };
+    const Case cases[] = {
+        {u"XTerm", u"xterm", "shift+insert"},
+        {u"Gnome-terminal", u"~/work", "ctrl+shift+v"},
+        {u"konsole", u"konsole", "ctrl+shift+v"},
+        {u"Gedit", u"gedit", "ctrl+v"},
+    };
+    for (const Case& c : cases) {
+        FakeWindowSystem one;
+        LoggingClipboard board{one.log};
+        const WindowHandle target = one.Add(c.className, u"user@host: ~/work");
+        EXPECT_EQ(directinput::PasteIntoTargetApp(one, board, wait, c.entry, u"ç"), PasteResult::KeysSent);
+        EXPECT_EQ(one.log, (std::vector<std::string>{"front " + std::to_string(target), "clipboard", c.chord}))
+            << c.chord;
+    }
 }
 
 TEST_F(Paste, EnterSendsOnlyEnterAndLeavesTheClipboard)

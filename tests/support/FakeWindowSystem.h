@@ -26,7 +26,9 @@ public:
     // When set, the focus arrives only once this says so.
     std::function<bool()> focusGranted;
 
-    std::vector<std::string> log;  // "front 7", "ctrl+v", "enter"
+    std::vector<std::string> log;  // "front 7", "ctrl+v", "ctrl+shift+v", "shift+insert", "enter"
+    // When set, its answer follows each chord in the log: what the paste would bring.
+    std::function<std::string()> pasted;
     std::vector<std::size_t> titleLimits;
     int focusPolls = 0;
 
@@ -50,6 +52,13 @@ public:
         auto it = std::find_if(windows.begin(), windows.end(), [&](const Window& w) { return w.handle == window; });
         if (it == windows.end() || ++it == windows.end()) return kNoWindow;
         return it->handle;
+    }
+    std::u16string WindowClass(WindowHandle window) override
+    {
+        for (const Window& w : windows) {
+            if (w.handle == window) return w.className;
+        }
+        return {};
     }
     std::u16string WindowTitle(WindowHandle window, std::size_t maxUnits) override
     {
@@ -77,7 +86,21 @@ public:
         }
         return window == focused_;
     }
-    void SendCtrlV() override { log.push_back("ctrl+v"); }
+    void SendPaste(PasteChord chord) override
+    {
+        switch (chord) {
+        case PasteChord::CtrlV:
+            log.push_back("ctrl+v");
+            break;
+        case PasteChord::CtrlShiftV:
+            log.push_back("ctrl+shift+v");
+            break;
+        case PasteChord::ShiftInsert:
+            log.push_back("shift+insert");
+            break;
+        }
+        if (pasted) log.back() += " " + pasted();
+    }
     void SendEnter() override { log.push_back("enter"); }
 
 private:

@@ -109,13 +109,13 @@ TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
     // window at once; under Wine delivery waits for the focus to move.
     windows_->BringToFront(target);
     if (windows_->ActivatesAsynchronously()) { EXPECT_TRUE(WaitForFocus(*windows_, target)); }
-    windows_->SendCtrlV();
+    windows_->SendPaste(PasteChord::CtrlV);
     EXPECT_EQ(WaitForEditorText(reinterpret_cast<HWND>(target), text), text);
     EXPECT_TRUE(windows_->HasFocus(target));
     EXPECT_FALSE(windows_->HasFocus(own.handle()));
 
     windows_->SendEnter();
-    windows_->SendCtrlV();
+    windows_->SendPaste(PasteChord::CtrlV);
     const std::u16string twice = text + u"\r\n" + text;
     EXPECT_EQ(WaitForEditorText(reinterpret_cast<HWND>(target), twice), twice);
 

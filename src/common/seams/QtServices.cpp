@@ -98,7 +98,10 @@ public:
     std::u16string Text() const override { return QGuiApplication::clipboard()->text().toStdU16String(); }
     void SetText(const std::u16string& text) override
     {
-        QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+        QClipboard* board = QGuiApplication::clipboard();
+        board->setText(QString::fromStdU16String(text));
+        // xterm and urxvt paste the selection with Shift+Insert.
+        if (board->supportsSelection()) board->setText(QString::fromStdU16String(text), QClipboard::Selection);
     }
 };
 

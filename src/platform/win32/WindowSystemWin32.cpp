@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/Diagnostics.h"
@@ -49,6 +50,14 @@ public:
 
     WindowHandle NextWindow(WindowHandle window) override { return Handle(GetWindow(H(window), GW_HWNDNEXT)); }
 
+    std::u16string WindowClass(WindowHandle window) override
+    {
+        wchar_t buffer[257] = {};  // class names are at most 256 characters
+        const int n = GetClassNameW(H(window), buffer, static_cast<int>(std::size(buffer)));
+        if (n <= 0) return {};
+        return std::u16string(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(n));
+    }
+
     std::u16string WindowTitle(WindowHandle window, std::size_t maxUnits) override
     {
         // The buffer holds the terminating zero too.
@@ -81,12 +90,28 @@ public:
         return GetAncestor(info.hwndFocus, GA_ROOT) == target;
     }
 
-    void SendCtrlV() override
+    void SendPaste(PasteChord chord) override
     {
-        Key(VK_CONTROL, 0);
-        Key(kVirtualKeyV, 0);
-        Key(kVirtualKeyV, KEYEVENTF_KEYUP);
-        Key(VK_CONTROL, KEYEVENTF_KEYUP);
+        std::vector<BYTE> modifiers;
+        BYTE key = kVirtualKeyV;
+        DWORD keyFlags = 0;
+        switch (chord) {
+        case PasteChord::CtrlV:
+            modifiers = {VK_CONTROL};
+            break;
+        case PasteChord::CtrlShiftV:
+            modifiers = {VK_CONTROL, VK_SHIFT};
+            break;
+        case PasteChord::ShiftInsert:
+            modifiers = {VK_SHIFT};
+            key = VK_INSERT;
+            keyFlags = KEYEVENTF_EXTENDEDKEY;  // the Insert key of the editing block, not the keypad's
+            break;
+        }
+        for (BYTE modifier : modifiers) Key(modifier, 0);
+        Key(key, keyFlags);
+        Key(key, keyFlags | KEYEVENTF_KEYUP);
+        for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) Key(*it, KEYEVENTF_KEYUP);
     }
 
     void SendEnter() override

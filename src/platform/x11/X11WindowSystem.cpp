@@ -1,6 +1,7 @@
 #include "platform/x11/X11WindowSystem.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,17 @@ public:
         return cursor_ < snapshot_.size() ? snapshot_[cursor_] : kNoWindow;
     }
 
+    std::u16string WindowClass(WindowHandle window) override
+    {
+        XClassHint hint{};
+        if (!XGetClassHint(display_, window, &hint)) return {};
+        std::u16string name;
+        if (hint.res_class) name = codec::DecodeUtf8Lenient(hint.res_class);
+        if (hint.res_name) XFree(hint.res_name);
+        if (hint.res_class) XFree(hint.res_class);
+        return name;
+    }
+
     std::u16string WindowTitle(WindowHandle window, std::size_t maxUnits) override
     {
         std::u16string title;
@@ -158,8 +170,21 @@ public:
         return false;
     }
 
-    void SendCtrlV() override { PressChord(XK_Control_L, XK_v); }
-    void SendEnter() override { PressChord(NoSymbol, XK_Return); }
+    void SendPaste(PasteChord chord) override
+    {
+        switch (chord) {
+        case PasteChord::CtrlV:
+            PressChord({XK_Control_L}, XK_v);
+            break;
+        case PasteChord::CtrlShiftV:
+            PressChord({XK_Control_L, XK_Shift_L}, XK_v);
+            break;
+        case PasteChord::ShiftInsert:
+            PressChord({XK_Shift_L}, XK_Insert);
+            break;
+        }
+    }
+    void SendEnter() override { PressChord({}, XK_Return); }
 
 private:
     std::optional<std::string> Property(Window window, Atom property, Atom type) const
@@ -327,23 +352,25 @@ private:
         return name;
     }
 
-    void PressChord(KeySym modifier, KeySym key)
+    void PressChord(std::initializer_list<KeySym> modifiers, KeySym key)
     {
         if (!hasXTest_) {
             platform::Report(platform::DiagnosticTopic::Window, "no key sent: the display has no XTest extension");
             return;
         }
         RefreshKeyboardMapping();
-        const KeyCode modifierCode = modifier == NoSymbol ? 0 : XKeysymToKeycode(display_, modifier);
+        std::vector<KeyCode> modifierCodes;
+        for (KeySym modifier : modifiers) modifierCodes.push_back(XKeysymToKeycode(display_, modifier));
         const KeyCode keyCode = XKeysymToKeycode(display_, key);
-        if (keyCode == 0 || (modifier != NoSymbol && modifierCode == 0)) {
+        if (keyCode == 0 || std::find(modifierCodes.begin(), modifierCodes.end(), 0) != modifierCodes.end()) {
             platform::Report(platform::DiagnosticTopic::Window, "no key sent: the keyboard map has no key for it");
             return;
         }
-        if (modifierCode) XTestFakeKeyEvent(display_, modifierCode, True, CurrentTime);
+        for (KeyCode code : modifierCodes) XTestFakeKeyEvent(display_, code, True, CurrentTime);
         XTestFakeKeyEvent(display_, keyCode, True, CurrentTime);
         XTestFakeKeyEvent(display_, keyCode, False, CurrentTime);
-        if (modifierCode) XTestFakeKeyEvent(display_, modifierCode, False, CurrentTime);
+        for (auto it = modifierCodes.rbegin(); it != modifierCodes.rend(); ++it)
+            XTestFakeKeyEvent(display_, *it, False, CurrentTime);
         XSync(display_, False);
     }
 

@@ -2,11 +2,16 @@
 // process on the X display, with a window manager deciding the focus.
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include <memory>
 
 #include "app/MainMenu.h"
+#include "app/StatusBar.h"
 #include "app/TfrmTavorin.h"
 #include "common/seams/QtServices.h"
 #include "directinput/DirectInputController.h"
@@ -24,7 +30,26 @@
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 
+// Last: Xlib's macros clash with everything else.
+#include <X11/Xlib.h>
+
 namespace {
+
+// What a window manager sends when the user clicks a window's close button.
+void RequestClose(WId window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
 
 const QString kTargetClass = QStringLiteral("TavorinTestTarget");
 
@@ -206,6 +231,94 @@ TEST_F(EndToEnd, WithNoMatchingWindowNothingIsSentAndTheClipboardIsUntouched)
     EXPECT_EQ(target.Reports(), 0);
     EXPECT_EQ(decoy.Reports(), 0);
     EXPECT_TRUE(fakes.messages.errors.isEmpty());
+}
+
+// A terminal pastes with a chord of its own: Ctrl+V would reach the program
+// in it as a control character. The terminal's line runs raw into `cat -v`,
+// which writes every byte it gets, ^V included, visibly into a file.
+TEST_F(EndToEnd, ATerminalReceivesTheLettersNotAControlKey)
+{
+    const QString xterm = QStandardPaths::findExecutable(QStringLiteral("xterm"));
+    if (xterm.isEmpty()) GTEST_SKIP() << "xterm is not installed; scripts/deps.sh test installs it";
+    const QString output = QString::fromStdString((dir / "typed.txt").string());
+    QProcess terminal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    terminal.setProcessEnvironment(environment);
+    terminal.start(xterm, {QStringLiteral("-u8"), QStringLiteral("-title"), QStringLiteral("Tavorin terminal test"),
+                           QStringLiteral("-e"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                           QStringLiteral("stty raw -echo && exec cat -v > '%1'").arg(output)});
+    const auto stop = qScopeGuard([&] {
+        terminal.kill();
+        terminal.waitForFinished(2000);
+    });
+    // The file appears once the terminal's line is raw and cat reads it.
+    ASSERT_TRUE(
+        SpinUntil([&] { return QFile::exists(output) && windows().FindWindowByClass(u"XTerm") != kNoWindow; }, 10000))
+        << "xterm did not start";
+
+    Start("xterm\n");
+    const auto Typed = [&] {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const auto Arrived = [&](const QString& expected) { return SpinUntil([&] { return Typed() == expected; }, 5000); };
+
+    Deliver(QStringLiteral("a"));
+    EXPECT_TRUE(Arrived(QStringLiteral("a"))) << Typed().toStdString();
+    FocusElsewhere();
+    window->findChild<QToolButton*>("sbtnC1Side")->click();  // ç, two bytes that cat -v shows as M-C and M-'
+    EXPECT_TRUE(Arrived(QStringLiteral("aM-CM-'"))) << Typed().toStdString();
+    EXPECT_FALSE(Typed().contains(QStringLiteral("^V"))) << Typed().toStdString();
+    EXPECT_TRUE(decoy.Text().isEmpty()) << decoy.Text().toStdString();
+}
+
+// A window that never takes the focus: the user is told, and in the half
+// second the delivery waits for it our window goes on repainting and closes
+// when asked to.
+TEST_F(EndToEnd, WhileTheTargetDoesNotComeForwardTheWindowStaysResponsive)
+{
+    TargetProcess refusing{
+        QStringLiteral("TavorinRefusing"), QStringLiteral("Refusing window"), {QStringLiteral("--refuse-focus")}};
+    ASSERT_TRUE(refusing.Start(windows()));
+    TfrmTavorin& w = Start("TavorinRefusing\n");
+    auto* status = w.findChild<StatusBar*>("StatusBar1");
+    auto* delivery = w.findChild<TargetAppDelivery*>();
+
+    FocusElsewhere();
+    QElapsedTimer clock;
+    clock.start();
+    w.findChild<QToolButton*>("sbtnA1Side")->click();
+    EXPECT_LT(clock.elapsed(), 100) << "the click returns before the target is in front";
+    EXPECT_TRUE(delivery->Busy());
+    ASSERT_TRUE(SpinUntil([&] { return !delivery->Busy(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_EQ(status->PanelText(1), QStringLiteral("Refusing window 창이 입력을 받지 않아 메모리에만 복사했습니다"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("à"));
+    EXPECT_EQ(refusing.Reports(), 0);
+    EXPECT_EQ(decoy.Reports(), 0) << "no key went to the window that kept the focus";
+
+    // A close request 50 ms after the click, as the window manager sends it
+    // when the user clicks the close button, closes the window at once.
+    const QString settings = QString::fromStdString((dir / "tavorin.ini").string());
+    QFile::remove(settings);
+    FocusElsewhere();
+    QElapsedTimer sinceRequest;
+    QTimer::singleShot(50, [&] {
+        RequestClose(w.winId());
+        sinceRequest.start();
+    });
+    w.findChild<QToolButton*>("sbtnE1Side")->click();
+    bool busyAtClose = false;
+    ASSERT_TRUE(SpinUntil(
+        [&] {
+            busyAtClose = delivery->Busy();
+            return !w.isVisible();
+        },
+        3000));
+    EXPECT_LT(sinceRequest.elapsed(), 250) << "the close request waited";
+    EXPECT_TRUE(busyAtClose) << "the window closed while the delivery was still waiting";
+    EXPECT_TRUE(QFile::exists(settings)) << "closing saved the settings";
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ inline bool SpinUntil(const std::function<bool()>& done, int ms)
 
 class TargetProcess {
 public:
-    TargetProcess(QString className, QString title) : className_(std::move(className)), title_(std::move(title))
+    TargetProcess(QString className, QString title, QStringList more = {})
+        : className_(std::move(className))
+        , title_(std::move(title))
+        , more_(std::move(more))
     {
         QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
     }
@@ -48,7 +51,7 @@ public:
     bool Start(WindowSystem& windows)
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(TAVORIN_TEST_TARGET), {className_, title_});
+        process_.start(QStringLiteral(TAVORIN_TEST_TARGET), QStringList{className_, title_} + more_);
         if (!SpinUntil([this] { return window_ != kNoWindow; }, 10000)) return false;
         // The window manager lists it once it has taken it on.
         return SpinUntil([&] { return Listed(windows); }, 5000);
@@ -91,6 +94,7 @@ private:
 
     QString className_;
     QString title_;
+    QStringList more_;
     QProcess process_;
     WindowHandle window_ = kNoWindow;
     QString text_;

@@ -1,8 +1,9 @@
 // A stand-in for another program: one window with a text field, a known
 // WM_CLASS and title, that reports on standard output what it receives.
-//   tavorin_test_target CLASS TITLE
+//   tavorin_test_target CLASS TITLE [--refuse-focus]
 // Prints "READY <window id>" once shown and "TEXT <percent-encoded UTF-8>"
 // after every change of its text. Reads "CLEAR" and "QUIT" on standard input.
+// With --refuse-focus the window asks the window manager never to focus it.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     QPlainTextEdit field;
     field.setWindowTitle(QString::fromUtf8(argv[2]));
     field.resize(400, 200);
+    if (argc > 3 && QByteArray(argv[3]) == "--refuse-focus") field.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     QObject::connect(&field, &QPlainTextEdit::textChanged,
                      [&] { Say("TEXT " + QUrl::toPercentEncoding(field.toPlainText())); });
 

@@ -182,30 +182,58 @@ TEST_F(WithoutWindowManager, BringsToFrontAndFocusesDirectly)
     EXPECT_FALSE(windows->HasFocus(unmapped));
 }
 
-TEST_F(WithoutWindowManager, CtrlVAndEnterReachTheFocusedWindowInOrder)
+TEST_F(WithoutWindowManager, ReportsTheClassPartOfWmClass)
 {
-    const Window window = client.Make("keys", "Keys");
-    XSelectInput(client.display(), window, KeyPressMask | KeyReleaseMask);
-    XSync(client.display(), False);
-    windows->BringToFront(window);
-    ASSERT_TRUE(windows->HasFocus(window));
+    const Window terminal = client.Make("xterm", "XTerm");
+    const Window bare = client.Make(nullptr, nullptr);
+    EXPECT_EQ(windows->WindowClass(terminal), u"XTerm");
+    EXPECT_EQ(windows->WindowClass(bare), u"");
+}
 
-    windows->SendCtrlV();
-    windows->SendEnter();
-    XSync(client.display(), False);
+TEST_F(WithoutWindowManager, EachPasteChordAndEnterReachTheFocusedWindowInOrder)
+{
+    struct Case {
+        PasteChord chord;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {PasteChord::CtrlV, {"press Control_L", "press v +C", "release v +C", "release Control_L +C"}},
+        {PasteChord::CtrlShiftV,
+         {"press Control_L", "press Shift_L +C", "press v +C+S", "release v +C+S", "release Shift_L +C+S",
+          "release Control_L +C"}},
+        {PasteChord::ShiftInsert, {"press Shift_L", "press Insert +S", "release Insert +S", "release Shift_L +S"}},
+    };
+    for (const Case& c : cases) {
+        const Window window = client.Make("keys", "Keys");
+        XSelectInput(client.display(), window, KeyPressMask | KeyReleaseMask);
+        XSync(client.display(), False);
+        windows->BringToFront(window);
+        ASSERT_TRUE(windows->HasFocus(window));
 
-    std::vector<std::string> events;
-    while (XPending(client.display()) > 0) {
-        XEvent event;
-        XNextEvent(client.display(), &event);
-        if (event.type != KeyPress && event.type != KeyRelease) continue;
-        const KeySym sym = XkbKeycodeToKeysym(client.display(), static_cast<KeyCode>(event.xkey.keycode), 0, 0);
-        std::string what = (event.type == KeyPress ? "press " : "release ") + std::string(XKeysymToString(sym));
-        if (sym == XK_v && (event.xkey.state & ControlMask)) what += " with Control";
-        events.push_back(what);
+        windows->SendPaste(c.chord);
+        windows->SendEnter();
+        XSync(client.display(), False);
+
+        std::vector<std::string> events;
+        while (XPending(client.display()) > 0) {
+            XEvent event;
+            XNextEvent(client.display(), &event);
+            if (event.type != KeyPress && event.type != KeyRelease) continue;
+            const KeySym sym = XkbKeycodeToKeysym(client.display(), static_cast<KeyCode>(event.xkey.keycode), 0, 0);
+            std::string what = (event.type == KeyPress ? "press " : "release ") + std::string(XKeysymToString(sym));
+            // The modifiers held when the key went down or up.
+            std::string held;
+            if (event.xkey.state & ControlMask) held += "+C";
+            if (event.xkey.state & ShiftMask) held += "+S";
+            if (!held.empty()) what += " " + held;
+            events.push_back(what);
+        }
+        std::vector<std::string> expected = c.events;
+        expected.insert(expected.end(), {"press Return", "release Return"});
+        EXPECT_EQ(events, expected) << "chord " << static_cast<int>(c.chord);
+        XDestroyWindow(client.display(), window);
+        XSync(client.display(), False);
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"press Control_L", "press v with Control", "release v with Control",
-                                                "release Control_L", "press Return", "release Return"}));
 }
 
 TEST(X11WindowSystem, NoDisplayMeansNoWindowSystem)
