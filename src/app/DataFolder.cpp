@@ -1,24 +1,38 @@
 #include "app/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+
+#include "util/SystemErrorText.h"
 
 namespace fs = std::filesystem;
 
 #ifndef _WIN32
 namespace {
 
-bool CanCreateFilesIn(const fs::path& dir)
+// Empty when files can be created in `dir`, else why not.
+std::string WhyFilesCannotBeCreatedIn(const fs::path& dir)
 {
     const fs::path probe = dir / ".tavorin-write-probe";
+    errno = 0;
     {
         std::ofstream out(probe, std::ios::binary);
-        if (!out) return false;
+        if (!out) return fileio::SystemErrorText(std::error_code(errno != 0 ? errno : EACCES, std::generic_category()));
     }
     std::error_code ec;
     fs::remove(probe, ec);
-    return true;
+    return {};
+}
+
+// Empty when `folder` exists (made now if need be) and takes new files.
+std::string WhyNotUsable(const fs::path& folder, bool& created)
+{
+    std::error_code ec;
+    created = fs::create_directories(folder, ec);
+    if (ec) return fileio::SystemErrorText(ec);
+    return WhyFilesCannotBeCreatedIn(folder);
 }
 
 std::string Environment(const char* name)
@@ -49,18 +63,37 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programDir)
     std::error_code ec;
     const fs::path shared = programDir.parent_path() / "share" / "tavorin";
     const fs::path shipped = shared / "tavorin_apps.ini";
-    const DataFolderInputs inputs{programDir, CanCreateFilesIn(programDir), fs::is_directory(shared, ec),
-                                  Environment("XDG_DATA_HOME"), Environment("HOME")};
+    const std::string whyNotBeside = WhyFilesCannotBeCreatedIn(programDir);
+    DataFolderInputs inputs{programDir, whyNotBeside.empty(), fs::is_directory(shared, ec),
+                            Environment("XDG_DATA_HOME"), Environment("HOME")};
     prepared.folder = ChooseDataFolder(inputs);
-    if (prepared.folder == programDir) return prepared;
-    prepared.folderCreated = fs::create_directories(prepared.folder, ec);
+    if (prepared.folder == programDir && !inputs.installedLayout && whyNotBeside.empty()) return prepared;
+
+    // The chosen folder, else the next in line, until one takes files.
+    while (prepared.folder != programDir) {
+        const std::string why = WhyNotUsable(prepared.folder, prepared.folderCreated);
+        if (why.empty()) break;
+        prepared.refused.push_back(prepared.folder.string() + ": " + why);
+        if (!inputs.xdgDataHome.empty() && prepared.folder == fs::path(inputs.xdgDataHome) / "tavorin")
+            inputs.xdgDataHome.clear();
+        else inputs.home.clear();
+        prepared.folder = ChooseDataFolder(inputs);
+    }
+    if (prepared.folder == programDir) {
+        // The files beside the program are still read; nothing is written.
+        prepared.nowhereToSave = !whyNotBeside.empty();
+        if (prepared.nowhereToSave) prepared.refused.push_back(programDir.string() + ": " + whyNotBeside);
+        return prepared;
+    }
     if (!inputs.installedLayout) {
         prepared.besideProgramNotWritable = true;
+        prepared.whyNotBeside = whyNotBeside;
         for (const char* name : {"tavorin.ini", "tavorin_pronunciation.ini", "tavorin_memo.ini", "tavorin_apps.ini"}) {
             if (!fs::is_regular_file(programDir / name, ec) || fs::exists(prepared.folder / name, ec)) continue;
             std::error_code copyError;
             fs::copy_file(programDir / name, prepared.folder / name, copyError);
-            (copyError ? prepared.notCarried : prepared.carried).emplace_back(name);
+            if (copyError) prepared.notCarried.push_back(std::string(name) + ": " + fileio::SystemErrorText(copyError));
+            else prepared.carried.emplace_back(name);
         }
     }
     const fs::path apps = prepared.folder / "tavorin_apps.ini";
@@ -71,18 +104,27 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programDir)
 
 std::string DataFolderNotice(const PreparedDataFolder& prepared)
 {
-    if (!prepared.besideProgramNotWritable) return {};
-    if (!prepared.folderCreated && prepared.carried.empty() && prepared.notCarried.empty()) return {};
-    auto names = [](const std::vector<std::string>& files) {
+    auto lines = [](const std::vector<std::string>& items) {
         std::string joined;
-        for (const std::string& f : files) joined += (joined.empty() ? "" : ", ") + f;
+        for (const std::string& item : items) joined += "\r" + item;
         return joined;
     };
-    std::string notice =
-        "프로그램 폴더에 파일을 쓸 수 없어서, 설정과 목록 파일을 다음 폴더에 두고 씁니다.\r" + prepared.folder.string();
-    if (!prepared.carried.empty())
-        notice += "\r프로그램 폴더에 있던 파일을 그곳으로 복사했습니다: " + names(prepared.carried);
+    if (prepared.nowhereToSave) {
+        return "설정과 목록 파일을 저장할 수 있는 폴더가 없습니다. 프로그램 폴더의 파일을 읽어 쓰지만, 이번에 바꾼 "
+               "내용은 저장하지 않습니다.\r쓸 수 없는 폴더:"
+               + lines(prepared.refused);
+    }
+    const bool told = prepared.folderCreated || !prepared.carried.empty() || !prepared.notCarried.empty();
+    if (!prepared.besideProgramNotWritable || (!told && prepared.refused.empty())) return {};
+    std::string notice = "프로그램 폴더에 파일을 쓸 수 없어서(" + prepared.whyNotBeside
+                         + "), 설정과 목록 파일을 다음 폴더에 두고 씁니다.\r" + prepared.folder.string();
+    if (!prepared.refused.empty()) notice += "\r쓸 수 없어 건너뛴 폴더:" + lines(prepared.refused);
+    if (!prepared.carried.empty()) {
+        std::string names;
+        for (const std::string& f : prepared.carried) names += (names.empty() ? "" : ", ") + f;
+        notice += "\r프로그램 폴더에 있던 파일을 그곳으로 복사했습니다: " + names;
+    }
     if (!prepared.notCarried.empty())
-        notice += "\r다음 파일은 복사하지 못해 프로그램 폴더에 그대로 두었습니다: " + names(prepared.notCarried);
+        notice += "\r다음 파일은 복사하지 못해 프로그램 폴더에 그대로 두었습니다:" + lines(prepared.notCarried);
     return notice;
 }

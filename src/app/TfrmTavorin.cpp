@@ -115,6 +115,9 @@ void TfrmTavorin::ScheduleSave()
 void TfrmTavorin::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    // A maximised frame is drawn without borders: only a normal window's
+    // frame says where the normal window's edges are.
+    if (windowState() == Qt::WindowNoState && isVisible()) normalFrameOffset_ = pos() - geometry().topLeft();
     ScheduleSave();
 }
 
@@ -373,6 +376,8 @@ void TfrmTavorin::FormClose()
 void TfrmTavorin::SaveDataFiles()
 {
     autosave_->stop();
+    // The user was told at the start that nothing can be saved.
+    if (state_.DataFilesReadOnly) return;
     SaveSettings();
     pronunciationPage_->SavePronunciationList();
     panelRight_->SaveStorageBox();
@@ -380,10 +385,12 @@ void TfrmTavorin::SaveDataFiles()
 
 void TfrmTavorin::N100Click()
 {
-    pronunciationPage_->SavePronunciationList();
-    SaveSettings();
-    panelRight_->SaveStorageBox();
     autosave_->stop();
+    if (!state_.DataFilesReadOnly) {
+        pronunciationPage_->SavePronunciationList();
+        SaveSettings();
+        panelRight_->SaveStorageBox();
+    }
     ending_ = true;
     // exit() rather than quit(): quit() would close the windows and save again.
     QCoreApplication::exit(0);
@@ -420,7 +427,7 @@ void TfrmTavorin::SaveSettings()
     // A minimised or maximised window keeps the edges it had before.
     QPoint edges = pos();
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        edges = normalGeometry().topLeft() + (pos() - geometry().topLeft());
+        edges = normalGeometry().topLeft() + normalFrameOffset_.value_or(pos() - geometry().topLeft());
     live.top = edges.y();
     live.left = edges.x();
     live.accentBar = accentBarOnly_->IsOn();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 #include "common/PageContext.h"
 #include "common/TavorinState.h"
@@ -107,6 +108,8 @@ private:
     OutsideLinks* links_ = nullptr;
 
     QTimer* autosave_ = nullptr;
+    // Frame position minus client position, as last seen in the normal state.
+    std::optional<QPoint> normalFrameOffset_;
 
     bool activated_ = false;
     bool ending_ = false;

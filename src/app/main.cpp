@@ -55,6 +55,7 @@ int main(int argc, char* argv[])
     if (const std::string notice = DataFolderNotice(dataFolder); !notice.empty())
         services.services().messages.Information(QString::fromStdString(notice));
     TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.folder.u16string()));
+    window.State().DataFilesReadOnly = dataFolder.nowhereToSave;
     mainWindow = &window;
     services.SetDialogParent(&window);
     window.show();

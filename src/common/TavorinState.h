@@ -21,4 +21,6 @@ struct TavorinState {
     bool AccentBarAtStart = false;
 
     bool DirectInputMode = false;
+    // No folder takes the data files this run: they are read, never written.
+    bool DataFilesReadOnly = false;
 };

@@ -73,6 +73,48 @@ TEST(ReadOnlyProgramFolder, DataFilesAreCarriedToTheUsersFolderOnceAndTheUserIsT
     EXPECT_EQ(home.Read("tavorin/tavorin_memo.ini"), "changed");
 }
 
+// Told at the start, with the reason, never by failed saves at the end.
+TEST(ReadOnlyProgramFolder, WithNowhereToSaveTheFilesBesideAreReadAndTheUserIsToldWhyAtTheStart)
+{
+    TempDir program;
+    for (const StoredFile& f : kStored) program.Write(f.name, f.bytes);
+    MakeReadOnly(program.path());
+    const ScopedEnvironment noXdg("XDG_DATA_HOME", "");
+    const ScopedEnvironment noHome("HOME", "");
+    NoPermissionOverride asUser;
+
+    const PreparedDataFolder prepared = PrepareDataFolder(program.path());
+    EXPECT_EQ(prepared.folder, program.path());
+    EXPECT_TRUE(prepared.nowhereToSave);
+    const std::string told = DataFolderNotice(prepared);
+    EXPECT_EQ(told.rfind("설정과 목록 파일을 저장할 수 있는 폴더가 없습니다.", 0), 0u) << told;
+    EXPECT_NE(told.find(program.path().string() + ": 접근 권한이 없습니다."), std::string::npos) << told;
+}
+
+// A data folder that cannot be made gives way to the next one, and the user
+// learns which and why; the files beside the program are carried there.
+TEST(ReadOnlyProgramFolder, AnUnusableXdgDataHomeGivesWayToTheHomeFolderWithItsReason)
+{
+    TempDir program;
+    TempDir home;
+    for (const StoredFile& f : kStored) program.Write(f.name, f.bytes);
+    MakeReadOnly(program.path());
+    home.Write("not-a-folder", "");
+    const ScopedEnvironment xdg("XDG_DATA_HOME", (home / "not-a-folder").string());
+    const ScopedEnvironment homeDir("HOME", home.path().string());
+    NoPermissionOverride asUser;
+
+    const PreparedDataFolder prepared = PrepareDataFolder(program.path());
+    const fs::path used = home / ".local" / "share" / "tavorin";
+    EXPECT_EQ(prepared.folder, used);
+    EXPECT_FALSE(prepared.nowhereToSave);
+    for (const StoredFile& f : kStored) EXPECT_TRUE(fs::exists(used / f.name)) << f.name;
+    const std::string told = DataFolderNotice(prepared);
+    EXPECT_NE(told.find("프로그램 폴더에 파일을 쓸 수 없어서(접근 권한이 없습니다.)"), std::string::npos) << told;
+    EXPECT_NE(told.find((home / "not-a-folder" / "tavorin").string() + ": "), std::string::npos) << told;
+    EXPECT_NE(told.find(used.string()), std::string::npos) << told;
+}
+
 TEST(ReadOnlyProgramFolder, AWritableFolderKeepsTheFilesBesideTheProgramWithoutAWord)
 {
     TempDir program;

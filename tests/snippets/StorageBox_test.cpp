@@ -463,6 +463,20 @@ TEST_F(StorageBoxInWindow, StoredItemsComeBackAndTheExitCommandSavesThem)
     EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\ndois\r\ntr\xC3\xAAs\r\n");
 }
 
+// The user was told at the start that nothing can be saved: no failed saves later.
+TEST_F(StorageBoxInWindow, WithNowhereToSaveNothingIsWrittenAndNoSaveFails)
+{
+    dir.Write("tavorin_memo.ini", kMark + "um\r\n");
+    TfrmTavorin& w = CreateAndShow();
+    w.State().DataFilesReadOnly = true;
+    fakes.clipboard.SetText(u"dois");
+    w.findChild<StorageBox*>(QStringLiteral("PanelRight"))->pmPasteToMyListClick();
+    w.close();
+    EXPECT_EQ(dir.Read("tavorin_memo.ini"), kMark + "um\r\n");
+    EXPECT_FALSE(dir.Exists("tavorin.ini"));
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+}
+
 // A crash or a dying display loses at most the last second.
 TEST_F(StorageBoxInWindow, AChangeReachesTheFileWithinASecondWithoutClosing)
 {
