@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/DataFolder.h"
+#include "app/FontEquivalents.h"
 #include "app/KoreanTranslations.h"
 #include "app/TfrmTavorin.h"
 #include "common/Logging.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
     RoutePlatformDiagnostics();
     InstallKoreanTranslations(app);
+    UseInstalledEquivalentsOfWindowsFonts();
 
     QtServices services;
     // Watched before the window exists: creating it may already show a message

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "common/AccentLetterFace.h"
 #include "common/Delivery.h"
 #include "portuguese/InstantMenu.h"
 
@@ -84,7 +85,8 @@ QToolButton* AccentBar::AddButton(const char* name, const QString& caption, cons
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setAutoRaise(true);
-    QFont font(QString::fromLatin1(fontFamily));
+    const QString family = QString::fromLatin1(fontFamily);
+    QFont font(family == QLatin1String("Verdana") ? AccentLetterFace() : family);
     font.setPixelSize(16);
     font.setBold(true);
     button->setFont(font);

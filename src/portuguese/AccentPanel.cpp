@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/AccentLetterFace.h"
+
 namespace {
 
 struct ButtonSpec {
@@ -102,7 +104,7 @@ QToolButton* AccentPanel::AddCharacterButton(const char* name, const char* capti
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromUtf8(caption));
     button->setAutoRaise(true);
-    QFont verdana(QStringLiteral("Verdana"));
+    QFont verdana(AccentLetterFace());
     verdana.setPixelSize(16);
     button->setFont(verdana);
     button->setFixedSize(kButtonSize, kButtonSize);

@@ -1,5 +1,8 @@
 #include "portuguese/AccentBar.h"
 
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QToolButton>
 
 #include "portuguese/EditorFixture.h"
@@ -64,6 +67,39 @@ TEST_F(AccentBarTest, TheInstantMenuHandsOutItsFixedCaptions)
     SendKey(menu, Qt::Key_End);
     SendKey(menu, Qt::Key_Space);
     EXPECT_EQ(Clipboard(), QStringLiteral("†"));
+}
+
+// A letter as the accent bar draws it.
+QImage Drawn(const QString& letter, const QFont& font)
+{
+    QImage image(32, 32, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, letter);
+    return image;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++differing;
+    }
+    return differing;
+}
+
+TEST_F(AccentBarTest, ATildeDoesNotLookLikeAMacron)
+{
+    const QFont font = Find<QToolButton>("sbtnA1Side")->font();
+    for (const auto& [tilde, macron] : {std::pair{u"ã", u"ā"}, std::pair{u"õ", u"ō"}}) {
+        const int differing =
+            DifferingPixels(Drawn(QString::fromUtf16(tilde), font), Drawn(QString::fromUtf16(macron), font));
+        EXPECT_GE(differing, 6) << QString::fromUtf16(tilde).toStdString() << " with "
+                                << QFontInfo(font).family().toStdString();
+    }
 }
 
 }  // namespace
