@@ -13,6 +13,7 @@
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "util/FileIo.h"
 
 int main(int argc, char* argv[])
 {
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
     const PreparedDataFolder dataFolder = PrepareDataFolder(std::filesystem::path(platform::GetAppDir()));
     if (const std::string notice = DataFolderNotice(dataFolder); !notice.empty())
         services.services().messages.Information(QString::fromStdString(notice));
-    TfrmTavorin window(services.services(), QString::fromStdU16String(dataFolder.folder.u16string()));
+    TfrmTavorin window(services.services(), QString::fromStdU16String(fileio::Utf16FromPath(dataFolder.folder)));
     window.State().DataFilesReadOnly = dataFolder.nowhereToSave;
     mainWindow = &window;
     services.SetDialogParent(&window);

@@ -1,7 +1,6 @@
 #include "common/DataFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 #include "common/Logging.h"
@@ -103,12 +102,16 @@ bool DataFile::ChangedElsewhere() const
 
 QString DataFile::FreePathBeside() const
 {
-    const QFileInfo stored(path_);
-    QString path;
+    // Built from the system's path, whose bytes need not be UTF-8.
+    const std::filesystem::path stored = fileio::PathFromUtf16(path_.toStdU16String());
     for (int n = 1;; ++n) {
-        path = stored.dir().filePath(
-            QStringLiteral("%1 (%2).%3").arg(stored.completeBaseName()).arg(n).arg(stored.suffix()));
-        if (!QFileInfo::exists(path)) return path;
+        std::filesystem::path name = stored.stem();
+        name += " (" + std::to_string(n) + ")";
+        name += stored.extension();
+        const std::filesystem::path candidate = stored.parent_path() / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
+            return QString::fromStdU16String(fileio::Utf16FromPath(candidate));
     }
 }
 

@@ -4,7 +4,9 @@
 #include <QObject>
 
 // Calls `changed` after anything a model holds changes: rows added, removed,
-// moved, edited, or all of them replaced.
+// moved, edited, or all of them replaced. A receiver that owns the model
+// disconnects it in its destructor: the model's last signals come while the
+// receiver's own part is already gone.
 template <typename Receiver, typename Slot>
 void WatchModelChanges(const QAbstractItemModel* model, Receiver* receiver, Slot changed)
 {

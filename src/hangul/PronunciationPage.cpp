@@ -50,7 +50,12 @@ PronunciationPage::PronunciationPage(PageContext context, QWidget* parent) : QWi
     SetDirectInputControlsVisible(false);
 }
 
-PronunciationPage::~PronunciationPage() = default;
+PronunciationPage::~PronunciationPage()
+{
+    // The list goes with the widget's children, after this object has stopped
+    // being a PronunciationPage: its last signals must not reach it.
+    list_->model()->disconnect(this);
+}
 
 QLineEdit* PronunciationPage::edCoreano() const
 {

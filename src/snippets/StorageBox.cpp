@@ -97,7 +97,12 @@ StorageBox::StorageBox(PageContext context, QWidget* parent) : QFrame(parent), c
     SetDirectInputControlsVisible(false);
 }
 
-StorageBox::~StorageBox() = default;
+StorageBox::~StorageBox()
+{
+    // The model goes with the widget's children, after this object has
+    // stopped being a StorageBox: its last signals must not reach it.
+    model_->disconnect(this);
+}
 
 void StorageBox::BuildMenu()
 {

@@ -1,5 +1,7 @@
 #include "util/FileIo.h"
 
+#include "util/TextCodec.h"
+
 #include <random>
 #include <system_error>
 
@@ -48,7 +50,20 @@ void RemoveLeftoverTemporaries(const fs::path& path)
 
 fs::path PathFromUtf16(const std::u16string& path)
 {
+#ifdef _WIN32
     return fs::path(path);
+#else
+    return fs::path(codec::EncodeFileName(path));
+#endif
+}
+
+std::u16string Utf16FromPath(const fs::path& path)
+{
+#ifdef _WIN32
+    return path.u16string();
+#else
+    return codec::DecodeFileName(path.native());
+#endif
 }
 
 FileStamp StampOf(const fs::path& path)

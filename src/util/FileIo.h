@@ -51,7 +51,10 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 // A fresh name for a temporary file of `target`, in the same folder.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target);
 
+// Paths as the rest of the program holds them, in UTF-16, and back; on POSIX
+// systems bytes that are not UTF-8 survive the round trip (see DecodeFileName).
 std::filesystem::path PathFromUtf16(const std::u16string& path);
+std::u16string Utf16FromPath(const std::filesystem::path& path);
 
 // What a file looks like from outside, to notice that someone else changed
 // it: whether it exists, its size and its modification time.

@@ -400,4 +400,74 @@ std::u16string NormalizeLineBreaks(std::u16string_view text, std::u16string_view
     return out;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `bytes`, and
+// its code point; 0 when it is ill-formed.
+std::size_t Utf8Sequence(std::string_view bytes, char32_t& code)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t min = 0;
+    if ((lead & 0xE0) == 0xC0) length = 2, code = lead & 0x1F, min = 0x80;
+    else if ((lead & 0xF0) == 0xE0) length = 3, code = lead & 0x0F, min = 0x800;
+    else if ((lead & 0xF8) == 0xF0) length = 4, code = lead & 0x07, min = 0x10000;
+    else return 0;
+    if (bytes.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+constexpr char16_t kEscapedByte = 0xDC00;
+
+}  // namespace
+
+std::u16string DecodeFileName(std::string_view bytes)
+{
+    std::u16string name;
+    name.reserve(bytes.size());
+    while (!bytes.empty()) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Sequence(bytes, code);
+        if (length == 0) {
+            name += static_cast<char16_t>(kEscapedByte | static_cast<unsigned char>(bytes.front()));
+            bytes.remove_prefix(1);
+            continue;
+        }
+        if (code >= 0x10000) {
+            name += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            name += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            name += static_cast<char16_t>(code);
+        }
+        bytes.remove_prefix(length);
+    }
+    return name;
+}
+
+std::string EncodeFileName(std::u16string_view name)
+{
+    std::string bytes;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i];
+        const bool escaped =
+            unit >= 0xDC80 && unit <= 0xDCFF && (i == 0 || name[i - 1] < 0xD800 || name[i - 1] > 0xDBFF);
+        if (!escaped) continue;
+        bytes += EncodeUtf8(name.substr(start, i - start));
+        bytes += static_cast<char>(unit & 0xFF);
+        start = i + 1;
+    }
+    return bytes + EncodeUtf8(name.substr(start));
+}
+
 }  // namespace codec

@@ -30,6 +30,12 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes);
 
 // Lone surrogates are written as U+FFFD so the output is always valid UTF-8.
 std::string EncodeUtf8(std::u16string_view text);
+
+// File names on POSIX systems are bytes. Those that are not UTF-8 travel as
+// U+DC80..U+DCFF, one unit a byte (no UTF-8 text decodes to these), and
+// EncodeFileName gives the same bytes back.
+std::u16string DecodeFileName(std::string_view bytes);
+std::string EncodeFileName(std::u16string_view name);
 // The same, appended to `out`: many texts go into one buffer without copies.
 void AppendUtf8(std::string& out, std::u16string_view text);
 

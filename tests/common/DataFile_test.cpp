@@ -94,3 +94,31 @@ TEST_F(DataFileTest, AFileRewrittenWithTheSameBytesIsNoChange)
 }
 
 }  // namespace
+
+#ifndef _WIN32
+namespace {
+
+// A portable copy in a folder whose name is not UTF-8 (a Latin-1 "café").
+TEST(DataFileInAFolderNamedInLatin1, ReadsWritesAndSavesBesideInThatFolder)
+{
+    TempDir dir;
+    const std::filesystem::path folder = dir / std::string("caf\xE9");
+    std::filesystem::create_directory(folder);
+    const QString path = QString::fromStdU16String(fileio::Utf16FromPath(folder / "tavorin_memo.ini"));
+    FakeServices fakes;
+    DataFile file(fakes.messages, path, QStringLiteral("보관함"), 1 << 20);
+    std::string bytes;
+    EXPECT_EQ(file.Read(bytes), DataFile::Load::Missing);
+    EXPECT_TRUE(file.Write("one\r\n"));
+    EXPECT_EQ(dir.Read(std::string("caf\xE9/tavorin_memo.ini")), "one\r\n");
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
+
+    std::filesystem::remove(folder / "tavorin_memo.ini");
+    std::filesystem::create_directory(folder / "tavorin_memo.ini");
+    EXPECT_EQ(file.Read(bytes), DataFile::Load::Failed);
+    EXPECT_TRUE(file.WriteBeside("two\r\n"));
+    EXPECT_EQ(dir.Read(std::string("caf\xE9/tavorin_memo (1).ini")), "two\r\n");
+}
+
+}  // namespace
+#endif

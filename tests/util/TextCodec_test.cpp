@@ -236,3 +236,29 @@ TEST(Utf8, RandomTextsAgreeWithACharacterByCharacterCodec)
 }
 
 }  // namespace
+
+namespace {
+
+// A folder named in Latin-1 on a UTF-8 system, and other names that are not
+// UTF-8, survive the trip through UTF-16 byte for byte.
+TEST(FileNameCodec, NamesThatAreNotUtf8ComeBackAsTheSameBytes)
+{
+    const struct {
+        std::string bytes;
+        std::u16string name;
+    } cases[] = {
+        {"caf\xC3\xA9", u"caf\u00E9"},
+        {"caf\xE9", u"caf\xDCE9"},
+        {"\xFF\xFE/x", u"\xDCFF\xDCFE/x"},
+        {"\xC3", u"\xDCC3"},                              // cut short
+        {"\xC0\xAF", u"\xDCC0\xDCAF"},                    // overlong
+        {"\xED\xB3\xA9", u"\xDCED\xDCB3\xDCA9"},          // an encoded surrogate
+        {"\xF0\x9F\x98\x80 \xE9", u"\U0001F600 \xDCE9"},  // a pair, then a stray byte
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(codec::DecodeFileName(c.bytes), c.name);
+        EXPECT_EQ(codec::EncodeFileName(c.name), c.bytes);
+    }
+}
+
+}  // namespace

@@ -102,7 +102,7 @@ std::u16string GetAppDir()
     const std::size_t slash = path.rfind('/');
     path = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     if (!path.empty() && path.back() == '/') path.pop_back();
-    return codec::DecodeUtf8Lenient(path);
+    return codec::DecodeFileName(path);
 }
 
 std::u16string GetFileVersionText()
