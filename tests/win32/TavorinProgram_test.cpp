@@ -248,6 +248,18 @@ protected:
         PostMessageW(window, WM_CLOSE, 0, 0);
         return program.Wait(30000);
     }
+
+    // One run of the program, moved to (left, top) and closed; `placed` is where it stood.
+    void RunPlacedAt(const ProgramFolder& folder, int left, int top, RECT& placed)
+    {
+        ChildProcess program(folder.Program(), L"");
+        HWND window = Start(program);
+        ASSERT_NE(window, nullptr);
+        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Sleep(500);
+        GetWindowRect(window, &placed);
+        ASSERT_EQ(Close(window, program), 0);
+    }
 };
 
 TEST_F(TavorinProgram, StartsWithItsCaptionAndASecondCopyEndsAtOnce)
@@ -347,15 +359,7 @@ TEST_F(TavorinProgram, ClosingSavesTheFourFilesBesideItAndTheNextRunReadsThemBac
     fs::remove(folder.dir() / L"tavorin.ini");
 
     RECT placed{};
-    {
-        ChildProcess program(folder.Program(), L"");
-        HWND window = Start(program);
-        ASSERT_NE(window, nullptr);
-        SetWindowPos(window, nullptr, 17, 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        Sleep(500);
-        GetWindowRect(window, &placed);
-        ASSERT_EQ(Close(window, program), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RunPlacedAt(folder, 17, 23, placed));
 
     const std::string settings = ReadBytes(folder.dir() / L"tavorin.ini");
     const auto stored = [&](const std::string& tag) {
@@ -387,15 +391,7 @@ TEST_F(TavorinProgram, EveryNextRunStandsWhereTheLastOneWasLeft)
 {
     ProgramFolder folder;
     RECT placed{};
-    {
-        ChildProcess program(folder.Program(), L"");
-        HWND window = Start(program);
-        ASSERT_NE(window, nullptr);
-        SetWindowPos(window, nullptr, 217, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        Sleep(500);
-        GetWindowRect(window, &placed);
-        ASSERT_EQ(Close(window, program), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RunPlacedAt(folder, 217, 123, placed));
     ASSERT_EQ(placed.left, 217);
     for (int run = 1; run <= 2; ++run) {
         ChildProcess program(folder.Program(), L"");
