@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "util/SystemErrorText.h"
+#include "util/TextCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +51,9 @@ fs::path ChooseDataFolder(const DataFolderInputs& inputs)
     // The XDG base-directory rule: a relative $XDG_DATA_HOME is ignored.
     if (!inputs.xdgDataHome.empty() && fs::path(inputs.xdgDataHome).is_absolute())
         return fs::path(inputs.xdgDataHome) / "tavorin";
-    if (!inputs.home.empty()) return fs::path(inputs.home) / ".local" / "share" / "tavorin";
+    // A relative $HOME would put the data wherever the program was started from.
+    if (!inputs.home.empty() && fs::path(inputs.home).is_absolute())
+        return fs::path(inputs.home) / ".local" / "share" / "tavorin";
     return inputs.programDir;
 }
 
@@ -102,7 +105,15 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programDir)
     return prepared;
 }
 
-std::string DataFolderNotice(const PreparedDataFolder& prepared)
+namespace {
+
+// Folder names are bytes and need not be UTF-8; what is shown must be.
+std::string Shown(const std::string& bytes)
+{
+    return codec::EncodeUtf8(codec::DecodeUtf8Lenient(bytes));
+}
+
+std::string Notice(const PreparedDataFolder& prepared)
 {
     auto lines = [](const std::vector<std::string>& items) {
         std::string joined;
@@ -114,8 +125,15 @@ std::string DataFolderNotice(const PreparedDataFolder& prepared)
                "내용은 저장하지 않습니다.\r쓸 수 없는 폴더:"
                + lines(prepared.refused);
     }
+    if (!prepared.besideProgramNotWritable) {
+        // An installed program always keeps its data in the user's folder;
+        // the user hears of it only when the usual one had to be skipped.
+        if (prepared.refused.empty()) return {};
+        return "설정과 목록 파일을 다음 폴더에 두고 씁니다.\r" + prepared.folder.string()
+               + "\r쓸 수 없어 건너뛴 폴더:" + lines(prepared.refused);
+    }
     const bool told = prepared.folderCreated || !prepared.carried.empty() || !prepared.notCarried.empty();
-    if (!prepared.besideProgramNotWritable || (!told && prepared.refused.empty())) return {};
+    if (!told && prepared.refused.empty()) return {};
     std::string notice = "프로그램 폴더에 파일을 쓸 수 없어서(" + prepared.whyNotBeside
                          + "), 설정과 목록 파일을 다음 폴더에 두고 씁니다.\r" + prepared.folder.string();
     if (!prepared.refused.empty()) notice += "\r쓸 수 없어 건너뛴 폴더:" + lines(prepared.refused);
@@ -127,4 +145,11 @@ std::string DataFolderNotice(const PreparedDataFolder& prepared)
     if (!prepared.notCarried.empty())
         notice += "\r다음 파일은 복사하지 못해 프로그램 폴더에 그대로 두었습니다:" + lines(prepared.notCarried);
     return notice;
+}
+
+}  // namespace
+
+std::string DataFolderNotice(const PreparedDataFolder& prepared)
+{
+    return Shown(Notice(prepared));
 }
