@@ -99,7 +99,7 @@ void TfrmTavorin::WireAutosave()
     autosave_ = new QTimer(this);
     autosave_->setSingleShot(true);
     autosave_->setInterval(kAutosaveDelayMs);
-    connect(autosave_, &QTimer::timeout, this, &TfrmTavorin::SaveDataFiles);
+    connect(autosave_, &QTimer::timeout, this, [this] { SaveDataFiles(SaveTiming::InBackground); });
     connect(panelRight_, &StorageBox::Changed, this, &TfrmTavorin::ScheduleSave);
     connect(pronunciationPage_, &PronunciationPage::Changed, this, &TfrmTavorin::ScheduleSave);
     connect(fontControls_, &FontControls::Changed, this, &TfrmTavorin::ScheduleSave);
@@ -373,14 +373,14 @@ void TfrmTavorin::FormClose()
 }
 
 // Each file is written only when its bytes differ from what it holds.
-void TfrmTavorin::SaveDataFiles()
+void TfrmTavorin::SaveDataFiles(SaveTiming timing)
 {
     autosave_->stop();
     // The user was told at the start that nothing can be saved.
     if (state_.DataFilesReadOnly) return;
     SaveSettings();
-    pronunciationPage_->SavePronunciationList();
-    panelRight_->SaveStorageBox();
+    pronunciationPage_->SavePronunciationList(timing);
+    panelRight_->SaveStorageBox(timing);
 }
 
 void TfrmTavorin::N100Click()

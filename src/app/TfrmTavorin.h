@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/DataFile.h"
 #include "common/PageContext.h"
 #include "common/TavorinState.h"
 
@@ -64,7 +65,7 @@ protected:
 private:
     void FormCreate(const QString& appDir);
     void FormClose();
-    void SaveDataFiles();
+    void SaveDataFiles(SaveTiming timing = SaveTiming::Now);
     void ScheduleSave();
     void WireAutosave();
     void BuildWindow();

@@ -106,11 +106,12 @@ void PronunciationPage::LoadPronunciationList()
     list_->SetPairs(hangul::ParsePronunciationFile(*text));
 }
 
-void PronunciationPage::SavePronunciationList()
+void PronunciationPage::SavePronunciationList(SaveTiming timing)
 {
-    const std::string bytes = hangul::PronunciationFileBytes(list_->Pairs());
+    std::string bytes = hangul::PronunciationFileBytes(list_->Pairs());
     if (!File().LoadFailed()) {
-        File().Write(bytes);
+        if (timing == SaveTiming::InBackground) File().WriteInBackground(std::move(bytes));
+        else File().Write(bytes);
         return;
     }
     // The file that could not be read keeps what it holds; pairs added this

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/DataFile.h"
 #include "common/PageContext.h"
 #include "hangul/PronunciationFile.h"
 
@@ -30,7 +31,7 @@ public:
     QAction* pmDirectInputPronunciation() const;
 
     void LoadPronunciationList();
-    void SavePronunciationList();
+    void SavePronunciationList(SaveTiming timing = SaveTiming::Now);
     void SetDirectInputControlsVisible(bool visible);
 
 signals:

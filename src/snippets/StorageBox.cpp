@@ -325,7 +325,7 @@ void StorageBox::LoadStorageBox()
     model_->SetItems(std::move(items));
 }
 
-void StorageBox::SaveStorageBox()
+void StorageBox::SaveStorageBox(SaveTiming timing)
 {
     if (context_.state.MemoPath.isEmpty()) return;
     DataFile& file = MemoFile();
@@ -333,9 +333,10 @@ void StorageBox::SaveStorageBox()
     items.reserve(static_cast<std::size_t>(Items().size()));
     for (const QString& item : Items())
         items.emplace_back(QStringView(item).utf16(), static_cast<std::size_t>(item.size()));
-    const std::string bytes = snippets::EncodeStorageBoxFile(items);
+    std::string bytes = snippets::EncodeStorageBoxFile(items);
     if (!file.LoadFailed()) {
-        file.Write(bytes);
+        if (timing == SaveTiming::InBackground) file.WriteInBackground(std::move(bytes));
+        else file.Write(bytes);
         return;
     }
     // The stored file could not be read this run: it stays as it is, and what

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/DataFile.h"
 #include "common/PageContext.h"
 
 class DataFile;
@@ -25,7 +26,7 @@ public:
     StorageBox(PageContext context, QWidget* parent = nullptr);
     ~StorageBox() override;
 
-    void SaveStorageBox();
+    void SaveStorageBox(SaveTiming timing = SaveTiming::Now);
     void SetDirectInputControlsVisible(bool visible);
 
     // The editor the N118/N129 commands take their text from.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <filesystem>
@@ -91,6 +92,39 @@ TEST_F(DataFileTest, AFileRewrittenWithTheSameBytesIsNoChange)
     EXPECT_TRUE(file.Write("new\r\n"));
     EXPECT_EQ(dir.Read("memo.ini"), "new\r\n");
     EXPECT_FALSE(dir.Exists("memo (1).ini"));
+}
+
+// A large save runs beside the GUI: the call returns at once, only the newest
+// bytes given meanwhile are saved, and a change made elsewhere is still kept.
+TEST_F(DataFileTest, LargeSavesRunInTheBackgroundAndTheNewestBytesWin)
+{
+    dir.Write("memo.ini", "ours\r\n");
+    DataFile file = Open("memo.ini");
+    std::string bytes;
+    file.Read(bytes);
+    const std::string large(DataFile::kBackgroundBytes, 'a');
+    for (const char* last : {"1", "2", "3"}) file.WriteInBackground(large + last);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (dir.Read("memo.ini") != large + "3" && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(dir.Read("memo.ini"), large + "3");
+
+    WriteElsewhere("memo.ini", "theirs\r\n");
+    file.WriteInBackground(large + "4");
+    file.FinishBackgroundWrite();
+    EXPECT_EQ(dir.Read("memo.ini"), "theirs\r\n");
+    EXPECT_EQ(dir.Read("memo (1).ini"), large + "4");
+    EXPECT_EQ(fakes.messages.informations.size(), 1);
+
+    // A save that must be done now waits for one under way.
+    file.WriteInBackground(large + "5");
+    EXPECT_TRUE(file.Write("six\r\n"));
+    EXPECT_EQ(dir.Read("memo (1).ini"), "six\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dir.Read("memo (1).ini"), "six\r\n");
+    EXPECT_TRUE(fakes.messages.errors.isEmpty());
 }
 
 }  // namespace
