@@ -1,7 +1,8 @@
-// Speed of accent composition and of a keystroke in the editor, offscreen.
-// A keystroke with both boxes ticked is compared with the floor: the same key
-// in a bare QPlainTextEdit followed by reading its whole text and putting it on
-// the clipboard, the work that automatic copying makes unavoidable.
+// Speed of accent composition, of a keystroke and of opening a long text in
+// the editor, offscreen. A keystroke with both boxes ticked is compared with
+// the floor, the same key in a bare QPlainTextEdit followed by reading its
+// whole text and putting it on the clipboard, and with the same key in the
+// bare QPlainTextEdit alone: the clipboard is offered the text, not given it.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,12 +116,14 @@ double TimeKeystroke(QPlainTextEdit* editor, int position, const std::function<v
 
 struct Keystrokes {
     double floor = 0;
+    double bare = 0;
     double ours = 0;
 };
 
 Keystrokes MeasureKeystrokes(QPlainTextEdit* bare, QPlainTextEdit* memo, bool middle, int rounds)
 {
     std::vector<double> floor;
+    std::vector<double> bareOnly;
     std::vector<double> ours;
     for (int i = 0; i < rounds; ++i) {
         const auto at = [middle](QPlainTextEdit* e) {
@@ -131,9 +134,13 @@ Keystrokes MeasureKeystrokes(QPlainTextEdit* bare, QPlainTextEdit* memo, bool mi
             const QString text = bare->toPlainText();
             QGuiApplication::clipboard()->setText(text);
         }));
+        // Freeing the floor's long text would otherwise fall into the next
+        // timed keystroke that puts something on the clipboard.
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        bareOnly.push_back(TimeKeystroke(bare, at(bare), [] {}));
         ours.push_back(TimeKeystroke(memo, at(memo), [] {}));
     }
-    return {Median(floor), Median(ours)};
+    return {Median(floor), Median(bareOnly), Median(ours)};
 }
 
 double MeasureCompose(const std::u16string& text, int rounds)
@@ -146,6 +153,29 @@ double MeasureCompose(const std::u16string& text, int rounds)
         samples.push_back(Microseconds(Clock::now() - start));
     }
     return Median(samples);
+}
+
+// 1 MiB of typed Portuguese as one line, or in lines of 80 characters.
+QString OneMebibyte(bool oneLine)
+{
+    std::string text = PlainPortuguese(1024 * 1024);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') text[i] = ' ';
+        if (!oneLine && i % 81 == 80) text[i] = '\n';
+    }
+    return QString::fromUtf8(text);
+}
+
+// Milliseconds from handing over the text to the editor shown with it.
+double TimeOpen(QPlainTextEdit* editor, const std::function<void()>& open)
+{
+    editor->clear();
+    QApplication::processEvents();
+    const Clock::time_point start = Clock::now();
+    open();
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    return Microseconds(Clock::now() - start) / 1000;
 }
 
 }  // namespace
@@ -176,8 +206,9 @@ int main(int argc, char** argv)
     bare.resize(memo->size());
     bare.show();
 
-    std::printf("%-34s %12s %12s %8s\n", "", "floor (us)", "ours (us)", "ratio");
+    std::printf("%-34s %12s %12s %8s %12s %8s\n", "", "floor (us)", "ours (us)", "ratio", "bare (us)", "ratio");
     double worst[2] = {0, 0};
+    double worstBare[2] = {0, 0};
     const std::size_t sizes[2] = {4 * 1024, 1024 * 1024};
     const char* const names[2] = {"4 KB", "1 MB"};
     for (int s = 0; s < 2; ++s) {
@@ -193,11 +224,28 @@ int main(int argc, char** argv)
         for (bool middle : {false, true}) {
             const Keystrokes k = MeasureKeystrokes(&bare, memo, middle, rounds);
             const double ratio = k.ours / k.floor;
+            const double bareRatio = k.ours / k.bare;
             worst[s] = std::max(worst[s], ratio);
-            std::printf("keystroke %-6s at the %-6s       %12.1f %12.1f %8.2f\n", names[s], middle ? "middle" : "end",
-                        k.floor, k.ours, ratio);
+            worstBare[s] = std::max(worstBare[s], bareRatio);
+            std::printf("keystroke %-6s at the %-6s       %12.1f %12.1f %8.2f %12.1f %8.2f\n", names[s],
+                        middle ? "middle" : "end", k.floor, k.ours, ratio, k.bare, bareRatio);
         }
     }
+
+    std::printf("\n%-34s %12s %12s\n", "", "bare (ms)", "ours (ms)");
+    double slowestOpen = 0;
+    for (bool oneLine : {true, false}) {
+        const QString text = OneMebibyte(oneLine);
+        const double bareOpen = TimeOpen(&bare, [&] { bare.setPlainText(text); });
+        const double ours = TimeOpen(memo, [&] { memo->LoadText(text); });
+        slowestOpen = std::max(slowestOpen, ours);
+        std::printf("open 1 MiB, %-22s %12.1f %12.1f\n", oneLine ? "one line" : "80-character lines", bareOpen, ours);
+    }
+
     std::printf("\nkeystroke / floor: %.2f at 4 KB, %.2f at 1 MB (target: at most 1.50)\n", worst[0], worst[1]);
-    return worst[0] <= 1.5 && worst[1] <= 1.5 ? 0 : 1;
+    std::printf("open 1 MiB: %.0f ms at the slowest (target: under 1000)\n", slowestOpen);
+    std::printf("keystroke / bare editor: %.2f at 4 KB, %.2f at 1 MB\n", worstBare[0], worstBare[1]);
+    const bool met =
+        worst[0] <= 1.5 && worst[1] <= 1.5 && worstBare[0] <= 1.5 && worstBare[1] <= 1.5 && slowestOpen < 1000;
+    return met ? 0 : 1;
 }

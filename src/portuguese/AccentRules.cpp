@@ -1,6 +1,8 @@
 #include "portuguese/AccentRules.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "util/Text.h"
 
@@ -96,6 +98,97 @@ bool ReplaceAwayFromEdges(std::u16string& text, const Rule& rule, EdgeGuard guar
     return true;
 }
 
+static_assert(kRuleCount <= 64, "a rule set is one 64-bit mask");
+using RuleSet = std::uint64_t;
+
+// Rules by the first and by the second character of their pattern (every
+// pattern is ASCII and at least two long): a position can start a match only
+// of the rules in both sets.
+struct RuleIndex {
+    std::array<RuleSet, 128> byFirst{};
+    std::array<RuleSet, 128> bySecond{};
+
+    RuleIndex()
+    {
+        for (std::size_t r = 0; r < kRuleCount; ++r) {
+            byFirst[kRules[r].pattern[0]] |= RuleSet{1} << r;
+            bySecond[kRules[r].pattern[1]] |= RuleSet{1} << r;
+        }
+    }
+};
+
+// The rules whose pattern occurs in `text`. Patterns are ASCII and every
+// replacement differs from its pattern only in non-ASCII letters, so a rule
+// that does not occur before composing cannot come to occur by it: composing
+// needs only these rules, in their order, to give the same text.
+RuleSet OccurringRules(std::u16string_view text)
+{
+    static const RuleIndex index;
+    RuleSet found = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const char16_t a = text[i];
+        const char16_t b = text[i + 1];
+        if ((a | b) >= 128) continue;
+        for (RuleSet candidates = index.byFirst[a] & index.bySecond[b] & ~found; candidates != 0;
+             candidates &= candidates - 1) {
+            const int r = std::countr_zero(candidates);
+            if (text.substr(i, kRules[r].pattern.size()) == kRules[r].pattern) found |= RuleSet{1} << r;
+        }
+    }
+    return found;
+}
+
+bool ApplyRules(std::u16string& text, RuleSet rules)
+{
+    bool changed = false;
+    for (; rules != 0; rules &= rules - 1) {
+        const Rule& rule = kRules[static_cast<std::size_t>(std::countr_zero(rules))];
+        changed |= text::ReplaceAll(text, rule.pattern, rule.replacement);
+    }
+    return changed;
+}
+
+bool ComposeLine(std::u16string& line, bool untilStable)
+{
+    const RuleSet rules = OccurringRules(line);
+    if (rules == 0) return false;
+    bool changed = false;
+    while (ApplyRules(line, rules)) {
+        changed = true;
+        if (!untilStable) break;
+    }
+    return changed;
+}
+
+// No pattern holds a line break, so each line composes apart; a long text
+// then costs a few passes over each line instead of one pass per rule over
+// all of it.
+bool ComposeByLine(std::u16string& text, bool untilStable)
+{
+    if (text.find(u'\n') == std::u16string::npos) return ComposeLine(text, untilStable);
+    std::u16string out;
+    std::u16string line;
+    bool changed = false;
+    const std::u16string_view all(text);
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find(u'\n', start), all.size());
+        const std::u16string_view piece = all.substr(start, end - start);
+        if (!changed && OccurringRules(piece) == 0) {
+            start = end + 1;
+            continue;  // nothing copied yet: `text` itself is the result so far
+        }
+        if (!changed) out.assign(all.substr(0, start));
+        line.assign(piece);
+        changed |= ComposeLine(line, untilStable);
+        out += line;
+        if (end < all.size()) out += u'\n';
+        start = end + 1;
+    }
+    if (changed) text.swap(out);
+    return changed;
+}
+
 }  // namespace
 
 const std::array<Rule, kRuleCount>& Rules()
@@ -113,18 +206,12 @@ std::size_t LongestPattern()
 
 bool ComposeOnce(std::u16string& text)
 {
-    bool changed = false;
-    for (const Rule& rule : kRules) changed |= text::ReplaceAll(text, rule.pattern, rule.replacement);
-    return changed;
+    return ComposeByLine(text, false);
 }
 
 bool ComposeUntilStable(std::u16string& text)
 {
-    // Every replacement trades ASCII for an accented letter that no pattern
-    // holds, so this ends.
-    bool changed = false;
-    while (ComposeOnce(text)) changed = true;
-    return changed;
+    return ComposeByLine(text, true);
 }
 
 bool ComposeUntilStableAwayFromEdges(std::u16string& text, EdgeGuard guard, bool& changed)

@@ -2,12 +2,16 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
 #include "portuguese/AccentPanel.h"
+#include "portuguese/AccentRules.h"
 #include "portuguese/CapitalMode.h"
 #include "portuguese/DottedFrame.h"
 #include "portuguese/EdgeAnchors.h"
@@ -16,7 +20,6 @@
 #include "portuguese/EditorMenu.h"
 #include "portuguese/IncrementalComposer.h"
 #include "portuguese/PortugueseEditor.h"
-#include "util/Text.h"
 
 namespace {
 
@@ -45,6 +48,12 @@ EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), 
     commands_->ConnectButtons(*panel_);
     PlaceAsDesigned();
 
+    // A loaded text is shown composed: composing it in the document would lay
+    // out every changed line a second time, a long line for seconds.
+    memo_->SetLoadFilter([this](std::u16string& text) {
+        if (panel_->ckbAutoAcentos()->isChecked()) portuguese::ComposeUntilStable(text);
+    });
+    connect(memo_->document(), &QTextDocument::contentsChange, this, &EditorPage::MirrorChange);
     connect(memo_, &QPlainTextEdit::textChanged, this, &EditorPage::Memo1Change);
     connect(memo_, &PortugueseEditor::UndoRequested, this, &EditorPage::UndoOrRedo);
     connect(memo_, &QWidget::customContextMenuRequested, this,
@@ -116,9 +125,36 @@ void EditorPage::Memo1Change()
     if (panel_->ckbAutoAcentos()->isChecked()) composer_->ComposeChanges();
     else composer_->ForgetChanges();
     if (panel_->ckbAutoCopyMemo()->isChecked()) {
-        memo_->WholeTextInto(copyBuffer_);
-        if (!text::IsBlank(copyBuffer_)) context_.services.clipboard.SetText(copyBuffer_);
+        if (mirror_.size() != static_cast<std::size_t>(memo_->document()->characterCount() - 1)) MirrorWholeText();
+        if (!mirror_.IsBlank())
+            context_.services.clipboard.OfferText([copy = mirror_.Share()] { return PieceText::Render(copy); });
     }
+}
+
+void EditorPage::MirrorChange(int position, int removed, int added)
+{
+    // Qt may report a change wider than it was (the whole text when it is
+    // replaced, the final paragraph break with it); a long or doubtful one
+    // is read whole.
+    constexpr int kLongChange = 64 * 1024;
+    const auto length = static_cast<std::size_t>(memo_->document()->characterCount() - 1);
+    if (position < 0 || removed < 0 || added < 0 || added > kLongChange
+        || static_cast<std::size_t>(position) + static_cast<std::size_t>(removed) > mirror_.size()
+        || mirror_.size() - static_cast<std::size_t>(removed) + static_cast<std::size_t>(added) != length) {
+        MirrorWholeText();
+        return;
+    }
+    QTextCursor cursor(memo_->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    std::u16string inserted = cursor.selectedText().toStdU16String();
+    std::replace(inserted.begin(), inserted.end(), static_cast<char16_t>(QChar::ParagraphSeparator), u'\n');
+    mirror_.Replace(static_cast<std::size_t>(position), static_cast<std::size_t>(removed), inserted);
+}
+
+void EditorPage::MirrorWholeText()
+{
+    mirror_.Assign(memo_->WholeText());
 }
 
 void EditorPage::UndoOrRedo(bool redo)

@@ -6,6 +6,7 @@
 
 #include "common/PageContext.h"
 #include "portuguese/TextFlash.h"
+#include "util/PieceText.h"
 
 class AccentPanel;
 class CapitalMode;
@@ -51,12 +52,16 @@ public slots:
 
 private:
     void UndoOrRedo(bool redo);
+    void MirrorChange(int position, int removed, int added);
+    void MirrorWholeText();
     void PlaceAsDesigned();
     int PageControlHeight() const;
 
     PageContext context_;
-    // Kept between changes, so copying a long text allocates nothing new.
-    std::u16string copyBuffer_;
+    // The editor's text with LF breaks, kept current change by change: the
+    // clipboard is offered a copy of it at every change and renders the text
+    // only when someone pastes.
+    PieceText mirror_;
     bool replaying_ = false;
     AccentPanel* panel_ = nullptr;
     DottedFrame* frame_ = nullptr;

@@ -103,7 +103,13 @@ QString PortugueseEditor::WholeQText() const
 bool PortugueseEditor::LoadText(const QString& text)
 {
     if (text == WholeQText()) return false;
-    setPlainText(text);
+    if (loadFilter_) {
+        std::u16string filtered = text.toStdU16String();
+        loadFilter_(filtered);
+        setPlainText(QString::fromStdU16String(filtered));
+    } else {
+        setPlainText(text);
+    }
     // A new text with its composition: nothing before it to go back to.
     document()->clearUndoRedoStacks();
     return true;

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
 
 class Clipboard;
@@ -43,6 +44,9 @@ public:
     // Makes `text` (LF line breaks) the whole text as a new document; false,
     // and no change notification, when it equals the current text.
     bool LoadText(const QString& text);
+    // Changes a text that LoadText is about to show: work done on the text
+    // before the document holds it spares a long line a layout of its own.
+    void SetLoadFilter(std::function<void(std::u16string&)> filter) { loadFilter_ = std::move(filter); }
 
     // `s` goes in at the start of the selection, which it does not replace;
     // the caret ends behind it and the editor takes the focus. Refused, with
@@ -77,6 +81,7 @@ private:
     Clipboard& clipboard_;
     MessageService& messages_;
     MultiColumnMenu* shortcutMenu_ = nullptr;
+    std::function<void(std::u16string&)> loadFilter_;
     int maxLength_ = kMaxTypedLength;
     bool toldRefusal_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The system clipboard as plain Unicode text. Every write replaces the whole
@@ -10,4 +11,7 @@ public:
     virtual bool HasText() const = 0;
     virtual std::u16string Text() const = 0;
     virtual void SetText(const std::u16string& text) = 0;
+    // The same as SetText(render()), where the clipboard may call `render`
+    // only when someone asks for the text; what it returns must not change.
+    virtual void OfferText(std::function<std::u16string()> render) { SetText(render()); }
 };

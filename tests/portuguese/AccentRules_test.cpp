@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "util/Text.h"
+
 namespace {
 
 std::u16string Once(std::u16string text)
@@ -85,6 +89,44 @@ TEST(AccentRules, GuardedCompositionGivesUpOnlyWhenAMatchReachesAGuardedEdge)
     text = u"nothing";
     EXPECT_TRUE(portuguese::ComposeUntilStableAwayFromEdges(text, {7, 7}, changed));
     EXPECT_FALSE(changed);
+}
+
+// The rules as the table states them: each in turn over the whole text.
+bool ReferencePass(std::u16string& text)
+{
+    bool changed = false;
+    for (const portuguese::Rule& rule : portuguese::Rules())
+        changed |= text::ReplaceAll(text, rule.pattern, rule.replacement);
+    return changed;
+}
+
+TEST(AccentRules, ComposingGivesWhatTheRulesInTurnOverTheWholeTextGive)
+{
+    // Pieces of patterns and what surrounds them, so that matches touch,
+    // overlap and run into line breaks.
+    const std::u16string_view pieces[] = {u"c",      u"a",      u"o",    u"e",    u"s",  u"'",    u"~",   u"^",
+                                          u",",      u"\"",     u" ",    u"h",    u"E",  u"A",    u"O",   u"nao",
+                                          u"cao",    u"co~es",  u"eh ",  u" eh",  u"\n", u"\r\n", u"ção", u"í",
+                                          u"lingua", u"proxim", u"taxi", u"apos", u"u",  u"i",    u"x"};
+    std::mt19937 random(60);
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string typed;
+        const int length = static_cast<int>(random() % (round % 100 == 0 ? 3000 : 40));
+        for (int i = 0; i < length; ++i) typed += pieces[random() % std::size(pieces)];
+
+        std::u16string expectedOnce = typed;
+        const bool changedOnce = ReferencePass(expectedOnce);
+        std::u16string once = typed;
+        EXPECT_EQ(portuguese::ComposeOnce(once), changedOnce);
+        ASSERT_EQ(once, expectedOnce) << "typed: " << std::string(typed.begin(), typed.end());
+
+        std::u16string expectedStable = typed;
+        bool changedStable = false;
+        while (ReferencePass(expectedStable)) changedStable = true;
+        std::u16string stable = typed;
+        EXPECT_EQ(portuguese::ComposeUntilStable(stable), changedStable);
+        ASSERT_EQ(stable, expectedStable);
+    }
 }
 
 }  // namespace

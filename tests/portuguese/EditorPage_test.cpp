@@ -2,12 +2,15 @@
 
 #include <QToolButton>
 
+#include <random>
+
 #include "app/StatusBar.h"
 #include "app/TfrmTavorin.h"
 #include "portuguese/EditorCommands.h"
 #include "portuguese/EditorFixture.h"
 #include "portuguese/InstantMenu.h"
 #include "portuguese/PortugueseEditor.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -65,6 +68,64 @@ TEST_F(Editor, TypingComposesAndCopiesWhileBothBoxesAreTicked)
     Box("ckbAutoAcentos")->click();
     Type(QStringLiteral(" nao"));
     EXPECT_EQ(Text(), QStringLiteral("  \n não nao"));
+}
+
+TEST_F(Editor, AutoCopyKeepsTheClipboardEqualToTheTextThroughAnyEdit)
+{
+    auto* editor = page->Editor();
+    std::mt19937 random(7);
+    std::u16string expected = fakes.clipboard.text;
+    const auto Check = [&](const char* step) {
+        const std::u16string whole = editor->WholeText();
+        if (!text::IsBlank(whole)) expected = whole;
+        ASSERT_EQ(fakes.clipboard.text, expected) << step;
+    };
+    const auto AnyPosition = [&] { return static_cast<int>(random() % static_cast<unsigned>(Text().size() + 1)); };
+    const QString typed[] = {QStringLiteral("nao "),    QStringLiteral("c,a~o"), QStringLiteral("e'"),
+                             QStringLiteral("\n"),      QStringLiteral(" "),     QStringLiteral("x"),
+                             QStringLiteral("a\u00A0b")};
+    for (int step = 0; step < 300; ++step) {
+        switch (random() % 7) {
+        case 0:
+            Place(AnyPosition());
+            Type(typed[random() % std::size(typed)]);
+            Check("type");
+            break;
+        case 1:
+            Place(AnyPosition());
+            SendKey(memo, random() % 2 ? Qt::Key_Backspace : Qt::Key_Delete);
+            Check("delete");
+            break;
+        case 2:
+            Place(AnyPosition(), AnyPosition());
+            fakes.clipboard.text = u"cola\nnao ";
+            SendKey(memo, Qt::Key_V, Qt::ControlModifier);
+            Check("paste over a selection");
+            break;
+        case 3:
+            SendKey(memo, Qt::Key_Z, Qt::ControlModifier | (random() % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier));
+            Check("undo or redo");
+            break;
+        case 4:
+            Place(AnyPosition());
+            editor->InsertAtCaret(QStringLiteral("ç\n"));
+            Check("insert at the caret");
+            break;
+        case 5:
+            if (random() % 4 == 0)
+                editor->LoadText(random() % 2 ? QStringLiteral("novo texto\nsao") : QStringLiteral(" \n"));
+            Check("load");
+            break;
+        default:
+            Place(AnyPosition(), AnyPosition());
+            // The cut text stays on the clipboard when no text is left to copy.
+            if (HasSelection())
+                expected = memo->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdU16String();
+            SendKey(memo, Qt::Key_X, Qt::ControlModifier);
+            Check("cut");
+            break;
+        }
+    }
 }
 
 TEST_F(Editor, EhSharingItsSpaceIsComposedByTheRepeatedPassOrBySecondPress)

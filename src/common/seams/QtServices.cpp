@@ -12,6 +12,9 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/LegacyDecoders.h"
 #include "platform/Shell.h"
@@ -88,6 +91,36 @@ private:
     QString lastFolder_;
 };
 
+// Text made only when a program asks for it: on X11 the owner answers each
+// request, on Windows the data object renders on demand. The clipboard and
+// the selection share one rendering.
+class LazyTextMimeData final : public QMimeData {
+public:
+    using Render = std::function<std::u16string()>;
+    struct Shared {
+        Render render;
+        QString text;
+    };
+    explicit LazyTextMimeData(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        if (mimeType != QLatin1String("text/plain")) return {};
+        if (shared_->render) {
+            shared_->text = QString::fromStdU16String(shared_->render());
+            shared_->render = nullptr;
+        }
+        return shared_->text;
+    }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
 class QtClipboard final : public Clipboard {
 public:
     bool HasText() const override
@@ -102,6 +135,13 @@ public:
         board->setText(QString::fromStdU16String(text));
         // xterm and urxvt paste the selection with Shift+Insert.
         if (board->supportsSelection()) board->setText(QString::fromStdU16String(text), QClipboard::Selection);
+    }
+    void OfferText(std::function<std::u16string()> render) override
+    {
+        auto shared = std::make_shared<LazyTextMimeData::Shared>(LazyTextMimeData::Shared{std::move(render), {}});
+        QClipboard* board = QGuiApplication::clipboard();
+        board->setMimeData(new LazyTextMimeData(shared));
+        if (board->supportsSelection()) board->setMimeData(new LazyTextMimeData(shared), QClipboard::Selection);
     }
 };
 
