@@ -9,10 +9,10 @@ const std::vector<TextCommand>& Commands()
 {
     static const std::vector<TextCommand> commands = {
         {"transcribe", "[--no-mark] [--no-brackets] [--no-schwa]",
-         "Korean text to its Brazilian pronunciation, line by line.", &hangul::RunTranscribe},
-        {"decompose", "", "Hangul syllables split into their jamo, line by line.", &hangul::RunDecompose},
+         "Korean text to its Brazilian pronunciation, line by line.", &hangul::PrepareTranscribe},
+        {"decompose", "", "Hangul syllables split into their jamo, line by line.", &hangul::PrepareDecompose},
         {"compose", "[--once]", "Composes accents (\"c,a~o\" -> \"ção\") until nothing changes; --once: one pass.",
-         &portuguese::RunComposeCommand},
+         &portuguese::PrepareComposeCommand},
     };
     return commands;
 }

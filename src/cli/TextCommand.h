@@ -1,18 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
-// One subcommand. `run` gets the options after the command name and the
-// decoded input; it returns the exit code and fills `out` (UTF-16) or `err`.
+// Converts a piece of the decoded input, appending to `out`. Every piece but
+// the last ends right behind a line feed, so a piece holds whole lines.
+using PieceConverter = std::function<void(std::u16string_view piece, std::u16string& out)>;
+
+// One subcommand. `prepare` reads the options after the command name: 0 with
+// `convert` set, or the exit code with `err` filled.
 struct TextCommand {
     const char* name;
     const char* synopsis;  // options, shown in the usage
     const char* summary;
-    int (*run)(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
-               std::string& err);
+    int (*prepare)(const std::vector<std::string>& options, PieceConverter& convert, std::string& err);
 };
 
 // Every command the program knows, in the order the usage lists them.

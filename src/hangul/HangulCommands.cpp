@@ -1,6 +1,5 @@
 #include "hangul/HangulCommands.h"
 
-#include <functional>
 #include <string_view>
 
 #include "hangul/TranscribeHangul.h"
@@ -12,8 +11,8 @@ namespace {
 
 // Lines end in LF or CR LF; a lone CR is part of its line. Each line's result
 // ends in LF; a last line without a break still counts, an empty input has none.
-void ForEachLine(std::u16string_view input, std::u16string& out,
-                 const std::function<std::u16string(std::u16string_view)>& convert)
+template <typename Convert>
+void ForEachLine(std::u16string_view input, std::u16string& out, const Convert& convert)
 {
     std::size_t start = 0;
     while (start < input.size()) {
@@ -35,8 +34,7 @@ int UnknownOption(const char* command, const std::string& option, std::string& e
 
 }  // namespace
 
-int RunTranscribe(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
-                  std::string& err)
+int PrepareTranscribe(const std::vector<std::string>& options, cli::PieceConverter& convert, std::string& err)
 {
     hangul::TranscribeOptions transcribe;
     for (const std::string& option : options) {
@@ -45,15 +43,18 @@ int RunTranscribe(const std::vector<std::string>& options, const std::u16string&
         else if (option == "--no-schwa") transcribe.schwaToO = false;
         else return UnknownOption("transcribe", option, err);
     }
-    ForEachLine(input, out, [&](std::u16string_view line) { return hangul::TranscribeHangul(line, transcribe); });
+    convert = [transcribe](std::u16string_view piece, std::u16string& out) {
+        ForEachLine(piece, out, [&](std::u16string_view line) { return hangul::TranscribeHangul(line, transcribe); });
+    };
     return 0;
 }
 
-int RunDecompose(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
-                 std::string& err)
+int PrepareDecompose(const std::vector<std::string>& options, cli::PieceConverter& convert, std::string& err)
 {
     if (!options.empty()) return UnknownOption("decompose", options.front(), err);
-    ForEachLine(input, out, [](std::u16string_view line) { return hangle::DecomposeHangul(line); });
+    convert = [](std::u16string_view piece, std::u16string& out) {
+        ForEachLine(piece, out, [](std::u16string_view line) { return hangle::DecomposeHangul(line); });
+    };
     return 0;
 }
 

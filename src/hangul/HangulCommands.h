@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/TextCommand.h"
+
 namespace hangul {
 
 // transcribe [--no-mark] [--no-brackets] [--no-schwa]: one pronunciation per input line.
-int RunTranscribe(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
-                  std::string& err);
+int PrepareTranscribe(const std::vector<std::string>& options, cli::PieceConverter& convert, std::string& err);
 // decompose: every syllable as its three jamo, line by line.
-int RunDecompose(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
-                 std::string& err);
+int PrepareDecompose(const std::vector<std::string>& options, cli::PieceConverter& convert, std::string& err);
 
 }  // namespace hangul

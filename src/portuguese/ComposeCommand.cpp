@@ -4,8 +4,7 @@
 
 namespace portuguese {
 
-int RunComposeCommand(const std::vector<std::string>& options, const std::u16string& input, std::u16string& out,
-                      std::string& err)
+int PrepareComposeCommand(const std::vector<std::string>& options, cli::PieceConverter& convert, std::string& err)
 {
     bool once = false;
     for (const std::string& option : options) {
@@ -16,9 +15,12 @@ int RunComposeCommand(const std::vector<std::string>& options, const std::u16str
             return 2;
         }
     }
-    out = input;
-    if (once) ComposeOnce(out);
-    else ComposeUntilStable(out);
+    convert = [once](std::u16string_view piece, std::u16string& out) {
+        std::u16string text(piece);
+        if (once) ComposeOnce(text);
+        else ComposeUntilStable(text);
+        out += text;
+    };
     return 0;
 }
 

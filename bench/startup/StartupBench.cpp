@@ -1,0 +1,138 @@
+// Start-up of the program against a bare Qt window, under an X server (Xvfb):
+// the time from starting the process to its window being mapped, and the peak
+// memory once it stands idle, both programs started in turn; prints the
+// medians and their ratios.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    double milliseconds = 0;
+    long peakKilobytes = 0;
+};
+
+bool OwnedBy(Display* display, Window window, pid_t pid)
+{
+    static const Atom wmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left, &data)
+            != Success
+        || !data) {
+        return false;
+    }
+    const bool owned = count == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+    XFree(data);
+    return owned;
+}
+
+// A window manager maps its frame, with the program's window inside.
+bool MappedFor(Display* display, Window window, pid_t pid)
+{
+    if (OwnedBy(display, window, pid)) return true;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+    bool owned = false;
+    for (unsigned int i = 0; i < count && !owned; ++i) owned = OwnedBy(display, children[i], pid);
+    if (children) XFree(children);
+    return owned;
+}
+
+long PeakKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+Run StartAndMeasure(Display* display, const char* program)
+{
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Run run;
+    for (bool mapped = false; !mapped;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify) mapped = MappedFor(display, event.xmap.window, pid);
+    }
+    run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    // What it holds once it has settled after showing its window.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    run.peakKilobytes = PeakKilobytes(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+    return run;
+}
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X server: run under Xvfb (DISPLAY)\n");
+        return 2;
+    }
+    std::vector<double> bareTimes, oursTimes, bareMemory, oursMemory;
+    StartAndMeasure(display, TAVORIN_BARE_WINDOW);  // fills the caches for both
+    StartAndMeasure(display, TAVORIN_PROGRAM);
+    for (int i = 0; i < rounds; ++i) {
+        // In turn, each first every other round, so neither always follows the other.
+        for (int k = 0; k < 2; ++k) {
+            const bool bare = (i + k) % 2 == 0;
+            const Run run = StartAndMeasure(display, bare ? TAVORIN_BARE_WINDOW : TAVORIN_PROGRAM);
+            (bare ? bareTimes : oursTimes).push_back(run.milliseconds);
+            (bare ? bareMemory : oursMemory).push_back(static_cast<double>(run.peakKilobytes));
+        }
+    }
+    const double bareTime = Median(bareTimes);
+    const double oursTime = Median(oursTimes);
+    const double bareKb = Median(bareMemory);
+    const double oursKb = Median(oursMemory);
+    std::printf("%-32s %12s %12s %8s\n", "", "bare window", "tavorin", "ratio");
+    std::printf("%-32s %12.1f %12.1f %8.2f\n", "to the mapped window (ms)", bareTime, oursTime, oursTime / bareTime);
+    std::printf("%-32s %12.0f %12.0f %8.2f\n", "peak memory (KB)", bareKb, oursKb, oursKb / bareKb);
+    std::printf("\nstart-up / bare window: %.2f; peak memory / bare window: %.2f (%d rounds; targets: at most 1.20)\n",
+                oursTime / bareTime, oursKb / bareKb, rounds);
+    XCloseDisplay(display);
+    return oursTime / bareTime <= 1.2 && oursKb / bareKb <= 1.2 ? 0 : 1;
+}
