@@ -2,14 +2,16 @@
 
 #include <QDialog>
 
+#include <utility>
+
 #include "app/TfrmSobreTavorin.h"
 #include "app/WindowGeometry.h"
 #include "common/seams/ScreenService.h"
 #include "platform/Shell.h"
 
-AboutCommand::AboutCommand(TfrmSobreTavorin* about, ScreenService& screen, QObject* parent)
+AboutCommand::AboutCommand(std::function<TfrmSobreTavorin*()> about, ScreenService& screen, QObject* parent)
     : QObject(parent)
-    , about_(about)
+    , about_(std::move(about))
     , screen_(screen)
     , runModal_([](QDialog& dialog) { dialog.exec(); })
 {
@@ -18,11 +20,12 @@ AboutCommand::AboutCommand(TfrmSobreTavorin* about, ScreenService& screen, QObje
 
 void AboutCommand::Tavorin1Click()
 {
-    about_->SetAboutVersionText(QString::fromStdU16String(platform::GetVersionText()));
+    TfrmSobreTavorin* about = about_();
+    about->SetAboutVersionText(QString::fromStdU16String(platform::GetVersionText()));
     const QRect screen = screen_.PrimaryScreenGeometry();
-    const QRect frame = about_->frameGeometry();
+    const QRect frame = about->frameGeometry();
     const auto at = app::CentredPosition({screen.left(), screen.top(), screen.width(), screen.height()},
                                          {frame.width(), frame.height()});
-    about_->move(at.left, at.top);
-    runModal_(*about_);
+    about->move(at.left, at.top);
+    runModal_(*about);
 }

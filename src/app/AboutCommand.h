@@ -12,7 +12,8 @@ class TfrmSobreTavorin;
 class AboutCommand : public QObject {
     Q_OBJECT
 public:
-    AboutCommand(TfrmSobreTavorin* about, ScreenService& screen, QObject* parent = nullptr);
+    // `about` gives the About window, made when first asked for.
+    AboutCommand(std::function<TfrmSobreTavorin*()> about, ScreenService& screen, QObject* parent = nullptr);
 
     // How the About window is run until it closes; the program runs it as a
     // modal window. Tests put something here that does not wait for a user.
@@ -23,7 +24,7 @@ public slots:
     void Tavorin1Click();
 
 private:
-    TfrmSobreTavorin* about_;
+    std::function<TfrmSobreTavorin*()> about_;
     ScreenService& screen_;
     ModalRunner runModal_;
 };

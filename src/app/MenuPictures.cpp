@@ -1,5 +1,6 @@
 #include "app/MenuPictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -92,13 +93,59 @@ const Picture* FindPicture(const QString& itemName)
     return nullptr;
 }
 
+QIcon Resolve(const Picture& picture)
+{
+    const QString themeName = QString::fromLatin1(picture.themeName);
+    if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);
+    return Drawn(picture.fallback);
+}
+
+// Looks the picture up in the theme, or draws it, only when a menu first
+// shows it: the lookup reads the theme's index, which start-up need not wait for.
+class LazyPicture final : public QIconEngine {
+public:
+    explicit LazyPicture(const Picture& picture) : picture_(picture) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("LazyPicture"); }
+    QIconEngine* clone() const override { return new LazyPicture(picture_); }
+
+private:
+    const QIcon& Icon()
+    {
+        if (icon_.isNull()) icon_ = Resolve(picture_);
+        return icon_;
+    }
+
+    const Picture& picture_;
+    QIcon icon_;
+};
+
 }  // namespace
 
 QIcon MenuPicture(const QString& itemName)
 {
     const Picture* picture = FindPicture(itemName);
     if (!picture) return {};
-    const QString themeName = QString::fromLatin1(picture->themeName);
-    if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);
-    return Drawn(picture->fallback);
+    return QIcon(new LazyPicture(*picture));
 }

@@ -86,9 +86,7 @@ TfrmTavorin::TfrmTavorin(Services& services, const QString& appDir, QWidget* par
     BuildWindow();
     ComposeCommands();
     FormCreate(appDir);
-    about_ = new TfrmSobreTavorin(this);
-    about_->hide();
-    aboutCommand_ = new AboutCommand(about_, services_.screen, this);
+    aboutCommand_ = new AboutCommand([this] { return frmSobreTavorin(); }, services_.screen, this);
     WireCommands();
     WireDirectInput();
     WireAutosave();
@@ -122,6 +120,15 @@ void TfrmTavorin::moveEvent(QMoveEvent* event)
 }
 
 TfrmTavorin::~TfrmTavorin() = default;
+
+TfrmSobreTavorin* TfrmTavorin::frmSobreTavorin()
+{
+    if (!about_) {
+        about_ = new TfrmSobreTavorin(this);
+        about_->hide();
+    }
+    return about_;
+}
 
 void TfrmTavorin::BuildWindow()
 {

@@ -50,7 +50,8 @@ public:
     static constexpr int kAutosaveDelayMs = 1000;
 
     TavorinState& State() { return state_; }
-    TfrmSobreTavorin* frmSobreTavorin() const { return about_; }
+    // The About window, made when first asked for: most runs never open it.
+    TfrmSobreTavorin* frmSobreTavorin();
 
 public slots:
     void FormActivate();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include <cmath>
@@ -40,8 +41,23 @@ QString ToQString(std::u16string_view s)
 PalettePage::PalettePage(PageContext context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("이모티콘"));
+}
+
+void PalettePage::showEvent(QShowEvent* event)
+{
+    Build();
+    QWidget::showEvent(event);
+}
+
+void PalettePage::Build()
+{
+    if (built_) return;
+    built_ = true;
     BuildButtons();
     BuildLists();
+    FitListsToHeight();
+    // Children made while the page is already shown do not show by themselves.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }
 
 void PalettePage::BuildButtons()
@@ -102,6 +118,11 @@ void PalettePage::BuildLists()
 void PalettePage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FitListsToHeight();
+}
+
+void PalettePage::FitListsToHeight()
+{
     const int height = std::max(kListHeight, this->height() - kListTop - kListBottomMargin);
     for (QListWidget* list : lists_) list->resize(list->width(), height);
 }

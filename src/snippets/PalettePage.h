@@ -25,12 +25,18 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The 84 buttons and seven lists are made when the page is first shown:
+    // the program starts on another page, and most runs never come here.
+    void Build();
+    void FitListsToHeight();
     void BuildButtons();
     void BuildLists();
     void DeliverSelectedEntry(QListWidget* list);
 
     PageContext context_;
     QList<QListWidget*> lists_;
+    bool built_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -163,6 +164,12 @@ TEST_F(EndToEnd, ThePagesDeliverTheirTexts)
         return target.WaitForText(expected);
     };
 
+    // The palette's buttons and lists exist once its page has been shown.
+    auto* pages = window->findChild<QTabWidget*>("PageControl1");
+    const QWidget* palette = window->findChild<QWidget*>("이모티콘");
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->widget(i)->isAncestorOf(palette)) pages->setCurrentIndex(i);
+    }
     auto* specialChar = window->findChild<QToolButton*>("sbtnSpecialChar");
     FocusElsewhere();
     specialChar->click();
