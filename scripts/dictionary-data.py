@@ -13,6 +13,8 @@ accent restoration reads, and writes a held-out text to measure it on.
                 letters once accents are removed):
                   L<TAB>previous<TAB>form<TAB>count   previous without accents
                   R<TAB>form<TAB>next<TAB>count       next without accents
+                  C<TAB>form<TAB>count                times written with a capital
+                                                      inside a sentence (names)
                   N<TAB>total                         words in the corpus
 held-out.txt    one sentence a line, never counted above.
 """
@@ -132,6 +134,12 @@ def main():
 
     left = collections.Counter()
     right = collections.Counter()
+    capitals = collections.Counter()
+    accented_keys = {k for k, g in groups.items() if any(fold(w) != w for w in g)}
+    for stretch in (st for s in corpus for st in stretches(s)):
+        for word in stretch[1:]:
+            if len(word) > 1 and word[0].isupper() and word[1:].islower() and fold(word.lower()) in accented_keys:
+                capitals[word.lower()] += 1
     total = 0
     for words in (list(map(str.lower, st)) for s in corpus for st in stretches(s)):
         total += len(words)
@@ -154,6 +162,8 @@ def main():
             f.write(f"L\t{prev}\t{word}\t{n}\n")
         for (word, nxt), n in sorted(right.items()):
             f.write(f"R\t{word}\t{nxt}\t{n}\n")
+        for word, n in sorted(capitals.items()):
+            f.write(f"C\t{word}\t{n}\n")
     if args.held_out:
         with open(os.path.join(args.out, "held-out.txt"), "w", encoding="utf-8") as f:
             for sentence in sentences(expand(args.held_out)):

@@ -104,6 +104,17 @@ bool AccentModel::ParseContext(std::string_view context, std::string& error)
     return ForEachLine(context, "neighbour counts", error, [this](const std::vector<std::string_view>& fields) {
         // The corpus's size: for readers, not needed here.
         if (fields.size() == 2 && fields[0] == "N") return Number(fields[1]).has_value();
+        if (fields.size() == 3 && fields[0] == "C") {
+            const std::optional<std::u16string> word = Word(fields[1]);
+            const std::optional<std::uint64_t> count = Number(fields[2]);
+            if (!word || !count) return false;
+            const std::u16string lower = Lowered(*word);
+            const auto group = groups_.find(Folded(lower));
+            if (group == groups_.end()) return true;
+            if (group->first == lower) group->second.plainAsName += *count;
+            else if (Form* form = FindForm(lower)) form->asName += *count;
+            return true;
+        }
         if (fields.size() != 4 || (fields[0] != "L" && fields[0] != "R")) return false;
         const std::optional<std::u16string> first = Word(fields[1]);
         const std::optional<std::u16string> second = Word(fields[2]);

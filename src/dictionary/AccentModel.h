@@ -26,6 +26,8 @@ struct Form {
     // Times seen after / before another word in the corpus of neighbours.
     std::uint64_t withLeft = 0;
     std::uint64_t withRight = 0;
+    // Times written with a capital inside a sentence, as a name is.
+    std::uint64_t asName = 0;
 };
 
 // The known forms sharing one key (lower case, accents removed).
@@ -33,11 +35,13 @@ struct FormGroup {
     std::vector<Form> forms;
     // The key itself is a word: hunspell knows it even when the counts lack it.
     bool plainKnown = false;
+    // Times the key itself was written with a capital inside a sentence.
+    std::uint64_t plainAsName = 0;
 };
 
 class AccentModel {
 public:
-    // `words`: "form<TAB>count" lines; `context`: L, R and N lines. False, with
+    // `words`: "form<TAB>count" lines; `context`: L, R, C and N lines. False, with
     // the line at fault in `error`, when either is not of that form.
     bool Parse(std::string_view words, std::string_view context, std::string& error);
 

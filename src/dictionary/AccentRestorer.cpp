@@ -20,6 +20,19 @@ bool EndsContext(char16_t c)
     return IsLineBreak(c) || c == u'.' || c == u'!' || c == u'?' || c == u';';
 }
 
+// Only spaces, quotes, dashes and brackets stand between `at` and the start
+// of the text, a line or a sentence.
+bool StartsSentence(std::u16string_view text, std::size_t at)
+{
+    while (at > 0) {
+        const char16_t c = text[at - 1];
+        if (EndsContext(c) || c == u':' || c == u'…') return true;
+        if (IsWordLetter(c) || (c >= u'0' && c <= u'9') || c == u',') return false;
+        --at;
+    }
+    return true;
+}
+
 // A word cut by a hyphen at the end of a line: its halves are not words.
 bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word)
 {
@@ -91,6 +104,24 @@ std::vector<std::u16string> AccentVariants(const std::u16string& lower)
     return variants;
 }
 
+// The nearest word before or after `word` within its sentence, lower case
+// without accents; empty when there is none.
+std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
+{
+    if (after) {
+        std::size_t at = word.end;
+        while (at < text.size() && !IsWordLetter(text[at]) && !EndsContext(text[at])) ++at;
+        std::size_t end = at;
+        while (end < text.size() && IsWordLetter(text[end])) ++end;
+        return Folded(text.substr(at, end - at));
+    }
+    std::size_t at = word.begin;
+    while (at > 0 && !IsWordLetter(text[at - 1]) && !EndsContext(text[at - 1])) --at;
+    std::size_t begin = at;
+    while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
+    return Folded(text.substr(begin, at - begin));
+}
+
 constexpr std::size_t kRememberedUnknownWords = 20000;
 
 }  // namespace
@@ -119,29 +150,26 @@ AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* spe
 
 std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view text, WordSpan word) const
 {
-    if (HyphenatedAtLineEnd(text, word)) return std::nullopt;
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
-    if (!IsPlainWord(typed)) return std::nullopt;
-    // The neighbours: the nearest words on either side within the sentence.
-    std::u16string previousKey;
-    std::size_t at = word.begin;
-    while (at > 0 && !IsWordLetter(text[at - 1]) && !EndsContext(text[at - 1])) --at;
-    if (at > 0 && IsWordLetter(text[at - 1])) {
-        std::size_t begin = at;
-        while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
-        previousKey = Folded(text.substr(begin, at - begin));
-    }
-    std::u16string nextKey;
-    at = word.end;
-    while (at < text.size() && !IsWordLetter(text[at]) && !EndsContext(text[at])) ++at;
-    if (at < text.size() && IsWordLetter(text[at])) {
-        std::size_t end = at;
-        while (end < text.size() && IsWordLetter(text[end])) ++end;
-        nextKey = Folded(text.substr(at, end - at));
-    }
+    if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
+    const LetterCase letterCase = CaseOf(typed);
+    if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
-    if (CaseOf(typed) == LetterCase::Upper && typed.size() < 4) return std::nullopt;
-    return Decide(typed, previousKey, nextKey);
+    if (letterCase == LetterCase::Upper && typed.size() < 4) return std::nullopt;
+    // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
+    // both names, "Paes" is not "Pães". Only how names were written counts.
+    if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
+        return AsName(typed);
+    const std::u16string key = Lowered(typed);
+    const FormGroup* group = model_.Group(key);
+    std::optional<std::u16string> lower;
+    if (!group) {
+        lower = FromSpeller(typed);
+    } else if (group->forms.size() > 1 || group->forms.front().word != key) {
+        lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
+    }
+    if (!lower) return std::nullopt;
+    return InCase(*lower, letterCase);
 }
 
 std::size_t AccentRestorer::Restore(std::u16string& text) const
@@ -170,22 +198,6 @@ std::size_t AccentRestorer::Restore(std::u16string& text, std::size_t from, std:
         }
     }
     return changed;
-}
-
-std::optional<std::u16string> AccentRestorer::Decide(std::u16string_view word, std::u16string_view previousKey,
-                                                     std::u16string_view nextKey) const
-{
-    const LetterCase letterCase = CaseOf(word);
-    if (letterCase == LetterCase::Mixed) return std::nullopt;
-    const std::u16string key = Lowered(word);
-    std::optional<std::u16string> lower;
-    if (const FormGroup* group = model_.Group(key)) {
-        lower = FromGroup(*group, key, previousKey, nextKey);
-    } else {
-        lower = FromSpeller(word);
-    }
-    if (!lower) return std::nullopt;
-    return InCase(*lower, letterCase);
 }
 
 std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, std::u16string_view key,
@@ -235,6 +247,29 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
     if (withUnlisted) consider(unlisted);
     if (!best || best->word == key || bestScore - secondScore < tuning_.margin) return std::nullopt;
     return best->word;
+}
+
+std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) const
+{
+    const std::u16string key = Lowered(word);
+    const FormGroup* group = model_.Group(key);
+    if (!group) return std::nullopt;
+    const Form* best = nullptr;
+    double second = static_cast<double>(group->plainAsName);
+    for (const Form& form : group->forms) {
+        const double count = static_cast<double>(form.asName);
+        if (form.word == key) {
+            second = std::max(second, count);
+        } else if (!best || form.asName > best->asName) {
+            if (best) second = std::max(second, static_cast<double>(best->asName));
+            best = &form;
+        } else {
+            second = std::max(second, count);
+        }
+    }
+    if (!best || best->asName < 2) return std::nullopt;
+    if (std::log((static_cast<double>(best->asName) + 0.5) / (second + 0.5)) < tuning_.margin) return std::nullopt;
+    return InCase(best->word, LetterCase::Capital);
 }
 
 std::optional<std::u16string> AccentRestorer::FromSpeller(std::u16string_view word) const

@@ -53,10 +53,9 @@ public:
     std::size_t Restore(std::u16string& text, std::size_t from, std::size_t to) const;
 
 private:
-    std::optional<std::u16string> Decide(std::u16string_view word, std::u16string_view previousKey,
-                                         std::u16string_view nextKey) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
+    std::optional<std::u16string> AsName(std::u16string_view word) const;
     std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
 
     const AccentModel& model_;
