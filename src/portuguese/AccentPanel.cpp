@@ -1,6 +1,7 @@
 #include "portuguese/AccentPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,10 +50,17 @@ AccentPanel::AccentPanel(QWidget* parent) : QFrame(parent)
     autoAccents_->setObjectName(QStringLiteral("ckbAutoAcentos"));
     autoAccents_->setChecked(true);
     composeNow_ = AddCommandButton("sbtnCorrigirAcentos", QStringLiteral("지금 악센트 처리하기"));
+    autoRestore_ = new QCheckBox(QStringLiteral("악센트 자동 복원"), this);
+    autoRestore_->setObjectName(QStringLiteral("ckbAutoRestore"));
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("cmbDictionaryLanguage"));
+    language_->addItems({QStringLiteral("브라질 포르투갈어"), QStringLiteral("포르투갈 포르투갈어")});
     auto* options = new QHBoxLayout;
     options->addWidget(autoCopy_);
     options->addWidget(autoAccents_);
     options->addWidget(composeNow_);
+    options->addWidget(autoRestore_);
+    options->addWidget(language_);
     options->addStretch();
 
     auto* symbols = new QHBoxLayout;

@@ -48,6 +48,7 @@ constexpr ItemSpec kItems[] = {
     {"pmEmptyMemo", "비우기", kNone, ""},
     {"N1", "-", kNone, ""},
     {"N3", "악센트 처리하기", kNone, ""},
+    {"pmRestoreAccents", "악센트 복원하기", kNone, "", &EditorMenu::MenuParts::pmRestoreAccents},
     {"N124", "편집창의 모든 내용을 대문자로 바꾸기", kNone, ""},
     {"N125", "편집창의 모든 내용을 소문자로 바꾸기", kNone, ""},
     {"N21", "-", kNone, ""},

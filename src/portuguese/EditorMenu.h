@@ -17,6 +17,7 @@ public:
         QAction* pmMagfyTextarea = nullptr;              // checkable
         QAction* pmTransparently = nullptr;              // checkable
         QAction* pmMinimize = nullptr;
+        QAction* pmRestoreAccents = nullptr;  // the whole text or the selection
     };
 
     explicit EditorMenu(QWidget* parent = nullptr);

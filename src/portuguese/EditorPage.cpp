@@ -1,14 +1,19 @@
 #include "portuguese/EditorPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
+#include "dictionary/AccentLetters.h"
+#include "portuguese/AccentDictionary.h"
 #include "portuguese/AccentPanel.h"
 #include "portuguese/CapitalMode.h"
+#include "portuguese/DocumentLines.h"
 #include "portuguese/DottedFrame.h"
 #include "portuguese/EdgeAnchors.h"
 #include "portuguese/EditorArea.h"
@@ -55,6 +60,21 @@ EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), 
     connect(panel_->ckbAutoAcentos(), &QCheckBox::toggled, this, &EditorPage::ckbAutoAcentosClick);
     connect(panel_->ckbAutoCopyMemo(), &QCheckBox::toggled, this, &EditorPage::ckbAutoCopyMemoClick);
     connect(commands_, &EditorCommands::FilePanelTextChanged, this, &EditorPage::FilePanelTextChanged);
+
+    dictionary_ = new AccentDictionary(this);
+    connect(panel_->ckbAutoRestore(), &QCheckBox::toggled, this, [this](bool on) {
+        if (on) dictionary_->Restorer();  // starts loading
+        emit DictionarySettingsChanged();
+    });
+    connect(panel_->cmbDictionaryLanguage(), &QComboBox::currentIndexChanged, this, [this](int index) {
+        dictionary_->SetLanguage(index == 1 ? dictionary::Language::European : dictionary::Language::Brazilian);
+        if (panel_->ckbAutoRestore()->isChecked()) dictionary_->Restorer();
+        emit DictionarySettingsChanged();
+    });
+    connect(menu_->Parts().pmRestoreAccents, &QAction::triggered, this, &EditorPage::pmRestoreAccentsClick);
+    connect(dictionary_, &AccentDictionary::Ready, this, [this] {
+        if (std::exchange(restoreWhenLoaded_, false)) RestoreSelectionOrAll();
+    });
 }
 
 void EditorPage::PlaceAsDesigned()
@@ -113,8 +133,10 @@ void EditorPage::Memo1Change()
     // The composition's own edit, a step of undo or redo, or an edit step that
     // changed nothing.
     if (composer_->Applying() || replaying_ || !composer_->TakeChange()) return;
+    if (restoring_) return;
     if (panel_->ckbAutoAcentos()->isChecked()) composer_->ComposeChanges();
     else composer_->ForgetChanges();
+    if (panel_->ckbAutoRestore()->isChecked()) RestoreEndedWord();
     if (panel_->ckbAutoCopyMemo()->isChecked()) {
         memo_->WholeTextInto(copyBuffer_);
         if (!text::IsBlank(copyBuffer_)) context_.services.clipboard.SetText(copyBuffer_);
@@ -156,4 +178,77 @@ void EditorPage::ckbAutoAcentosClick()
 void EditorPage::ckbAutoCopyMemoClick()
 {
     // The box is read at every change; ticking it copies nothing yet.
+}
+
+void EditorPage::RestoreEndedWord()
+{
+    const QTextCursor caret = memo_->textCursor();
+    if (caret.hasSelection()) return;
+    const dictionary::AccentRestorer* restorer = dictionary_->Restorer();
+    if (!restorer) return;  // still loading: this word goes as typed
+    // The key that ended the word is just before the caret; Enter ended the
+    // last word of the line before.
+    QTextBlock line = caret.block();
+    std::size_t end = 0;
+    std::u16string text;
+    if (caret.positionInBlock() == 0) {
+        line = line.previous();
+        if (!line.isValid()) return;
+        text = LineText(line);
+        end = text.size();
+    } else {
+        text = LineText(line);
+        end = static_cast<std::size_t>(caret.positionInBlock()) - 1;
+        if (dictionary::IsWordLetter(text[end])) return;
+    }
+    std::size_t begin = end;
+    while (begin > 0 && dictionary::IsWordLetter(text[begin - 1])) --begin;
+    if (begin == end) return;
+    const std::optional<std::u16string> restored = restorer->RestoredWord(text, {begin, end});
+    if (!restored) return;
+    // The same undo step as the key that ended the word.
+    QTextCursor edit(memo_->document());
+    edit.joinPreviousEditBlock();
+    edit.setPosition(line.position() + static_cast<int>(begin));
+    edit.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+    restoring_ = true;
+    edit.insertText(QString::fromStdU16String(*restored));
+    restoring_ = false;
+    edit.endEditBlock();
+}
+
+void EditorPage::pmRestoreAccentsClick()
+{
+    if (dictionary_->Restorer()) RestoreSelectionOrAll();
+    else restoreWhenLoaded_ = true;  // runs as soon as the dictionary is there
+}
+
+void EditorPage::RestoreSelectionOrAll()
+{
+    const dictionary::AccentRestorer* restorer = dictionary_->Restorer();
+    if (!restorer) return;
+    const QTextCursor selection = memo_->textCursor();
+    const int from = selection.hasSelection() ? selection.selectionStart() : 0;
+    const int to = selection.hasSelection() ? selection.selectionEnd() : memo_->document()->characterCount() - 1;
+    QTextCursor edit(memo_->document());
+    edit.beginEditBlock();
+    restoring_ = true;
+    for (QTextBlock line = memo_->document()->findBlock(from); line.isValid() && line.position() <= to;
+         line = line.next()) {
+        const std::u16string before = LineText(line);
+        std::u16string after = before;
+        const int start = std::max(from - line.position(), 0);
+        const int stop = std::min(to - line.position(), static_cast<int>(before.size()));
+        if (!restorer->Restore(after, static_cast<std::size_t>(start), static_cast<std::size_t>(stop))) continue;
+        // Lengths hold, so only the changed letters are replaced.
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] == after[i]) continue;
+            edit.setPosition(line.position() + static_cast<int>(i));
+            edit.setPosition(line.position() + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+            edit.insertText(QString(QChar(after[i])));
+        }
+    }
+    restoring_ = false;
+    edit.endEditBlock();
+    Memo1Change();  // copies the restored text when that box is ticked
 }

@@ -7,6 +7,7 @@
 #include "common/PageContext.h"
 #include "portuguese/TextFlash.h"
 
+class AccentDictionary;
 class AccentPanel;
 class CapitalMode;
 class DottedFrame;
@@ -28,6 +29,8 @@ public:
     PortugueseEditor* Editor() const { return memo_; }
     EditorMenu* PopupMenuEditor() const { return menu_; }
     CapitalMode& Capitals() { return *capitals_; }
+    AccentDictionary& Dictionary() { return *dictionary_; }
+    AccentPanel& Panel() { return *panel_; }
     void SetDirectInputControlsVisible(bool visible);
     // The editor with its dotted frame grows upwards over the accent panel, or
     // goes back; their bottoms stay put.
@@ -41,6 +44,8 @@ public:
 signals:
     // The text for the status bar's file panel: the last file's path, or empty.
     void FilePanelTextChanged(const QString& text);
+    // A choice kept in the settings changed: the restoring box or the language.
+    void DictionarySettingsChanged();
 
 public slots:
     void Memo1Change();
@@ -48,9 +53,14 @@ public slots:
     void sbtnA1Click(QObject* sender);
     void ckbAutoAcentosClick();
     void ckbAutoCopyMemoClick();
+    // "악센트 복원하기": the selection, or the whole text, as one undo step.
+    void pmRestoreAccentsClick();
 
 private:
     void UndoOrRedo(bool redo);
+    // With "악센트 자동 복원" ticked: the word the last key ended.
+    void RestoreEndedWord();
+    void RestoreSelectionOrAll();
     void PlaceAsDesigned();
     int PageControlHeight() const;
 
@@ -58,6 +68,9 @@ private:
     // Kept between changes, so copying a long text allocates nothing new.
     std::u16string copyBuffer_;
     bool replaying_ = false;
+    bool restoring_ = false;
+    bool restoreWhenLoaded_ = false;
+    AccentDictionary* dictionary_ = nullptr;
     AccentPanel* panel_ = nullptr;
     DottedFrame* frame_ = nullptr;
     PortugueseEditor* memo_ = nullptr;
