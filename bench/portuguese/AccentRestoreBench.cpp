@@ -4,8 +4,8 @@
 // accented words restored exactly, the false changes per 1,000 words, the
 // time per MB and the memory one loaded language takes.
 //
-//   tavorin_accent_bench [--text FILE] [--european] [--margin X]
-//                        [--prior-weight X] [--counts-weight X]
+//   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X]
+//                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
 // The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
 // the text defaults to held-out.txt in that folder.
 
@@ -16,10 +16,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "dictionary/AccentLetters.h"
 #include "dictionary/AccentRestorer.h"
 #include "dictionary/LanguageData.h"
+#include "dictionary/SpellingDictionary.h"
 #include "util/TextCodec.h"
 
 namespace {
@@ -64,6 +66,7 @@ int main(int argc, char* argv[])
         else if (arg == "--prior-weight" && hasValue) tuning.priorWeight = std::atof(argv[++i]);
         else if (arg == "--counts-weight" && hasValue) tuning.countsWeight = std::atof(argv[++i]);
         else if (arg == "--show") show = true;
+        else if (arg == "--ending-weight" && hasValue) tuning.endingWeight = std::atof(argv[++i]);
         else if (arg == "--european") language = dictionary::Language::European;
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", arg.c_str());
@@ -106,6 +109,10 @@ int main(int argc, char* argv[])
     std::size_t accented = 0;
     std::size_t exact = 0;
     std::size_t falseChanges = 0;
+    // The text has its own faults: words written without their accents, or
+    // in European spelling. Changes to a word the dictionary rejects as the
+    // text wrote it are counted apart.
+    std::size_t changesOfFaultyWords = 0;
     const std::u16string plain = WithoutAccents(original);
     for (const dictionary::WordSpan& span : dictionary::FindWords(original)) {
         const std::u16string_view want(original.data() + span.begin, span.end - span.begin);
@@ -123,6 +130,8 @@ int main(int argc, char* argv[])
             ++falseChanges;
             verdict = "changed";
         }
+        if (verdict && std::string_view(verdict) != "missed" && data.speller && !data.speller->Knows(want))
+            ++changesOfFaultyWords;
         // With --show, each fault with the words around it, for tuning.
         if (show && verdict) {
             const std::size_t from = span.begin > 20 ? span.begin - 20 : 0;
@@ -135,6 +144,12 @@ int main(int argc, char* argv[])
                 accented ? 100.0 * static_cast<double>(exact) / static_cast<double>(accented) : 0.0);
     std::printf("false changes: %.2f per 1,000 words (%zu; target <= 1)\n",
                 words ? 1000.0 * static_cast<double>(falseChanges) / static_cast<double>(words) : 0.0, falseChanges);
+    const std::size_t realFalseChanges = falseChanges - changesOfFaultyWords;
+    std::printf(
+        "  of which %zu to words the dictionary rejects as the text wrote them; the others: %.2f per "
+        "1,000 words\n",
+        changesOfFaultyWords,
+        words ? 1000.0 * static_cast<double>(realFalseChanges) / static_cast<double>(words) : 0.0);
 
     // The time per MB: the accent-free text repeated to at least 1 MB of
     // UTF-8, restored by a fresh restorer.
@@ -144,9 +159,13 @@ int main(int argc, char* argv[])
     const double megabytes = static_cast<double>(codec::EncodeUtf8(big).size()) / (1u << 20);
     const dictionary::AccentRestorer fresh(data.model, data.speller.get(), tuning);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
     fresh.Restore(big);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    std::printf("time: %.3f s per MB (%.2f MB restored in %.3f s; target < 0.2 s)\n", seconds / megabytes, megabytes,
-                seconds);
+    // Processor time too: on a shared machine the wall clock also counts the
+    // time other programs had the processor.
+    const double processorSeconds = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    std::printf("time: %.3f s per MB by the clock, %.3f s per MB of processor time (%.2f MB; target < 0.2 s)\n",
+                seconds / megabytes, processorSeconds / megabytes, megabytes);
     return 0;
 }

@@ -56,16 +56,14 @@ std::optional<std::u16string> Word(std::string_view field)
     return word;
 }
 
-std::u16string PairKey(char16_t side, std::u16string_view first, std::u16string_view second)
+std::uint64_t PairKey(std::uint32_t neighbour, std::uint32_t form, bool left)
 {
-    std::u16string key;
-    key.reserve(first.size() + second.size() + 3);
-    key += side;
-    key += u'\t';
-    key += first;
-    key += u'\t';
-    key += second;
-    return key;
+    return (static_cast<std::uint64_t>(neighbour) << 32) | (static_cast<std::uint64_t>(form) << 1) | (left ? 1 : 0);
+}
+
+std::u16string_view EndingOf(std::u16string_view key)
+{
+    return key.substr(key.size() - std::min<std::size_t>(key.size(), 3));
 }
 
 }  // namespace
@@ -74,6 +72,9 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
 {
     groups_.clear();
     pairs_.clear();
+    endings_.clear();
+    neighbourIds_.clear();
+    formCount_ = 0;
     wordCount_ = 0;
     return ParseWords(words, error) && ParseContext(context, error);
 }
@@ -93,7 +94,7 @@ bool AccentModel::ParseWords(std::string_view words, std::string& error)
                 return true;
             }
         }
-        group.forms.push_back({lower, *count});
+        group.forms.push_back({lower, *count, formCount_++});
         ++wordCount_;
         return true;
     });
@@ -127,7 +128,8 @@ bool AccentModel::ParseContext(std::string_view context, std::string& error)
         Form* known = FindForm(form);
         if (!known) return true;
         (left ? known->withLeft : known->withRight) += *count;
-        pairs_[left ? PairKey(u'L', neighbour, form) : PairKey(u'R', form, neighbour)] += *count;
+        pairs_[PairKey(Intern(neighbour), known->id, left)] += *count;
+        endings_[PairKey(Intern(std::u16string(EndingOf(neighbour))), known->id, left)] += *count;
         return true;
     });
 }
@@ -148,18 +150,29 @@ const FormGroup* AccentModel::Group(std::u16string_view key) const
     return found == groups_.end() ? nullptr : &found->second;
 }
 
-std::uint64_t AccentModel::LeftCount(std::u16string_view previousKey, std::u16string_view form) const
+std::uint32_t AccentModel::Intern(const std::u16string& key)
 {
-    keyBuffer_.assign(u"L\t").append(previousKey).append(u"\t").append(form);
-    const auto found = pairs_.find(keyBuffer_);
+    return neighbourIds_.try_emplace(key, static_cast<std::uint32_t>(neighbourIds_.size())).first->second;
+}
+
+std::uint32_t AccentModel::NeighbourId(std::u16string_view key) const
+{
+    const auto found = neighbourIds_.find(key);
+    return found == neighbourIds_.end() ? kUnseen : found->second;
+}
+
+std::uint64_t AccentModel::PairCount(std::uint32_t neighbour, const Form& form, bool left) const
+{
+    if (neighbour == kUnseen || form.id == kUnseen) return 0;
+    const auto found = pairs_.find(PairKey(neighbour, form.id, left));
     return found == pairs_.end() ? 0 : found->second;
 }
 
-std::uint64_t AccentModel::RightCount(std::u16string_view form, std::u16string_view nextKey) const
+std::uint64_t AccentModel::EndingCount(std::uint32_t ending, const Form& form, bool left) const
 {
-    keyBuffer_.assign(u"R\t").append(form).append(u"\t").append(nextKey);
-    const auto found = pairs_.find(keyBuffer_);
-    return found == pairs_.end() ? 0 : found->second;
+    if (ending == kUnseen || form.id == kUnseen) return 0;
+    const auto found = endings_.find(PairKey(ending, form.id, left));
+    return found == endings_.end() ? 0 : found->second;
 }
 
 }  // namespace dictionary

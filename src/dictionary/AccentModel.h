@@ -23,6 +23,7 @@ using StringMap = std::unordered_map<std::u16string, Value, StringHash, std::equ
 struct Form {
     std::u16string word;  // lower case, with its accents
     std::uint64_t count = 0;
+    std::uint32_t id = 0xFFFFFFFF;  // for the neighbour counts; none when unlisted
     // Times seen after / before another word in the corpus of neighbours.
     std::uint64_t withLeft = 0;
     std::uint64_t withRight = 0;
@@ -41,7 +42,8 @@ struct FormGroup {
 
 class AccentModel {
 public:
-    // `words`: "form<TAB>count" lines; `context`: L, R, C and N lines. False, with
+    // `words`: "form<TAB>count" lines; `context`: L, R, C and N lines (the
+    // counts of neighbours' endings are summed from L and R). False, with
     // the line at fault in `error`, when either is not of that form.
     bool Parse(std::string_view words, std::string_view context, std::string& error);
 
@@ -49,9 +51,15 @@ public:
     // Every group, to mark the keys the spelling dictionary knows.
     StringMap<FormGroup>& Groups() { return groups_; }
 
-    // Times `form` followed the word `previousKey` / preceded `nextKey`.
-    std::uint64_t LeftCount(std::u16string_view previousKey, std::u16string_view form) const;
-    std::uint64_t RightCount(std::u16string_view form, std::u16string_view nextKey) const;
+    // A neighbour (lower case, without accents) or a neighbour's ending as
+    // a number, looked up once per word; kUnseen when the corpus never had it.
+    static constexpr std::uint32_t kUnseen = 0xFFFFFFFF;
+    std::uint32_t NeighbourId(std::u16string_view key) const;
+
+    // Times `form` came after (`left`) or before the neighbour, or after or
+    // before any neighbour with that ending (three letters or fewer).
+    std::uint64_t PairCount(std::uint32_t neighbour, const Form& form, bool left) const;
+    std::uint64_t EndingCount(std::uint32_t ending, const Form& form, bool left) const;
 
     std::size_t WordCount() const { return wordCount_; }
 
@@ -61,9 +69,14 @@ private:
     Form* FindForm(std::u16string_view form);
 
     StringMap<FormGroup> groups_;
-    StringMap<std::uint64_t> pairs_;  // "L\tprev\tform" / "R\tform\tnext"
+    std::uint32_t Intern(const std::u16string& key);
+
+    // Keyed by neighbour, form and side: integer keys keep look-ups cheap.
+    StringMap<std::uint32_t> neighbourIds_;
+    std::unordered_map<std::uint64_t, std::uint64_t> pairs_;
+    std::unordered_map<std::uint64_t, std::uint64_t> endings_;
+    std::uint32_t formCount_ = 0;
     std::size_t wordCount_ = 0;
-    mutable std::u16string keyBuffer_;
 };
 
 }  // namespace dictionary

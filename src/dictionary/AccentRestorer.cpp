@@ -1,6 +1,7 @@
 #include "dictionary/AccentRestorer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "dictionary/SpellingDictionary.h"
@@ -220,31 +221,61 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         countTotal += static_cast<double>(form.count) + 0.5;
         corpusTotal += static_cast<double>(form.withLeft);
     }
+    // Fixed room: no allocation per word. A group never has this many forms.
+    constexpr std::size_t kMost = 8;
+    std::array<const Form*, kMost> candidates{};
+    std::size_t count = 0;
+    for (const Form& form : group.forms) {
+        if (count < kMost) candidates[count++] = &form;
+    }
+    if (withUnlisted && count < kMost) candidates[count++] = &unlisted;
+    std::array<double, kMost> prior{};
+    std::array<double, kMost> score{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Form& form = *candidates[i];
+        const double share = (static_cast<double>(form.count) + 0.5) / countTotal;
+        prior[i] =
+            (static_cast<double>(form.withLeft) + tuning_.countsWeight * share) / (corpusTotal + tuning_.countsWeight);
+        score[i] = std::log(prior[i]);
+    }
+    // Each neighbour gives P(form | neighbour) / P(form): its own counts,
+    // backing off to the counts of neighbours ending alike ("-ção", "-mente"),
+    // and those to the prior.
+    const auto addNeighbour = [&](std::u16string_view neighbour, bool left) {
+        if (neighbour.empty()) return;
+        const std::uint32_t exactId = model_.NeighbourId(neighbour);
+        const std::uint32_t endingId =
+            model_.NeighbourId(neighbour.substr(neighbour.size() - std::min<std::size_t>(neighbour.size(), 3)));
+        std::array<double, kMost> exact{};
+        std::array<double, kMost> alike{};
+        double exactTotal = 0;
+        double alikeTotal = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            exact[i] = static_cast<double>(model_.PairCount(exactId, *candidates[i], left));
+            alike[i] = static_cast<double>(model_.EndingCount(endingId, *candidates[i], left));
+            exactTotal += exact[i];
+            alikeTotal += alike[i];
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const double backoff = (alike[i] + tuning_.endingWeight * prior[i]) / (alikeTotal + tuning_.endingWeight);
+            const double given = (exact[i] + tuning_.priorWeight * backoff) / (exactTotal + tuning_.priorWeight);
+            score[i] += std::log(given) - std::log(prior[i]);
+        }
+    };
+    addNeighbour(previousKey, true);
+    addNeighbour(nextKey, false);
     const Form* best = nullptr;
     double bestScore = -INFINITY;
     double secondScore = -INFINITY;
-    const auto consider = [&](const Form& form) {
-        const double share = (static_cast<double>(form.count) + 0.5) / countTotal;
-        const double prior =
-            (static_cast<double>(form.withLeft) + tuning_.countsWeight * share) / (corpusTotal + tuning_.countsWeight);
-        const double smoothed = tuning_.priorWeight * prior;
-        double score = std::log(prior);
-        if (!previousKey.empty())
-            score +=
-                std::log(static_cast<double>(model_.LeftCount(previousKey, form.word)) + smoothed) - std::log(smoothed);
-        if (!nextKey.empty())
-            score +=
-                std::log(static_cast<double>(model_.RightCount(form.word, nextKey)) + smoothed) - std::log(smoothed);
-        if (score > bestScore) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (score[i] > bestScore) {
             secondScore = bestScore;
-            bestScore = score;
-            best = &form;
-        } else if (score > secondScore) {
-            secondScore = score;
+            bestScore = score[i];
+            best = candidates[i];
+        } else if (score[i] > secondScore) {
+            secondScore = score[i];
         }
-    };
-    for (const Form& form : group.forms) consider(form);
-    if (withUnlisted) consider(unlisted);
+    }
     if (!best || best->word == key || bestScore - secondScore < tuning_.margin) return std::nullopt;
     return best->word;
 }
@@ -266,6 +297,12 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
         } else {
             second = std::max(second, count);
         }
+    }
+    // Never written as a name: a word with one accented form and no plain
+    // twin ("Provincia", "Exposicao") is the word, capitalised.
+    if (second == 0 && (!best || best->asName == 0)) {
+        const bool sure = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
+        return sure ? std::optional(InCase(group->forms.front().word, LetterCase::Capital)) : std::nullopt;
     }
     if (!best || best->asName < 2) return std::nullopt;
     if (std::log((static_cast<double>(best->asName) + 0.5) / (second + 0.5)) < tuning_.margin) return std::nullopt;

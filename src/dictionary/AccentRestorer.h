@@ -22,9 +22,11 @@ class SpellingDictionary;
 
 struct RestoreTuning {
     // How far, in natural log, the best form must lead the next one.
-    double margin = 2.0;
+    double margin = 1.5;
     // Weight of the form's own commonness against one neighbour seen with it.
     double priorWeight = 2.0;
+    // Likewise for the neighbours ending in the same three letters.
+    double endingWeight = 4.0;
     // How many corpus words the general word counts weigh as, in a form's
     // commonness.
     double countsWeight = 20.0;

@@ -37,7 +37,7 @@ constexpr const char* kContext =
     "L\tele\testá\t40\n"
     "R\testá\tem\t30\n"
     "R\testa\tsemana\t25\n"
-    "L\tde\testa\t2\n";
+    "L\tde\testa\t40\n";
 
 struct Restoring : ::testing::Test {
     void SetUp() override
