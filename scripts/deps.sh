@@ -25,6 +25,7 @@ windows_packages=(
   build-essential cmake ninja-build dpkg-dev xz-utils zip unzip
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   g++-mingw-w64-x86-64-posix fonts-nanum
+  libhunspell-dev hunspell-pt-br hunspell-pt-pt
 )
 
 case "${1:-}" in

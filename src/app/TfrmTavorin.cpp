@@ -358,6 +358,7 @@ void TfrmTavorin::FormActivate()
     editorPage_->ckbAutoAcentosClick();
     editorPage_->Panel().cmbDictionaryLanguage()->setCurrentIndex(state_.Stored.europeanDictionary ? 1 : 0);
     editorPage_->Panel().ckbAutoRestore()->setChecked(state_.Stored.autoRestore);
+    editorPage_->Panel().ckbSpelling()->setChecked(state_.Stored.spelling);
     if (state_.AccentBarAtStart) accentBarOnly_->pmShowOnlyLeftAcentosClick();
 }
 
@@ -438,6 +439,7 @@ void TfrmTavorin::SaveSettings()
     live.accentBar = accentBarOnly_->IsOn();
     live.autoRestore = editorPage_->Panel().ckbAutoRestore()->isChecked();
     live.europeanDictionary = editorPage_->Panel().cmbDictionaryLanguage()->currentIndex() == 1;
+    live.spelling = editorPage_->Panel().ckbSpelling()->isChecked();
     // Only ASCII is ever written, so every code page reads it back the same.
     settingsFile_->Write(codec::EncodeUtf8(SettingsText(live)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The settings file's six tagged lines, and two more for choices made away
-// from their defaults.
+// The settings file's six tagged lines, and more for the dictionary's
+// choices made away from their defaults.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct StoredSettings {
     bool accentBar = false;
     bool autoRestore = false;         // "악센트 자동 복원"
     bool europeanDictionary = false;  // pt_PT rather than pt_BR
+    bool spelling = false;            // "맞춤법 검사"
 };
 
 // Applies each line of `content` to `stored`, one field per line, in the fixed

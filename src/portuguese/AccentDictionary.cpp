@@ -22,7 +22,10 @@ dictionary::LanguageData LoadInstalled(dictionary::Language language)
 
 AccentDictionary::AccentDictionary(QObject* parent) : QObject(parent), loader_(&LoadInstalled) {}
 
-AccentDictionary::~AccentDictionary() = default;
+AccentDictionary::~AccentDictionary()
+{
+    for (std::thread& load : loads_) load.join();
+}
 
 void AccentDictionary::SetLanguage(dictionary::Language language)
 {
@@ -40,7 +43,7 @@ const dictionary::AccentRestorer* AccentDictionary::Restorer()
     loading_ = true;
     QPointer<AccentDictionary> self(this);
     const unsigned generation = generation_;
-    std::thread([self, generation, loader = loader_, language = language_] {
+    loads_.emplace_back([self, generation, loader = loader_, language = language_] {
         auto data = std::make_shared<dictionary::LanguageData>(loader(language));
         QCoreApplication* application = QCoreApplication::instance();
         if (!application) return;  // the program is ending
@@ -50,7 +53,7 @@ const dictionary::AccentRestorer* AccentDictionary::Restorer()
                 if (self) self->Install(data, generation);
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
     return nullptr;
 }
 

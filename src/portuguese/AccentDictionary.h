@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "dictionary/AccentRestorer.h"
 #include "dictionary/LanguageData.h"
@@ -29,6 +31,8 @@ public:
     // The restorer, or null while loading (the first call starts loading).
     const dictionary::AccentRestorer* Restorer();
     bool Loaded() const { return data_ != nullptr; }
+    // The loaded language's speller; null while loading or without hunspell.
+    dictionary::SpellingDictionary* Speller() const { return data_ ? data_->speller.get() : nullptr; }
 
 signals:
     void Ready();
@@ -43,4 +47,6 @@ private:
     bool loading_ = false;
     // Loads started for a language since changed are dropped when they end.
     unsigned generation_ = 0;
+    // Joined on destruction: no load outlives the editor.
+    std::vector<std::thread> loads_;
 };

@@ -22,6 +22,7 @@ public:
     QCheckBox* ckbAutoAcentos() const { return autoAccents_; }
     QToolButton* sbtnCorrigirAcentos() const { return composeNow_; }
     QCheckBox* ckbAutoRestore() const { return autoRestore_; }
+    QCheckBox* ckbSpelling() const { return spelling_; }
     // Brazilian (index 0) or European Portuguese (index 1).
     QComboBox* cmbDictionaryLanguage() const { return language_; }
     QToolButton* sbtnCap() const { return capital_; }
@@ -43,6 +44,7 @@ private:
     QCheckBox* autoAccents_ = nullptr;
     QToolButton* composeNow_ = nullptr;
     QCheckBox* autoRestore_ = nullptr;
+    QCheckBox* spelling_ = nullptr;
     QComboBox* language_ = nullptr;
     QToolButton* capital_ = nullptr;
     QToolButton* copyNow_ = nullptr;

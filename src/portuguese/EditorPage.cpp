@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +22,8 @@
 #include "portuguese/EditorMenu.h"
 #include "portuguese/IncrementalComposer.h"
 #include "portuguese/PortugueseEditor.h"
+#include "portuguese/SpellingHighlighter.h"
+#include "portuguese/UserWords.h"
 #include "util/Text.h"
 
 namespace {
@@ -52,8 +55,10 @@ EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), 
 
     connect(memo_, &QPlainTextEdit::textChanged, this, &EditorPage::Memo1Change);
     connect(memo_, &PortugueseEditor::UndoRequested, this, &EditorPage::UndoOrRedo);
-    connect(memo_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->Popup(memo_->viewport()->mapToGlobal(at)); });
+    connect(memo_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PrepareSpellingItems(at);
+        menu_->Popup(memo_->viewport()->mapToGlobal(at));
+    });
     for (QToolButton* button : panel_->InsertingButtons()) {
         connect(button, &QToolButton::clicked, this, [this, button] { sbtnA1Click(button); });
     }
@@ -67,15 +72,24 @@ EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), 
         emit DictionarySettingsChanged();
     });
     connect(panel_->cmbDictionaryLanguage(), &QComboBox::currentIndexChanged, this, [this](int index) {
+        highlighter_->SetSpeller(nullptr);  // the old speller goes with its language
         dictionary_->SetLanguage(index == 1 ? dictionary::Language::European : dictionary::Language::Brazilian);
-        if (panel_->ckbAutoRestore()->isChecked()) dictionary_->Restorer();
+        if (panel_->ckbAutoRestore()->isChecked() || panel_->ckbSpelling()->isChecked()) dictionary_->Restorer();
         emit DictionarySettingsChanged();
     });
-    connect(menu_->Parts().pmRestoreAccents, &QAction::triggered, this, &EditorPage::pmRestoreAccentsClick);
-    connect(dictionary_, &AccentDictionary::Ready, this, [this] {
-        if (std::exchange(restoreWhenLoaded_, false)) RestoreSelectionOrAll();
+    highlighter_ = new SpellingHighlighter(memo_->document());
+    connect(panel_->ckbSpelling(), &QCheckBox::toggled, this, [this] {
+        UpdateSpelling();
+        emit DictionarySettingsChanged();
     });
+    for (QAction* suggestion : menu_->Parts().suggestions)
+        connect(suggestion, &QAction::triggered, this, [this, suggestion] { ReplaceSpellingWord(suggestion->text()); });
+    connect(menu_->Parts().pmAddToDictionary, &QAction::triggered, this, &EditorPage::AddSpellingWordToDictionary);
+    connect(menu_->Parts().pmRestoreAccents, &QAction::triggered, this, &EditorPage::pmRestoreAccentsClick);
+    connect(dictionary_, &AccentDictionary::Ready, this, &EditorPage::OnDictionaryReady);
 }
+
+EditorPage::~EditorPage() = default;
 
 void EditorPage::PlaceAsDesigned()
 {
@@ -251,4 +265,83 @@ void EditorPage::RestoreSelectionOrAll()
     restoring_ = false;
     edit.endEditBlock();
     Memo1Change();  // copies the restored text when that box is ticked
+}
+
+UserWords& EditorPage::OwnWords()
+{
+    // The data folder is known only once the window has read its settings.
+    if (!ownWords_)
+        ownWords_ = std::make_unique<UserWords>(
+            context_.services.messages, QDir(context_.state.AppDir).filePath(QStringLiteral("tavorin_words.txt")));
+    return *ownWords_;
+}
+
+void EditorPage::OnDictionaryReady()
+{
+    if (dictionary::SpellingDictionary* speller = dictionary_->Speller()) {
+        for (const std::u16string& word : OwnWords().Words()) speller->Add(word);
+    }
+    UpdateSpelling();
+    if (std::exchange(restoreWhenLoaded_, false)) RestoreSelectionOrAll();
+}
+
+void EditorPage::UpdateSpelling()
+{
+    if (!panel_->ckbSpelling()->isChecked()) {
+        highlighter_->SetSpeller(nullptr);
+        return;
+    }
+    dictionary_->Restorer();  // starts loading; Ready comes back here
+    highlighter_->SetSpeller(dictionary_->Speller());
+}
+
+void EditorPage::PrepareSpellingItems(const QPoint& at)
+{
+    spellingBegin_ = spellingEnd_ = -1;
+    menu_->SetSpellingItems({});
+    dictionary::SpellingDictionary* speller = dictionary_->Speller();
+    if (!panel_->ckbSpelling()->isChecked() || !speller) return;
+    const QTextCursor place = memo_->cursorForPosition(at);
+    const QTextBlock line = place.block();
+    const std::u16string text = LineText(line);
+    const auto column = static_cast<std::size_t>(place.positionInBlock());
+    for (const dictionary::WordSpan& word : dictionary::FindWords(text)) {
+        if (column < word.begin || column > word.end) continue;
+        const QString typed = QString::fromStdU16String(text.substr(word.begin, word.end - word.begin));
+        if (highlighter_->Knows(typed)) return;
+        spellingBegin_ = line.position() + static_cast<int>(word.begin);
+        spellingEnd_ = line.position() + static_cast<int>(word.end);
+        // Accents alone first: the likeliest slip of someone typing Portuguese.
+        const std::u16string key = dictionary::Folded(typed.toStdU16String());
+        QStringList accentsOnly;
+        QStringList others;
+        for (const std::u16string& suggestion : speller->Suggestions(typed.toStdU16String())) {
+            (dictionary::Folded(suggestion) == key ? accentsOnly : others) << QString::fromStdU16String(suggestion);
+        }
+        menu_->SetSpellingItems((accentsOnly + others).mid(0, 5), true);
+        return;
+    }
+}
+
+void EditorPage::ReplaceSpellingWord(const QString& replacement)
+{
+    if (spellingBegin_ < 0) return;
+    QTextCursor edit(memo_->document());
+    edit.setPosition(spellingBegin_);
+    edit.setPosition(spellingEnd_, QTextCursor::KeepAnchor);
+    edit.insertText(replacement);
+    spellingBegin_ = spellingEnd_ = -1;
+}
+
+void EditorPage::AddSpellingWordToDictionary()
+{
+    if (spellingBegin_ < 0) return;
+    QTextCursor word(memo_->document());
+    word.setPosition(spellingBegin_);
+    word.setPosition(spellingEnd_, QTextCursor::KeepAnchor);
+    const std::u16string added = word.selectedText().toStdU16String();
+    OwnWords().Add(added);
+    if (dictionary::SpellingDictionary* speller = dictionary_->Speller()) speller->Add(added);
+    highlighter_->Refresh();
+    spellingBegin_ = spellingEnd_ = -1;
 }

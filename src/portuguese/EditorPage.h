@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 #include "common/PageContext.h"
@@ -16,6 +17,8 @@ class EditorMenu;
 class IncrementalComposer;
 class PortugueseEditor;
 class QPlainTextEdit;
+class SpellingHighlighter;
+class UserWords;
 
 // Page 0, "포르투갈어 쓰기": the Portuguese editor with its accent panel. While
 // "악센트 자동 붙여주기" is ticked every change is composed; while "입력하는 내용을
@@ -24,6 +27,7 @@ class EditorPage : public QWidget {
     Q_OBJECT
 public:
     EditorPage(PageContext context, QWidget* parent = nullptr);
+    ~EditorPage() override;
 
     QPlainTextEdit* Memo1() const;
     PortugueseEditor* Editor() const { return memo_; }
@@ -61,6 +65,14 @@ private:
     // With "악센트 자동 복원" ticked: the word the last key ended.
     void RestoreEndedWord();
     void RestoreSelectionOrAll();
+    // Underlining follows "맞춤법 검사" and the loaded dictionary.
+    void UpdateSpelling();
+    void OnDictionaryReady();
+    // Fills the spelling items of the menu for the word at `at` (viewport).
+    void PrepareSpellingItems(const QPoint& at);
+    void ReplaceSpellingWord(const QString& replacement);
+    void AddSpellingWordToDictionary();
+    UserWords& OwnWords();
     void PlaceAsDesigned();
     int PageControlHeight() const;
 
@@ -71,6 +83,11 @@ private:
     bool restoring_ = false;
     bool restoreWhenLoaded_ = false;
     AccentDictionary* dictionary_ = nullptr;
+    SpellingHighlighter* highlighter_ = nullptr;
+    std::unique_ptr<UserWords> ownWords_;
+    // The unknown word the menu was opened over: its start and end.
+    int spellingBegin_ = -1;
+    int spellingEnd_ = -1;
     AccentPanel* panel_ = nullptr;
     DottedFrame* frame_ = nullptr;
     PortugueseEditor* memo_ = nullptr;

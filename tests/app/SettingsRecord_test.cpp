@@ -131,6 +131,7 @@ TEST(SettingsRecord, DictionaryChoicesRoundTripAndStayAwayWhenDefault)
     StoredSettings live;
     live.autoRestore = true;
     live.europeanDictionary = true;
+    live.spelling = true;
     const std::u16string text = SettingsText(live);
     EXPECT_NE(text.find(u"<autorestore>Y</autorestore>\r\n"), std::u16string::npos);
     EXPECT_NE(text.find(u"<dictionary>pt_PT</dictionary>\r\n"), std::u16string::npos);
@@ -138,5 +139,6 @@ TEST(SettingsRecord, DictionaryChoicesRoundTripAndStayAwayWhenDefault)
     EXPECT_TRUE(ApplySettingsText(text, loaded).empty());
     EXPECT_TRUE(loaded.autoRestore);
     EXPECT_TRUE(loaded.europeanDictionary);
+    EXPECT_TRUE(loaded.spelling);
     EXPECT_EQ(SettingsText(StoredSettings()).find(u"dictionary"), std::u16string::npos);
 }
