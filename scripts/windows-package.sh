@@ -2,12 +2,15 @@
 # Builds the Windows program (tavorin.exe with its Qt front end, tavorin-text.exe)
 # and leaves the portable zip build/win64-gui/Tavorin-<version>-win64.zip.
 # Builds Qt for Windows first when this machine's cache lacks it (see
-# scripts/qt-windows.sh: 25-35 minutes once).
+# scripts/qt-windows.sh: 25-35 minutes once) and hunspell (scripts/hunspell-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 TAVORIN_QT_WINDOWS_PREFIX=$(scripts/qt-windows.sh)
 export TAVORIN_QT_WINDOWS_PREFIX
+# A static hunspell for the dictionary (a minute or two once).
+TAVORIN_HUNSPELL_WINDOWS_PREFIX=$(scripts/hunspell-windows.sh)
+export TAVORIN_HUNSPELL_WINDOWS_PREFIX
 
 echo "== build: win64-gui"
 cmake --preset win64-gui >/dev/null

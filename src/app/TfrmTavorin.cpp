@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include "directinput/TargetAppDelivery.h"
 #include "hangul/PronunciationPage.h"
 #include "portuguese/AccentBar.h"
+#include "portuguese/AccentPanel.h"
 #include "portuguese/EditorMenu.h"
 #include "portuguese/EditorPage.h"
 #include "portuguese/MultiColumnMenu.h"
@@ -102,6 +104,7 @@ void TfrmTavorin::WireAutosave()
     connect(pronunciationPage_, &PronunciationPage::Changed, this, &TfrmTavorin::ScheduleSave);
     connect(fontControls_, &FontControls::Changed, this, &TfrmTavorin::ScheduleSave);
     connect(pmMain_->Parts().pmShowOnlyLeftAcentos, &QAction::toggled, this, &TfrmTavorin::ScheduleSave);
+    connect(editorPage_, &EditorPage::DictionarySettingsChanged, this, &TfrmTavorin::ScheduleSave);
 }
 
 // Loading and the first showing change nothing that needs saving.
@@ -360,6 +363,9 @@ void TfrmTavorin::FormActivate()
     fontControls_->Restore(state_.Stored);
     PageControl1Change();
     editorPage_->ckbAutoAcentosClick();
+    editorPage_->Panel().cmbDictionaryLanguage()->setCurrentIndex(state_.Stored.europeanDictionary ? 1 : 0);
+    editorPage_->Panel().ckbAutoRestore()->setChecked(state_.Stored.autoRestore);
+    editorPage_->Panel().ckbSpelling()->setChecked(state_.Stored.spelling);
     if (state_.AccentBarAtStart) accentBarOnly_->pmShowOnlyLeftAcentosClick();
 }
 
@@ -438,6 +444,9 @@ void TfrmTavorin::SaveSettings()
     live.top = edges.y();
     live.left = edges.x();
     live.accentBar = accentBarOnly_->IsOn();
+    live.autoRestore = editorPage_->Panel().ckbAutoRestore()->isChecked();
+    live.europeanDictionary = editorPage_->Panel().cmbDictionaryLanguage()->currentIndex() == 1;
+    live.spelling = editorPage_->Panel().ckbSpelling()->isChecked();
     // Only ASCII is ever written, so every code page reads it back the same.
     settingsFile_->Write(codec::EncodeUtf8(SettingsText(live)));
 }

@@ -1,5 +1,6 @@
 #include "cli/TextCommand.h"
 
+#include "dictionary/RestoreCommand.h"
 #include "hangul/HangulCommands.h"
 #include "portuguese/ComposeCommand.h"
 
@@ -13,6 +14,10 @@ const std::vector<TextCommand>& Commands()
         {"decompose", "", "Hangul syllables split into their jamo, line by line.", &hangul::PrepareDecompose},
         {"compose", "[--once]", "Composes accents (\"c,a~o\" -> \"ção\") until nothing changes; --once: one pass.",
          &portuguese::PrepareComposeCommand},
+        {"restore", "[--european]",
+         "Gives accents back to words typed without them (\"informacao\" -> \"informação\"), line by line; "
+         "--european: European Portuguese.",
+         &dictionary::PrepareRestoreCommand},
     };
     return commands;
 }

@@ -51,6 +51,9 @@ std::vector<std::u16string> ApplySettingsText(const std::u16string& content, Sto
         const std::u16string left = GetTagValue(line, u"left");
         const std::u16string top = GetTagValue(line, u"top");
         const std::u16string accentBar = GetTagValue(line, u"accentbar");
+        const std::u16string autoRestore = GetTagValue(line, u"autorestore");
+        const std::u16string dictionary = GetTagValue(line, u"dictionary");
+        const std::u16string spelling = GetTagValue(line, u"spelling");
         // Exactly one field per line counts: the first test that holds.
         bool used = true;
         if (!fontName.empty()) used = SetIfInteger(fontName, stored.fontIndex);
@@ -59,6 +62,9 @@ std::vector<std::u16string> ApplySettingsText(const std::u16string& content, Sto
         else if (!top.empty()) used = SetIfInteger(top, stored.top);
         else if (!left.empty()) used = SetIfInteger(left, stored.left);
         else if (accentBar == u"Y") stored.accentBar = true;
+        else if (autoRestore == u"Y") stored.autoRestore = true;
+        else if (dictionary == u"pt_PT") stored.europeanDictionary = true;
+        else if (spelling == u"Y") stored.spelling = true;
         if (!used) ignored.push_back(line);
     }
     return ignored;
@@ -87,5 +93,8 @@ std::u16string SettingsText(const StoredSettings& live)
     out += MakeTag(Decimal(live.top), u"top") + u"\r\n";
     out += MakeTag(Decimal(live.left), u"left") + u"\r\n";
     out += MakeTag(live.accentBar ? u"Y" : u"", u"accentbar") + u"\r\n";
+    if (live.autoRestore) out += MakeTag(u"Y", u"autorestore") + u"\r\n";
+    if (live.europeanDictionary) out += MakeTag(u"pt_PT", u"dictionary") + u"\r\n";
+    if (live.spelling) out += MakeTag(u"Y", u"spelling") + u"\r\n";
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The settings file's six tagged lines.
+// The settings file's six tagged lines, and more for the dictionary's
+// choices made away from their defaults.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,9 @@ struct StoredSettings {
     std::int32_t top = 0;
     std::int32_t left = 0;
     bool accentBar = false;
+    bool autoRestore = false;         // "악센트 자동 복원"
+    bool europeanDictionary = false;  // pt_PT rather than pt_BR
+    bool spelling = false;            // "맞춤법 검사"
 };
 
 // Applies each line of `content` to `stored`, one field per line, in the fixed
@@ -24,5 +28,6 @@ std::vector<std::u16string> ApplySettingsText(const std::u16string& content, Sto
 // few, each cut short, one a line.
 std::u16string IgnoredSettingsLines(const std::vector<std::u16string>& ignored);
 
-// The file's text: six lines, each ended by CR LF.
+// The file's text: six lines, each ended by CR LF, then a line for each of
+// the dictionary's choices that is not its default.
 std::u16string SettingsText(const StoredSettings& live);

@@ -1,6 +1,7 @@
 #include "portuguese/AccentPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,9 +50,17 @@ AccentPanel::AccentPanel(QWidget* parent) : QFrame(parent)
     autoAccents_->setObjectName(QStringLiteral("ckbAutoAcentos"));
     autoAccents_->setChecked(true);
     composeNow_ = AddCommandButton("sbtnCorrigirAcentos", QStringLiteral("지금 악센트 처리하기"));
+    autoRestore_ = new QCheckBox(QStringLiteral("악센트 자동 복원"), this);
+    autoRestore_->setObjectName(QStringLiteral("ckbAutoRestore"));
+    spelling_ = new QCheckBox(QStringLiteral("맞춤법 검사"), this);
+    spelling_->setObjectName(QStringLiteral("ckbSpelling"));
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("cmbDictionaryLanguage"));
+    language_->addItems({QStringLiteral("브라질 포르투갈어"), QStringLiteral("포르투갈 포르투갈어")});
     auto* options = new QHBoxLayout;
     options->addWidget(autoCopy_);
     options->addWidget(autoAccents_);
+    options->addWidget(autoRestore_);
     options->addWidget(composeNow_);
     options->addStretch();
 
@@ -89,6 +98,9 @@ AccentPanel::AccentPanel(QWidget* parent) : QFrame(parent)
     auto* commands = new QHBoxLayout;
     for (QToolButton* button : {copyNow_, open_, save_, empty_}) commands->addWidget(button);
     commands->addStretch();
+    // The dictionary's own choices, at the end of the row.
+    commands->addWidget(spelling_);
+    commands->addWidget(language_);
 
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 6, 8, 6);

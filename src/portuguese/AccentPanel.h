@@ -6,6 +6,7 @@
 #include "portuguese/CapitalMode.h"
 
 class QCheckBox;
+class QComboBox;
 class QToolButton;
 
 // panelAccent: the option boxes, the symbol buttons, the capital toggle with
@@ -20,6 +21,10 @@ public:
     QCheckBox* ckbAutoCopyMemo() const { return autoCopy_; }
     QCheckBox* ckbAutoAcentos() const { return autoAccents_; }
     QToolButton* sbtnCorrigirAcentos() const { return composeNow_; }
+    QCheckBox* ckbAutoRestore() const { return autoRestore_; }
+    QCheckBox* ckbSpelling() const { return spelling_; }
+    // Brazilian (index 0) or European Portuguese (index 1).
+    QComboBox* cmbDictionaryLanguage() const { return language_; }
     QToolButton* sbtnCap() const { return capital_; }
     QToolButton* sbtnCopiarAgora() const { return copyNow_; }
     QToolButton* sbtnOpen() const { return open_; }
@@ -38,6 +43,9 @@ private:
     QCheckBox* autoCopy_ = nullptr;
     QCheckBox* autoAccents_ = nullptr;
     QToolButton* composeNow_ = nullptr;
+    QCheckBox* autoRestore_ = nullptr;
+    QCheckBox* spelling_ = nullptr;
+    QComboBox* language_ = nullptr;
     QToolButton* capital_ = nullptr;
     QToolButton* copyNow_ = nullptr;
     QToolButton* open_ = nullptr;

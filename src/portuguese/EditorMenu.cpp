@@ -16,6 +16,14 @@ constexpr auto kNone = MultiColumnMenu::Break::None;
 constexpr auto kColumn = MultiColumnMenu::Break::Column;
 
 constexpr ItemSpec kItems[] = {
+    // Shown only over a word the dictionary does not know.
+    {"pmSuggestion1", "", kNone, ""},
+    {"pmSuggestion2", "", kNone, ""},
+    {"pmSuggestion3", "", kNone, ""},
+    {"pmSuggestion4", "", kNone, ""},
+    {"pmSuggestion5", "", kNone, ""},
+    {"pmAddToDictionary", "사전에 추가", kNone, "", &EditorMenu::MenuParts::pmAddToDictionary},
+    {"pmSpellingLine", "-", kNone, "", &EditorMenu::MenuParts::pmSpellingLine},
     {"N128", "한 줄 띄기", kNone, ""},
     {"N4", "à", kNone, ""},
     {"N7", "á", kNone, ""},
@@ -48,6 +56,7 @@ constexpr ItemSpec kItems[] = {
     {"pmEmptyMemo", "비우기", kNone, ""},
     {"N1", "-", kNone, ""},
     {"N3", "악센트 처리하기", kNone, ""},
+    {"pmRestoreAccents", "악센트 복원하기", kNone, "", &EditorMenu::MenuParts::pmRestoreAccents},
     {"N124", "편집창의 모든 내용을 대문자로 바꾸기", kNone, ""},
     {"N125", "편집창의 모든 내용을 소문자로 바꾸기", kNone, ""},
     {"N21", "-", kNone, ""},
@@ -57,6 +66,9 @@ constexpr ItemSpec kItems[] = {
     {"N91", "-", kNone, ""},
     {"pmMinimize", "최소화", kNone, "", &EditorMenu::MenuParts::pmMinimize},
 };
+
+constexpr const char* kSuggestionItems[] = {"pmSuggestion1", "pmSuggestion2", "pmSuggestion3", "pmSuggestion4",
+                                            "pmSuggestion5"};
 
 constexpr const char* kLetterItems[] = {"N4",  "N7", "N8",  "N9",  "N10", "N11", "N12", "N13", "N60",
                                         "N61", "N6", "N14", "N15", "N16", "N17", "N18", "N19", "N20"};
@@ -73,6 +85,8 @@ EditorMenu::EditorMenu(QWidget* parent) : MultiColumnMenu(parent)
                                                                 QKeySequence(QString::fromLatin1(entry.shortcut)));
         if (entry.part) items_.*entry.part = item;
     }
+    for (const char* name : kSuggestionItems) items_.suggestions << Item(name);
+    SetSpellingItems({});
     items_.pmMagfyTextarea->setCheckable(true);
     items_.pmTransparently->setCheckable(true);
 }
@@ -82,4 +96,14 @@ QList<QAction*> EditorMenu::LetterItems() const
     QList<QAction*> items;
     for (const char* name : kLetterItems) items << Item(name);
     return items;
+}
+
+void EditorMenu::SetSpellingItems(const QStringList& suggestions, bool unknownWord)
+{
+    for (int i = 0; i < items_.suggestions.size(); ++i) {
+        items_.suggestions[i]->setText(i < suggestions.size() ? suggestions[i] : QString());
+        items_.suggestions[i]->setVisible(i < suggestions.size());
+    }
+    items_.pmAddToDictionary->setVisible(unknownWord);
+    items_.pmSpellingLine->setVisible(unknownWord);
 }

@@ -17,11 +17,19 @@ public:
         QAction* pmMagfyTextarea = nullptr;              // checkable
         QAction* pmTransparently = nullptr;              // checkable
         QAction* pmMinimize = nullptr;
+        QAction* pmRestoreAccents = nullptr;   // the whole text or the selection
+        QAction* pmAddToDictionary = nullptr;  // "사전에 추가"
+        QAction* pmSpellingLine = nullptr;     // its separator
+        QList<QAction*> suggestions;           // five, at the top
     };
 
     explicit EditorMenu(QWidget* parent = nullptr);
 
     const MenuParts& Parts() const { return items_; }
+
+    // Over an unknown word: its suggestions (five at most) and "사전에 추가";
+    // otherwise all hidden.
+    void SetSpellingItems(const QStringList& suggestions, bool unknownWord = false);
 
     // The 18 letter items, small letters first.
     QList<QAction*> LetterItems() const;

@@ -1,7 +1,10 @@
 #include "portuguese/EditorPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -10,9 +13,12 @@
 
 #include "common/TavorinState.h"
 #include "common/seams/Services.h"
+#include "dictionary/AccentLetters.h"
+#include "portuguese/AccentDictionary.h"
 #include "portuguese/AccentPanel.h"
 #include "portuguese/AccentRules.h"
 #include "portuguese/CapitalMode.h"
+#include "portuguese/DocumentLines.h"
 #include "portuguese/DottedFrame.h"
 #include "portuguese/EdgeAnchors.h"
 #include "portuguese/EditorArea.h"
@@ -20,6 +26,9 @@
 #include "portuguese/EditorMenu.h"
 #include "portuguese/IncrementalComposer.h"
 #include "portuguese/PortugueseEditor.h"
+#include "portuguese/SpellingHighlighter.h"
+#include "portuguese/UserWords.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -56,15 +65,41 @@ EditorPage::EditorPage(PageContext context, QWidget* parent) : QWidget(parent), 
     connect(memo_->document(), &QTextDocument::contentsChange, this, &EditorPage::MirrorChange);
     connect(memo_, &QPlainTextEdit::textChanged, this, &EditorPage::Memo1Change);
     connect(memo_, &PortugueseEditor::UndoRequested, this, &EditorPage::UndoOrRedo);
-    connect(memo_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->Popup(memo_->viewport()->mapToGlobal(at)); });
+    connect(memo_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PrepareSpellingItems(at);
+        menu_->Popup(memo_->viewport()->mapToGlobal(at));
+    });
     for (QToolButton* button : panel_->InsertingButtons()) {
         connect(button, &QToolButton::clicked, this, [this, button] { sbtnA1Click(button); });
     }
     connect(panel_->ckbAutoAcentos(), &QCheckBox::toggled, this, &EditorPage::ckbAutoAcentosClick);
     connect(panel_->ckbAutoCopyMemo(), &QCheckBox::toggled, this, &EditorPage::ckbAutoCopyMemoClick);
     connect(commands_, &EditorCommands::FilePanelTextChanged, this, &EditorPage::FilePanelTextChanged);
+
+    dictionary_ = new AccentDictionary(this);
+    connect(panel_->ckbAutoRestore(), &QCheckBox::toggled, this, [this](bool on) {
+        if (on) dictionary_->Restorer();  // starts loading
+        emit DictionarySettingsChanged();
+    });
+    connect(panel_->cmbDictionaryLanguage(), &QComboBox::currentIndexChanged, this, [this](int index) {
+        highlighter_->SetSpeller(nullptr);  // the old speller goes with its language
+        dictionary_->SetLanguage(index == 1 ? dictionary::Language::European : dictionary::Language::Brazilian);
+        if (panel_->ckbAutoRestore()->isChecked() || panel_->ckbSpelling()->isChecked()) dictionary_->Restorer();
+        emit DictionarySettingsChanged();
+    });
+    highlighter_ = new SpellingHighlighter(memo_->document());
+    connect(panel_->ckbSpelling(), &QCheckBox::toggled, this, [this] {
+        UpdateSpelling();
+        emit DictionarySettingsChanged();
+    });
+    for (QAction* suggestion : menu_->Parts().suggestions)
+        connect(suggestion, &QAction::triggered, this, [this, suggestion] { ReplaceSpellingWord(suggestion->text()); });
+    connect(menu_->Parts().pmAddToDictionary, &QAction::triggered, this, &EditorPage::AddSpellingWordToDictionary);
+    connect(menu_->Parts().pmRestoreAccents, &QAction::triggered, this, &EditorPage::pmRestoreAccentsClick);
+    connect(dictionary_, &AccentDictionary::Ready, this, &EditorPage::OnDictionaryReady);
 }
+
+EditorPage::~EditorPage() = default;
 
 void EditorPage::PlaceAsDesigned()
 {
@@ -122,8 +157,10 @@ void EditorPage::Memo1Change()
     // The composition's own edit, a step of undo or redo, or an edit step that
     // changed nothing.
     if (composer_->Applying() || replaying_ || !composer_->TakeChange()) return;
+    if (restoring_) return;
     if (panel_->ckbAutoAcentos()->isChecked()) composer_->ComposeChanges();
     else composer_->ForgetChanges();
+    if (panel_->ckbAutoRestore()->isChecked()) RestoreEndedWord();
     if (panel_->ckbAutoCopyMemo()->isChecked()) {
         if (mirror_.size() != static_cast<std::size_t>(memo_->document()->characterCount() - 1)) MirrorWholeText();
         if (!mirror_.IsBlank())
@@ -192,4 +229,156 @@ void EditorPage::ckbAutoAcentosClick()
 void EditorPage::ckbAutoCopyMemoClick()
 {
     // The box is read at every change; ticking it copies nothing yet.
+}
+
+void EditorPage::RestoreEndedWord()
+{
+    const QTextCursor caret = memo_->textCursor();
+    if (caret.hasSelection()) return;
+    const dictionary::AccentRestorer* restorer = dictionary_->Restorer();
+    if (!restorer) return;  // still loading: this word goes as typed
+    // The key that ended the word is just before the caret; Enter ended the
+    // last word of the line before.
+    QTextBlock line = caret.block();
+    std::size_t end = 0;
+    std::u16string text;
+    if (caret.positionInBlock() == 0) {
+        line = line.previous();
+        if (!line.isValid()) return;
+        text = LineText(line);
+        end = text.size();
+    } else {
+        text = LineText(line);
+        end = static_cast<std::size_t>(caret.positionInBlock()) - 1;
+        if (dictionary::IsWordLetter(text[end])) return;
+    }
+    std::size_t begin = end;
+    while (begin > 0 && dictionary::IsWordLetter(text[begin - 1])) --begin;
+    if (begin == end) return;
+    const std::optional<std::u16string> restored = restorer->RestoredWord(text, {begin, end});
+    if (!restored) return;
+    // The same undo step as the key that ended the word.
+    QTextCursor edit(memo_->document());
+    edit.joinPreviousEditBlock();
+    edit.setPosition(line.position() + static_cast<int>(begin));
+    edit.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+    restoring_ = true;
+    edit.insertText(QString::fromStdU16String(*restored));
+    restoring_ = false;
+    edit.endEditBlock();
+}
+
+void EditorPage::pmRestoreAccentsClick()
+{
+    if (dictionary_->Restorer()) RestoreSelectionOrAll();
+    else restoreWhenLoaded_ = true;  // runs as soon as the dictionary is there
+}
+
+void EditorPage::RestoreSelectionOrAll()
+{
+    const dictionary::AccentRestorer* restorer = dictionary_->Restorer();
+    if (!restorer) return;
+    const QTextCursor selection = memo_->textCursor();
+    const int from = selection.hasSelection() ? selection.selectionStart() : 0;
+    const int to = selection.hasSelection() ? selection.selectionEnd() : memo_->document()->characterCount() - 1;
+    QTextCursor edit(memo_->document());
+    edit.beginEditBlock();
+    restoring_ = true;
+    for (QTextBlock line = memo_->document()->findBlock(from); line.isValid() && line.position() <= to;
+         line = line.next()) {
+        const std::u16string before = LineText(line);
+        std::u16string after = before;
+        const int start = std::max(from - line.position(), 0);
+        const int stop = std::min(to - line.position(), static_cast<int>(before.size()));
+        if (!restorer->Restore(after, static_cast<std::size_t>(start), static_cast<std::size_t>(stop))) continue;
+        // Lengths hold, so only the changed letters are replaced.
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] == after[i]) continue;
+            edit.setPosition(line.position() + static_cast<int>(i));
+            edit.setPosition(line.position() + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+            edit.insertText(QString(QChar(after[i])));
+        }
+    }
+    restoring_ = false;
+    edit.endEditBlock();
+    Memo1Change();  // copies the restored text when that box is ticked
+}
+
+UserWords& EditorPage::OwnWords()
+{
+    // The data folder is known only once the window has read its settings.
+    if (!ownWords_)
+        ownWords_ = std::make_unique<UserWords>(
+            context_.services.messages, QDir(context_.state.AppDir).filePath(QStringLiteral("tavorin_words.txt")));
+    return *ownWords_;
+}
+
+void EditorPage::OnDictionaryReady()
+{
+    if (dictionary::SpellingDictionary* speller = dictionary_->Speller()) {
+        for (const std::u16string& word : OwnWords().Words()) speller->Add(word);
+    }
+    UpdateSpelling();
+    if (std::exchange(restoreWhenLoaded_, false)) RestoreSelectionOrAll();
+}
+
+void EditorPage::UpdateSpelling()
+{
+    if (!panel_->ckbSpelling()->isChecked()) {
+        highlighter_->SetSpeller(nullptr);
+        return;
+    }
+    dictionary_->Restorer();  // starts loading; Ready comes back here
+    highlighter_->SetSpeller(dictionary_->Speller());
+}
+
+void EditorPage::PrepareSpellingItems(const QPoint& at)
+{
+    spellingBegin_ = spellingEnd_ = -1;
+    menu_->SetSpellingItems({});
+    dictionary::SpellingDictionary* speller = dictionary_->Speller();
+    if (!panel_->ckbSpelling()->isChecked() || !speller) return;
+    const QTextCursor place = memo_->cursorForPosition(at);
+    const QTextBlock line = place.block();
+    const std::u16string text = LineText(line);
+    const auto column = static_cast<std::size_t>(place.positionInBlock());
+    for (const dictionary::WordSpan& word : dictionary::FindWords(text)) {
+        if (column < word.begin || column > word.end) continue;
+        const QString typed = QString::fromStdU16String(text.substr(word.begin, word.end - word.begin));
+        if (highlighter_->Knows(typed)) return;
+        spellingBegin_ = line.position() + static_cast<int>(word.begin);
+        spellingEnd_ = line.position() + static_cast<int>(word.end);
+        // Accents alone first: the likeliest slip of someone typing Portuguese.
+        const std::u16string key = dictionary::Folded(typed.toStdU16String());
+        QStringList accentsOnly;
+        QStringList others;
+        for (const std::u16string& suggestion : speller->Suggestions(typed.toStdU16String())) {
+            (dictionary::Folded(suggestion) == key ? accentsOnly : others) << QString::fromStdU16String(suggestion);
+        }
+        menu_->SetSpellingItems((accentsOnly + others).mid(0, 5), true);
+        return;
+    }
+}
+
+void EditorPage::ReplaceSpellingWord(const QString& replacement)
+{
+    if (spellingBegin_ < 0) return;
+    QTextCursor edit(memo_->document());
+    edit.setPosition(spellingBegin_);
+    edit.setPosition(spellingEnd_, QTextCursor::KeepAnchor);
+    edit.insertText(replacement);
+    spellingBegin_ = spellingEnd_ = -1;
+}
+
+void EditorPage::AddSpellingWordToDictionary()
+{
+    if (spellingBegin_ < 0) return;
+    QTextCursor word(memo_->document());
+    word.setPosition(spellingBegin_);
+    word.setPosition(spellingEnd_, QTextCursor::KeepAnchor);
+    const std::u16string added = word.selectedText().toStdU16String();
+    OwnWords().Add(added);
+    if (dictionary::SpellingDictionary* speller = dictionary_->Speller()) speller->Add(added);
+    highlighter_->Refresh();
+    spellingBegin_ = spellingEnd_ = -1;
 }

@@ -27,6 +27,8 @@ TEST(SettingsRecord, RoundTripKeepsEveryValue)
     EXPECT_EQ(loaded.top, -5);
     EXPECT_EQ(loaded.left, -850);
     EXPECT_TRUE(loaded.accentBar);
+    EXPECT_FALSE(loaded.autoRestore);
+    EXPECT_FALSE(loaded.europeanDictionary);
 }
 
 TEST(SettingsRecord, ValuesThatAreNotIntegersAreIgnored)
@@ -123,3 +125,20 @@ TEST(SettingsRecord, EmptyValuesNeverSwitchBoldOrTheAccentBarOff)
 }
 
 }  // namespace
+
+TEST(SettingsRecord, DictionaryChoicesRoundTripAndStayAwayWhenDefault)
+{
+    StoredSettings live;
+    live.autoRestore = true;
+    live.europeanDictionary = true;
+    live.spelling = true;
+    const std::u16string text = SettingsText(live);
+    EXPECT_NE(text.find(u"<autorestore>Y</autorestore>\r\n"), std::u16string::npos);
+    EXPECT_NE(text.find(u"<dictionary>pt_PT</dictionary>\r\n"), std::u16string::npos);
+    StoredSettings loaded;
+    EXPECT_TRUE(ApplySettingsText(text, loaded).empty());
+    EXPECT_TRUE(loaded.autoRestore);
+    EXPECT_TRUE(loaded.europeanDictionary);
+    EXPECT_TRUE(loaded.spelling);
+    EXPECT_EQ(SettingsText(StoredSettings()).find(u"dictionary"), std::u16string::npos);
+}

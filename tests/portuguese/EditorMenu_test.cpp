@@ -8,7 +8,14 @@ using EditorMenuTest = EditorFixture;
 
 TEST_F(EditorMenuTest, HoldsItsItemsInThreeColumns)
 {
-    const QStringList names = {"N128",
+    const QStringList names = {"pmSuggestion1",
+                               "pmSuggestion2",
+                               "pmSuggestion3",
+                               "pmSuggestion4",
+                               "pmSuggestion5",
+                               "pmAddToDictionary",
+                               "pmSpellingLine",
+                               "N128",
                                "N4",
                                "N7",
                                "N8",
@@ -39,6 +46,7 @@ TEST_F(EditorMenuTest, HoldsItsItemsInThreeColumns)
                                "pmEmptyMemo",
                                "N1",
                                "N3",
+                               "pmRestoreAccents",
                                "N124",
                                "N125",
                                "N21",
@@ -55,11 +63,12 @@ TEST_F(EditorMenuTest, HoldsItsItemsInThreeColumns)
         if (!item->isSeparator()) captions += item->text() + QLatin1Char('|');
     }
     EXPECT_EQ(actual, names);
-    EXPECT_EQ(captions, QStringLiteral("한 줄 띄기|à|á|â|ê|í|ó|ô|ç|ə|ŭ|À|Á|Â|Ê|Í|Ó|Ô|Ç|복사하기|붙여넣기|"
-                                       "선택한 부분을 보관함으로 붙여넣기|모든 내용을 보관함으로 붙여넣기|"
-                                       "편집창의 내용을 외부 프로그램에 바로 넣기|비우기|악센트 처리하기|"
-                                       "편집창의 모든 내용을 대문자로 바꾸기|편집창의 모든 내용을 소문자로 바꾸기|"
-                                       "편집창 확대|반투명하게|윈도 메모장 열기|최소화|"));
+    EXPECT_EQ(captions,
+              QStringLiteral("|||||사전에 추가|한 줄 띄기|à|á|â|ê|í|ó|ô|ç|ə|ŭ|À|Á|Â|Ê|Í|Ó|Ô|Ç|복사하기|붙여넣기|"
+                             "선택한 부분을 보관함으로 붙여넣기|모든 내용을 보관함으로 붙여넣기|"
+                             "편집창의 내용을 외부 프로그램에 바로 넣기|비우기|악센트 처리하기|악센트 복원하기|"
+                             "편집창의 모든 내용을 대문자로 바꾸기|편집창의 모든 내용을 소문자로 바꾸기|"
+                             "편집창 확대|반투명하게|윈도 메모장 열기|최소화|"));
     EXPECT_EQ(menu->Item("pmCopyNow")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     EXPECT_EQ(menu->Item("pmPaste")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
     EXPECT_TRUE(menu->Item("pmMagfyTextarea")->isCheckable());

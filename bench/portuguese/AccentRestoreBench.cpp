@@ -1,0 +1,171 @@
+// Accent restoration measured on a real text: the held-out text (one sentence
+// a line, never counted into the data) has its accents removed, is restored,
+// and is compared word by word with the original. Prints the share of
+// accented words restored exactly, the false changes per 1,000 words, the
+// time per MB and the memory one loaded language takes.
+//
+//   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X]
+//                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
+// The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
+// the text defaults to held-out.txt in that folder.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "dictionary/AccentLetters.h"
+#include "dictionary/AccentRestorer.h"
+#include "dictionary/LanguageData.h"
+#include "dictionary/SpellingDictionary.h"
+#include "util/TextCodec.h"
+
+namespace {
+
+// Resident memory in kB, from the kernel; 0 where it is not told.
+long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+std::u16string WithoutAccents(std::u16string text)
+{
+    for (char16_t& c : text) {
+        if (dictionary::IsWordLetter(c)) c = dictionary::PlainLetter(c);
+    }
+    return text;
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::string textPath;
+    bool show = false;
+    dictionary::RestoreTuning tuning;
+    dictionary::Language language = dictionary::Language::Brazilian;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--text" && hasValue) textPath = argv[++i];
+        else if (arg == "--margin" && hasValue) tuning.margin = std::atof(argv[++i]);
+        else if (arg == "--prior-weight" && hasValue) tuning.priorWeight = std::atof(argv[++i]);
+        else if (arg == "--counts-weight" && hasValue) tuning.countsWeight = std::atof(argv[++i]);
+        else if (arg == "--show") show = true;
+        else if (arg == "--ending-weight" && hasValue) tuning.endingWeight = std::atof(argv[++i]);
+        else if (arg == "--european") language = dictionary::Language::European;
+        else {
+            std::fprintf(stderr, "unknown argument '%s'\n", arg.c_str());
+            return 2;
+        }
+    }
+
+    const long before = ResidentKb();
+    const auto loadStart = std::chrono::steady_clock::now();
+    const std::vector<std::filesystem::path> folders = dictionary::DictionaryFolders({});
+    dictionary::LanguageData data = dictionary::LoadLanguage(language, folders);
+    const double loadSeconds = Seconds(std::chrono::steady_clock::now() - loadStart);
+    const long after = ResidentKb();
+    for (const std::string& problem : data.problems) std::printf("note: %s\n", problem.c_str());
+    std::printf("%s loaded in %.2f s: resident memory %ld kB before, %ld kB after (+%.1f MB)\n",
+                dictionary::LanguageCode(language), loadSeconds, before, after, (after - before) / 1024.0);
+
+    if (textPath.empty()) {
+        for (const std::filesystem::path& folder : folders) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(folder / "held-out.txt", error)) {
+                textPath = (folder / "held-out.txt").string();
+                break;
+            }
+        }
+    }
+    std::ifstream in(textPath, std::ios::binary);
+    if (textPath.empty() || !in) {
+        std::printf("no held-out text (held-out.txt beside the counts, or --text FILE): nothing measured\n");
+        return 0;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::u16string original = codec::DecodeUtf8Lenient(bytes);
+
+    const dictionary::AccentRestorer restorer(data.model, data.speller.get(), tuning);
+    std::u16string restored = WithoutAccents(original);
+    restorer.Restore(restored);
+
+    std::size_t words = 0;
+    std::size_t accented = 0;
+    std::size_t exact = 0;
+    std::size_t falseChanges = 0;
+    // The text has its own faults: words written without their accents, or
+    // in European spelling. Changes to a word the dictionary rejects as the
+    // text wrote it are counted apart.
+    std::size_t changesOfFaultyWords = 0;
+    const std::u16string plain = WithoutAccents(original);
+    for (const dictionary::WordSpan& span : dictionary::FindWords(original)) {
+        const std::u16string_view want(original.data() + span.begin, span.end - span.begin);
+        const std::u16string_view got(restored.data() + span.begin, span.end - span.begin);
+        const std::u16string_view typed(plain.data() + span.begin, span.end - span.begin);
+        ++words;
+        const bool hadAccent = want != typed;
+        const char* verdict = nullptr;
+        if (hadAccent) {
+            ++accented;
+            if (got == want) ++exact;
+            else if (got != typed) ++falseChanges, verdict = "wrong";
+            else verdict = "missed";
+        } else if (got != want) {
+            ++falseChanges;
+            verdict = "changed";
+        }
+        if (verdict && std::string_view(verdict) != "missed" && data.speller && !data.speller->Knows(want))
+            ++changesOfFaultyWords;
+        // With --show, each fault with the words around it, for tuning.
+        if (show && verdict) {
+            const std::size_t from = span.begin > 20 ? span.begin - 20 : 0;
+            std::printf("%s\t%s\t%s\t%s\n", verdict, codec::EncodeUtf8(want).c_str(), codec::EncodeUtf8(got).c_str(),
+                        codec::EncodeUtf8(std::u16string_view(restored).substr(from, span.end + 20 - from)).c_str());
+        }
+    }
+    std::printf("text: %s, %zu words, %zu with accents\n", textPath.c_str(), words, accented);
+    std::printf("restored exactly: %.2f %% of accented words (target >= 90 %%)\n",
+                accented ? 100.0 * static_cast<double>(exact) / static_cast<double>(accented) : 0.0);
+    std::printf("false changes: %.2f per 1,000 words (%zu; target <= 1)\n",
+                words ? 1000.0 * static_cast<double>(falseChanges) / static_cast<double>(words) : 0.0, falseChanges);
+    const std::size_t realFalseChanges = falseChanges - changesOfFaultyWords;
+    std::printf(
+        "  of which %zu to words the dictionary rejects as the text wrote them; the others: %.2f per "
+        "1,000 words\n",
+        changesOfFaultyWords,
+        words ? 1000.0 * static_cast<double>(realFalseChanges) / static_cast<double>(words) : 0.0);
+
+    // The time per MB: the accent-free text repeated to at least 1 MB of
+    // UTF-8, restored by a fresh restorer.
+    const std::u16string once = plain;
+    std::u16string big;
+    while (codec::EncodeUtf8(big).size() < (1u << 20)) big += once;
+    const double megabytes = static_cast<double>(codec::EncodeUtf8(big).size()) / (1u << 20);
+    const dictionary::AccentRestorer fresh(data.model, data.speller.get(), tuning);
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
+    fresh.Restore(big);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    // Processor time too: on a shared machine the wall clock also counts the
+    // time other programs had the processor.
+    const double processorSeconds = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    std::printf("time: %.3f s per MB by the clock, %.3f s per MB of processor time (%.2f MB; target < 0.2 s)\n",
+                seconds / megabytes, processorSeconds / megabytes, megabytes);
+    return 0;
+}

@@ -1,0 +1,178 @@
+#include "dictionary/AccentModel.h"
+
+#include <charconv>
+#include <optional>
+
+#include "dictionary/AccentLetters.h"
+#include "util/TextCodec.h"
+
+namespace dictionary {
+
+namespace {
+
+// The tab-separated fields of each line, in turn; blank lines are skipped.
+template <typename OnLine>
+bool ForEachLine(std::string_view text, const char* fileName, std::string& error, OnLine onLine)
+{
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        std::vector<std::string_view> fields;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = line.find('\t', at);
+            fields.push_back(line.substr(at, tab - at));
+            if (tab == std::string_view::npos) break;
+            at = tab + 1;
+        }
+        if (!onLine(fields)) {
+            error = std::string(fileName) + ", line " + std::to_string(number) + ": '" + std::string(line.substr(0, 60))
+                    + "' is not of the expected form";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> Number(std::string_view field)
+{
+    std::uint64_t n = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), n);
+    if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return n;
+}
+
+std::optional<std::u16string> Word(std::string_view field)
+{
+    std::optional<std::u16string> word = codec::DecodeUtf8Strict(field);
+    if (!word || word->empty()) return std::nullopt;
+    for (char16_t c : *word) {
+        if (!IsWordLetter(c)) return std::nullopt;
+    }
+    return word;
+}
+
+std::uint64_t PairKey(std::uint32_t neighbour, std::uint32_t form, bool left)
+{
+    return (static_cast<std::uint64_t>(neighbour) << 32) | (static_cast<std::uint64_t>(form) << 1) | (left ? 1 : 0);
+}
+
+std::u16string_view EndingOf(std::u16string_view key)
+{
+    return key.substr(key.size() - std::min<std::size_t>(key.size(), 3));
+}
+
+}  // namespace
+
+bool AccentModel::Parse(std::string_view words, std::string_view context, std::string& error)
+{
+    groups_.clear();
+    pairs_.clear();
+    endings_.clear();
+    neighbourIds_.clear();
+    formCount_ = 0;
+    wordCount_ = 0;
+    return ParseWords(words, error) && ParseContext(context, error);
+}
+
+bool AccentModel::ParseWords(std::string_view words, std::string& error)
+{
+    return ForEachLine(words, "word counts", error, [this](const std::vector<std::string_view>& fields) {
+        if (fields.size() != 2) return false;
+        const std::optional<std::u16string> word = Word(fields[0]);
+        const std::optional<std::uint64_t> count = Number(fields[1]);
+        if (!word || !count) return false;
+        const std::u16string lower = Lowered(*word);
+        FormGroup& group = groups_[Folded(lower)];
+        for (Form& form : group.forms) {
+            if (form.word == lower) {
+                form.count += *count;
+                return true;
+            }
+        }
+        group.forms.push_back({lower, *count, formCount_++});
+        ++wordCount_;
+        return true;
+    });
+}
+
+bool AccentModel::ParseContext(std::string_view context, std::string& error)
+{
+    return ForEachLine(context, "neighbour counts", error, [this](const std::vector<std::string_view>& fields) {
+        // The corpus's size: for readers, not needed here.
+        if (fields.size() == 2 && fields[0] == "N") return Number(fields[1]).has_value();
+        if (fields.size() == 3 && fields[0] == "C") {
+            const std::optional<std::u16string> word = Word(fields[1]);
+            const std::optional<std::uint64_t> count = Number(fields[2]);
+            if (!word || !count) return false;
+            const std::u16string lower = Lowered(*word);
+            const auto group = groups_.find(Folded(lower));
+            if (group == groups_.end()) return true;
+            if (group->first == lower) group->second.plainAsName += *count;
+            else if (Form* form = FindForm(lower)) form->asName += *count;
+            return true;
+        }
+        if (fields.size() != 4 || (fields[0] != "L" && fields[0] != "R")) return false;
+        const std::optional<std::u16string> first = Word(fields[1]);
+        const std::optional<std::u16string> second = Word(fields[2]);
+        const std::optional<std::uint64_t> count = Number(fields[3]);
+        if (!first || !second || !count) return false;
+        const bool left = fields[0] == "L";
+        const std::u16string neighbour = Folded(left ? *first : *second);
+        const std::u16string form = Lowered(left ? *second : *first);
+        // Counts around a form the word counts lack are of no use.
+        Form* known = FindForm(form);
+        if (!known) return true;
+        (left ? known->withLeft : known->withRight) += *count;
+        pairs_[PairKey(Intern(neighbour), known->id, left)] += *count;
+        endings_[PairKey(Intern(std::u16string(EndingOf(neighbour))), known->id, left)] += *count;
+        return true;
+    });
+}
+
+Form* AccentModel::FindForm(std::u16string_view form)
+{
+    const auto group = groups_.find(Folded(form));
+    if (group == groups_.end()) return nullptr;
+    for (Form& candidate : group->second.forms) {
+        if (candidate.word == form) return &candidate;
+    }
+    return nullptr;
+}
+
+const FormGroup* AccentModel::Group(std::u16string_view key) const
+{
+    const auto found = groups_.find(key);
+    return found == groups_.end() ? nullptr : &found->second;
+}
+
+std::uint32_t AccentModel::Intern(const std::u16string& key)
+{
+    return neighbourIds_.try_emplace(key, static_cast<std::uint32_t>(neighbourIds_.size())).first->second;
+}
+
+std::uint32_t AccentModel::NeighbourId(std::u16string_view key) const
+{
+    const auto found = neighbourIds_.find(key);
+    return found == neighbourIds_.end() ? kUnseen : found->second;
+}
+
+std::uint64_t AccentModel::PairCount(std::uint32_t neighbour, const Form& form, bool left) const
+{
+    if (neighbour == kUnseen || form.id == kUnseen) return 0;
+    const auto found = pairs_.find(PairKey(neighbour, form.id, left));
+    return found == pairs_.end() ? 0 : found->second;
+}
+
+std::uint64_t AccentModel::EndingCount(std::uint32_t ending, const Form& form, bool left) const
+{
+    if (ending == kUnseen || form.id == kUnseen) return 0;
+    const auto found = endings_.find(PairKey(ending, form.id, left));
+    return found == endings_.end() ? 0 : found->second;
+}
+
+}  // namespace dictionary

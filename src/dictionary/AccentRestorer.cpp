@@ -1,0 +1,334 @@
+#include "dictionary/AccentRestorer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "dictionary/SpellingDictionary.h"
+
+namespace dictionary {
+
+namespace {
+
+bool IsLineBreak(char16_t c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+// Neighbours count only within a sentence and a line.
+bool EndsContext(char16_t c)
+{
+    return IsLineBreak(c) || c == u'.' || c == u'!' || c == u'?' || c == u';';
+}
+
+// Only spaces, quotes, dashes and brackets stand between `at` and the start
+// of the text, a line or a sentence.
+bool StartsSentence(std::u16string_view text, std::size_t at)
+{
+    while (at > 0) {
+        const char16_t c = text[at - 1];
+        if (EndsContext(c) || c == u':' || c == u'…') return true;
+        if (IsWordLetter(c) || (c >= u'0' && c <= u'9') || c == u',') return false;
+        --at;
+    }
+    return true;
+}
+
+// A word cut by a hyphen at the end of a line: its halves are not words.
+bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word)
+{
+    if (word.end + 1 < text.size() && text[word.end] == u'-' && IsLineBreak(text[word.end + 1])) return true;
+    std::size_t at = word.begin;
+    if (at == 0 || !IsLineBreak(text[at - 1])) return false;
+    while (at > 0 && IsLineBreak(text[at - 1])) --at;
+    return at >= 2 && text[at - 1] == u'-' && IsWordLetter(text[at - 2]);
+}
+
+// The accented letters a plain letter may become. A Portuguese word carries
+// at most one stress mark and one tilde.
+struct Choices {
+    std::u16string_view stress;
+    std::u16string_view tilde;
+    std::u16string_view cedilla;
+};
+
+Choices ChoicesFor(char16_t c)
+{
+    switch (c) {
+    case u'a':
+        return {u"áâà", u"ã", u""};
+    case u'e':
+        return {u"éê", u"", u""};
+    case u'i':
+        return {u"í", u"", u""};
+    case u'o':
+        return {u"óô", u"õ", u""};
+    case u'u':
+        return {u"ú", u"", u""};
+    case u'c':
+        return {u"", u"", u"ç"};
+    default:
+        return {};
+    }
+}
+
+struct Change {
+    std::size_t at;
+    char16_t letter;
+    int kind;  // 0 stress, 1 tilde, 2 cedilla
+};
+
+// Every form of `lower` with one or two letters accented, at most one stress
+// mark and one tilde among them.
+std::vector<std::u16string> AccentVariants(const std::u16string& lower)
+{
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const Choices choices = ChoicesFor(lower[i]);
+        for (char16_t c : choices.stress) changes.push_back({i, c, 0});
+        for (char16_t c : choices.tilde) changes.push_back({i, c, 1});
+        for (char16_t c : choices.cedilla) changes.push_back({i, c, 2});
+    }
+    std::vector<std::u16string> variants;
+    for (std::size_t a = 0; a < changes.size(); ++a) {
+        std::u16string one = lower;
+        one[changes[a].at] = changes[a].letter;
+        variants.push_back(one);
+        for (std::size_t b = a + 1; b < changes.size(); ++b) {
+            if (changes[b].at == changes[a].at) continue;
+            if (changes[b].kind == changes[a].kind && changes[a].kind != 2) continue;
+            std::u16string two = one;
+            two[changes[b].at] = changes[b].letter;
+            variants.push_back(std::move(two));
+        }
+    }
+    return variants;
+}
+
+// The nearest word before or after `word` within its sentence, lower case
+// without accents; empty when there is none.
+std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
+{
+    if (after) {
+        std::size_t at = word.end;
+        while (at < text.size() && !IsWordLetter(text[at]) && !EndsContext(text[at])) ++at;
+        std::size_t end = at;
+        while (end < text.size() && IsWordLetter(text[end])) ++end;
+        return Folded(text.substr(at, end - at));
+    }
+    std::size_t at = word.begin;
+    while (at > 0 && !IsWordLetter(text[at - 1]) && !EndsContext(text[at - 1])) --at;
+    std::size_t begin = at;
+    while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
+    return Folded(text.substr(begin, at - begin));
+}
+
+constexpr std::size_t kRememberedUnknownWords = 20000;
+
+}  // namespace
+
+std::vector<WordSpan> FindWords(std::u16string_view text)
+{
+    std::vector<WordSpan> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsWordLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < text.size() && IsWordLetter(text[i])) ++i;
+        words.push_back({begin, i});
+    }
+    return words;
+}
+
+AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning)
+    : model_(model)
+    , speller_(speller)
+    , tuning_(tuning)
+{}
+
+std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view text, WordSpan word) const
+{
+    const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
+    if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
+    const LetterCase letterCase = CaseOf(typed);
+    if (letterCase == LetterCase::Mixed) return std::nullopt;
+    // A short word in capitals is mostly an abbreviation ("UE", "OBE").
+    if (letterCase == LetterCase::Upper && typed.size() < 4) return std::nullopt;
+    // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
+    // both names, "Paes" is not "Pães". Only how names were written counts.
+    if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
+        return AsName(typed);
+    const std::u16string key = Lowered(typed);
+    const FormGroup* group = model_.Group(key);
+    std::optional<std::u16string> lower;
+    if (!group) {
+        lower = FromSpeller(typed);
+    } else if (group->forms.size() > 1 || group->forms.front().word != key) {
+        lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
+    }
+    if (!lower) return std::nullopt;
+    return InCase(*lower, letterCase);
+}
+
+std::size_t AccentRestorer::Restore(std::u16string& text) const
+{
+    return Restore(text, 0, text.size());
+}
+
+std::size_t AccentRestorer::Restore(std::u16string& text, std::size_t from, std::size_t to) const
+{
+    std::size_t changed = 0;
+    std::size_t i = from;
+    while (i < to && i < text.size()) {
+        if (!IsWordLetter(text[i]) || (i > 0 && IsWordLetter(text[i - 1]))) {
+            ++i;
+            continue;
+        }
+        WordSpan word{i, i};
+        while (word.end < text.size() && IsWordLetter(text[word.end])) ++word.end;
+        i = word.end;
+        if (word.end > to) break;
+        // Restoring keeps lengths, so the context read from `text` is the
+        // typed one on the right and the restored one on the left.
+        if (const std::optional<std::u16string> restored = RestoredWord(text, word)) {
+            std::copy(restored->begin(), restored->end(), text.begin() + static_cast<std::ptrdiff_t>(word.begin));
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, std::u16string_view key,
+                                                        std::u16string_view previousKey,
+                                                        std::u16string_view nextKey) const
+{
+    const bool plainListed =
+        std::any_of(group.forms.begin(), group.forms.end(), [key](const Form& form) { return form.word == key; });
+    if (group.forms.size() == 1 && !group.plainKnown)
+        return plainListed ? std::nullopt : std::optional(group.forms[0].word);
+    // A plain word the counts lack (often a rare verb form: "acoes",
+    // "comercio") competes as a form seen never.
+    const Form unlisted{std::u16string(key)};
+    const bool withUnlisted = !plainListed && group.plainKnown;
+    // How common each form is, within its group: the corpus's counts, with
+    // the general counts standing in for `countsWeight` corpus words.
+    double countTotal = withUnlisted ? 0.5 : 0.0;
+    double corpusTotal = 0.0;
+    for (const Form& form : group.forms) {
+        countTotal += static_cast<double>(form.count) + 0.5;
+        corpusTotal += static_cast<double>(form.withLeft);
+    }
+    // Fixed room: no allocation per word. A group never has this many forms.
+    constexpr std::size_t kMost = 8;
+    std::array<const Form*, kMost> candidates{};
+    std::size_t count = 0;
+    for (const Form& form : group.forms) {
+        if (count < kMost) candidates[count++] = &form;
+    }
+    if (withUnlisted && count < kMost) candidates[count++] = &unlisted;
+    std::array<double, kMost> prior{};
+    std::array<double, kMost> score{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Form& form = *candidates[i];
+        const double share = (static_cast<double>(form.count) + 0.5) / countTotal;
+        prior[i] =
+            (static_cast<double>(form.withLeft) + tuning_.countsWeight * share) / (corpusTotal + tuning_.countsWeight);
+        score[i] = std::log(prior[i]);
+    }
+    // Each neighbour gives P(form | neighbour) / P(form): its own counts,
+    // backing off to the counts of neighbours ending alike ("-ção", "-mente"),
+    // and those to the prior.
+    const auto addNeighbour = [&](std::u16string_view neighbour, bool left) {
+        if (neighbour.empty()) return;
+        const std::uint32_t exactId = model_.NeighbourId(neighbour);
+        const std::uint32_t endingId =
+            model_.NeighbourId(neighbour.substr(neighbour.size() - std::min<std::size_t>(neighbour.size(), 3)));
+        std::array<double, kMost> exact{};
+        std::array<double, kMost> alike{};
+        double exactTotal = 0;
+        double alikeTotal = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            exact[i] = static_cast<double>(model_.PairCount(exactId, *candidates[i], left));
+            alike[i] = static_cast<double>(model_.EndingCount(endingId, *candidates[i], left));
+            exactTotal += exact[i];
+            alikeTotal += alike[i];
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const double backoff = (alike[i] + tuning_.endingWeight * prior[i]) / (alikeTotal + tuning_.endingWeight);
+            const double given = (exact[i] + tuning_.priorWeight * backoff) / (exactTotal + tuning_.priorWeight);
+            score[i] += std::log(given) - std::log(prior[i]);
+        }
+    };
+    addNeighbour(previousKey, true);
+    addNeighbour(nextKey, false);
+    const Form* best = nullptr;
+    double bestScore = -INFINITY;
+    double secondScore = -INFINITY;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (score[i] > bestScore) {
+            secondScore = bestScore;
+            bestScore = score[i];
+            best = candidates[i];
+        } else if (score[i] > secondScore) {
+            secondScore = score[i];
+        }
+    }
+    if (!best || best->word == key || bestScore - secondScore < tuning_.margin) return std::nullopt;
+    return best->word;
+}
+
+std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) const
+{
+    const std::u16string key = Lowered(word);
+    const FormGroup* group = model_.Group(key);
+    if (!group) return std::nullopt;
+    const Form* best = nullptr;
+    double second = static_cast<double>(group->plainAsName);
+    for (const Form& form : group->forms) {
+        const double count = static_cast<double>(form.asName);
+        if (form.word == key) {
+            second = std::max(second, count);
+        } else if (!best || form.asName > best->asName) {
+            if (best) second = std::max(second, static_cast<double>(best->asName));
+            best = &form;
+        } else {
+            second = std::max(second, count);
+        }
+    }
+    // Never written as a name: a word with one accented form and no plain
+    // twin ("Provincia", "Exposicao") is the word, capitalised.
+    if (second == 0 && (!best || best->asName == 0)) {
+        const bool sure = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
+        return sure ? std::optional(InCase(group->forms.front().word, LetterCase::Capital)) : std::nullopt;
+    }
+    if (!best || best->asName < 2) return std::nullopt;
+    if (std::log((static_cast<double>(best->asName) + 0.5) / (second + 0.5)) < tuning_.margin) return std::nullopt;
+    return InCase(best->word, LetterCase::Capital);
+}
+
+std::optional<std::u16string> AccentRestorer::FromSpeller(std::u16string_view word) const
+{
+    if (!speller_) return std::nullopt;
+    const std::u16string typed(word);
+    if (const auto known = unknownWords_.find(typed); known != unknownWords_.end()) return known->second;
+    std::optional<std::u16string> found;
+    if (!speller_->Knows(word)) {
+        std::size_t matches = 0;
+        for (const std::u16string& variant : AccentVariants(Lowered(word))) {
+            // Names ("Luis", "Claudia") are spelt either way: a capital
+            // word is restored only into a word known in small letters.
+            if (!speller_->Knows(variant)) continue;
+            if (++matches > 1) break;
+            found = variant;
+        }
+        if (matches != 1) found.reset();
+    }
+    if (unknownWords_.size() >= kRememberedUnknownWords) unknownWords_.clear();
+    unknownWords_.emplace(typed, found);
+    return found;
+}
+
+}  // namespace dictionary

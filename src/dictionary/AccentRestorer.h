@@ -1,0 +1,69 @@
+#pragma once
+
+// Gives accents back to words typed without them: "informacao" -> "informação",
+// "Voce" -> "Você". A word is changed only when the dictionary is sure of it,
+// or when how common each form is and the words beside it put one form well
+// ahead of the others; otherwise it is left as typed. A restored word has as
+// many characters as the typed one, so positions in the text hold.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "dictionary/AccentLetters.h"
+#include "dictionary/AccentModel.h"
+
+namespace dictionary {
+
+class SpellingDictionary;
+
+struct RestoreTuning {
+    // How far, in natural log, the best form must lead the next one.
+    double margin = 1.5;
+    // Weight of the form's own commonness against one neighbour seen with it.
+    double priorWeight = 2.0;
+    // Likewise for the neighbours ending in the same three letters.
+    double endingWeight = 4.0;
+    // How many corpus words the general word counts weigh as, in a form's
+    // commonness.
+    double countsWeight = 20.0;
+};
+
+struct WordSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// The words of `text`: runs of letters. Hyphens and apostrophes split words.
+std::vector<WordSpan> FindWords(std::u16string_view text);
+
+class AccentRestorer {
+public:
+    // `speller` may be null: then only words the counts know are restored.
+    AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning = {});
+
+    // The word at `word` in `text`, restored in its own case, or nullopt to
+    // leave it. The words before and after it in `text` are its context.
+    std::optional<std::u16string> RestoredWord(std::u16string_view text, WordSpan word) const;
+
+    // Every word of `text` restored in place; the number of words changed.
+    std::size_t Restore(std::u16string& text) const;
+    // Only the words lying wholly within [from, to).
+    std::size_t Restore(std::u16string& text, std::size_t from, std::size_t to) const;
+
+private:
+    std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
+                                            std::u16string_view previousKey, std::u16string_view nextKey) const;
+    std::optional<std::u16string> AsName(std::u16string_view word) const;
+    std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
+
+    const AccentModel& model_;
+    SpellingDictionary* speller_;
+    RestoreTuning tuning_;
+    mutable std::unordered_map<std::u16string, std::optional<std::u16string>> unknownWords_;
+};
+
+}  // namespace dictionary

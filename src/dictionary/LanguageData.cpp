@@ -1,0 +1,116 @@
+#include "dictionary/LanguageData.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "dictionary/AccentLetters.h"
+
+#ifdef TAVORIN_WITH_HUNSPELL
+#include "dictionary/HunspellDictionary.h"
+#endif
+
+namespace dictionary {
+
+namespace {
+
+std::optional<std::filesystem::path> FindFile(const std::vector<std::filesystem::path>& folders,
+                                              const std::string& name)
+{
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        const std::filesystem::path candidate = folder / name;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+void LoadSpeller(LanguageData& data, const std::vector<std::filesystem::path>& folders)
+{
+    const std::string code = LanguageCode(data.language);
+#ifdef TAVORIN_WITH_HUNSPELL
+    const auto affix = FindFile(folders, code + ".aff");
+    const auto words = FindFile(folders, code + ".dic");
+    if (affix && words) data.speller = HunspellDictionary::Open(*affix, *words);
+    if (!data.speller) data.problems.push_back("hunspell dictionary " + code + ".aff/.dic not found or not readable");
+#else
+    (void)folders;
+    data.problems.push_back("this build has no hunspell: spelling is off for " + code);
+#endif
+}
+
+void LoadCounts(LanguageData& data, const std::vector<std::filesystem::path>& folders)
+{
+    const std::string code = LanguageCode(data.language);
+    const auto wordsPath = FindFile(folders, code + ".words");
+    const auto contextPath = FindFile(folders, code + ".context");
+    if (!wordsPath || !contextPath) {
+        data.problems.push_back("word counts " + code + ".words/.context not found: only the dictionary restores "
+                                "accents");
+        return;
+    }
+    const std::optional<std::string> words = ReadFile(*wordsPath);
+    const std::optional<std::string> context = ReadFile(*contextPath);
+    std::string error;
+    if (!words || !context) {
+        data.problems.push_back("cannot read " + wordsPath->string() + " or " + contextPath->string());
+    } else if (!data.model.Parse(*words, *context, error)) {
+        data.model = AccentModel();
+        data.problems.push_back(error);
+    }
+}
+
+}  // namespace
+
+const char* LanguageCode(Language language)
+{
+    return language == Language::European ? "pt_PT" : "pt_BR";
+}
+
+std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::filesystem::path>& extraFolders)
+{
+    std::vector<std::filesystem::path> folders;
+    if (const char* named = std::getenv("TAVORIN_DICTIONARY_DIR"); named && *named) folders.emplace_back(named);
+    folders.insert(folders.end(), extraFolders.begin(), extraFolders.end());
+#ifdef TAVORIN_DICTIONARY_DATA_DIR
+    folders.emplace_back(TAVORIN_DICTIONARY_DATA_DIR);
+#endif
+#ifdef TAVORIN_HUNSPELL_DIR
+    folders.emplace_back(TAVORIN_HUNSPELL_DIR);
+#endif
+    return folders;
+}
+
+LanguageData LoadLanguage(Language language, const std::vector<std::filesystem::path>& folders)
+{
+    LanguageData data;
+    data.language = language;
+    LoadSpeller(data, folders);
+    LoadCounts(data, folders);
+    // Keys that are words themselves, though the counts lack them, are not
+    // restored without a good lead.
+    if (data.speller) {
+        for (auto& [key, group] : data.model.Groups()) {
+            bool listed = false;
+            bool accented = false;
+            for (const Form& form : group.forms) {
+                listed = listed || form.word == key;
+                accented = accented || form.word != key;
+            }
+            if (!listed && accented) group.plainKnown = data.speller->Knows(key);
+        }
+    }
+    return data;
+}
+
+}  // namespace dictionary

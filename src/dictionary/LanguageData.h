@@ -1,0 +1,40 @@
+#pragma once
+
+// One language's dictionary as found on this machine: the hunspell files and
+// the counts behind accent restoration. Either may be missing; what is
+// missing is said, and what is there still works.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary/AccentModel.h"
+#include "dictionary/SpellingDictionary.h"
+
+namespace dictionary {
+
+enum class Language {
+    Brazilian,  // pt_BR, the default
+    European    // pt_PT
+};
+
+// "pt_BR" / "pt_PT".
+const char* LanguageCode(Language language);
+
+struct LanguageData {
+    Language language = Language::Brazilian;
+    std::unique_ptr<SpellingDictionary> speller;  // null without hunspell files
+    AccentModel model;                            // empty without counts
+    // One line each, for the user: files not found or not readable.
+    std::vector<std::string> problems;
+};
+
+// Folders searched, in order, for "<code>.aff"/"<code>.dic" and for
+// "<code>.words"/"<code>.context": those named by TAVORIN_DICTIONARY_DIR,
+// then `extraFolders`, then where the build installs them.
+std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::filesystem::path>& extraFolders);
+
+LanguageData LoadLanguage(Language language, const std::vector<std::filesystem::path>& folders);
+
+}  // namespace dictionary

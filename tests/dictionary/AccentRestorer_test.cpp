@@ -1,0 +1,187 @@
+#include "dictionary/AccentRestorer.h"
+
+#include <gtest/gtest.h>
+
+#include "dictionary/AccentLetters.h"
+#include "dictionary/RestoreCommand.h"
+#include "dictionary/WordListSpeller.h"
+#include "util/TextCodec.h"
+
+namespace {
+
+using dictionary::AccentModel;
+using dictionary::AccentRestorer;
+
+// Counts shaped like the real ones: sure words with one accented form,
+// ambiguous ones whose plain twin is a word too, and neighbours that tell
+// "está" (is) from "esta" (this).
+constexpr const char* kWords =
+    "informação\t5000\n"
+    "você\t90000\n"
+    "página\t3000\n"
+    "não\t120000\n"
+    "está\t40000\n"
+    "esta\t30000\n"
+    "e\t100000\n"
+    "é\t100000\n"
+    "número\t4000\n"
+    "numero\t10\n"
+    "de\t200000\n"
+    "semana\t2000\n"
+    "ele\t50000\n"
+    "casa\t9000\n"
+    "cão\t800\n";
+
+constexpr const char* kContext =
+    "N\t1000\n"
+    "L\tele\testá\t40\n"
+    "R\testá\tem\t30\n"
+    "R\testa\tsemana\t25\n"
+    "L\tde\testa\t40\n";
+
+struct Restoring : ::testing::Test {
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(model.Parse(kWords, kContext, error)) << error;
+    }
+
+    std::u16string Restored(const std::string& utf8, dictionary::SpellingDictionary* speller = nullptr)
+    {
+        std::u16string text = codec::DecodeUtf8Lenient(utf8);
+        AccentRestorer(model, speller).Restore(text);
+        return text;
+    }
+
+    AccentModel model;
+};
+
+struct Case {
+    const char* name;
+    const char* typed;
+    const char* expected;
+};
+
+const Case kCases[] = {
+    {"sure word", "informacao", "informação"},
+    {"sure short word", "voce sabe", "você sabe"},
+    {"capital kept", "Pagina", "Página"},
+    {"all capitals kept", "INFORMACAO", "INFORMAÇÃO"},
+    {"mixed case left alone", "iNformacao", "iNformacao"},
+    {"already accented left alone", "informação", "informação"},
+    {"half accented left alone", "informaçao", "informaçao"},
+    {"unknown word left alone", "xyzzy", "xyzzy"},
+    {"punctuation kept byte for byte", "(voce?) \"nao\"!\t--pagina...", "(você?) \"não\"!\t--página..."},
+    {"line breaks kept", "voce\r\nnao\n\npagina\n", "você\r\nnão\n\npágina\n"},
+    {"hyphen splits words", "disse-voce", "disse-você"},
+    {"word at the end of a line", "informacao\nvoce", "informação\nvocê"},
+    {"word cut at the end of a line", "informa-\ncao", "informa-\ncao"},
+    {"word cut across CR LF", "nao-\r\ncao", "nao-\r\ncao"},
+    {"ambiguous alone is left", "esta", "esta"},
+    {"e and é alone is left", "e", "e"},
+    {"context picks está", "ele esta em casa", "ele está em casa"},
+    {"context alone, before the word", "ele esta", "ele está"},
+    {"context stops at a full stop", "ele. esta", "ele. esta"},
+    {"common form wins without context", "o numero", "o número"},
+    {"non-Latin words untouched", "한글 voce", "한글 você"},
+    {"digits are not letters", "voce2", "você2"},
+};
+
+class RestoreCases : public Restoring, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(RestoreCases, GivesAccentsBackOnlyWhenSure)
+{
+    EXPECT_EQ(Restored(GetParam().typed), codec::DecodeUtf8Lenient(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
+{
+    WordListSpeller speller({u"atenção", u"ótimo", u"Brasília", u"Cláudia"});
+    EXPECT_EQ(Restored("Atencao, otimo", &speller), u"Atenção, ótimo");
+    // Names are spelt both ways: a capital word the speller knows only as a
+    // name is left as typed.
+    EXPECT_EQ(Restored("Brasilia, Claudia", &speller), u"Brasilia, Claudia");
+}
+
+TEST_F(Restoring, DictionaryWithTwoAccentedCandidatesLeavesTheWord)
+{
+    WordListSpeller speller({u"pôde", u"póde"});
+    EXPECT_EQ(Restored("pode", &speller), u"pode");
+}
+
+TEST_F(Restoring, WordTheDictionaryKnowsPlainIsLeft)
+{
+    WordListSpeller speller({u"sabia", u"sábia"});
+    EXPECT_EQ(Restored("sabia", &speller), u"sabia");
+}
+
+TEST_F(Restoring, RarePlainWordTheCountsLackYieldsToACommonForm)
+{
+    // "informacao" as a plain word the speller knows but nobody writes.
+    AccentModel withSpeller;
+    std::string error;
+    ASSERT_TRUE(withSpeller.Parse(kWords, kContext, error));
+    withSpeller.Groups().at(u"informacao").plainKnown = true;
+    withSpeller.Groups().at(u"voce").plainKnown = true;
+    std::u16string text = u"informacao";
+    AccentRestorer(withSpeller, nullptr).Restore(text);
+    EXPECT_EQ(text, u"informação");
+}
+
+TEST_F(Restoring, OnlyWordsWithinTheRangeChange)
+{
+    std::u16string text = u"voce voce voce";
+    AccentRestorer(model, nullptr).Restore(text, 5, 9);
+    EXPECT_EQ(text, u"voce você voce");
+}
+
+TEST(AccentModelParsing, NamesTheLineAtFault)
+{
+    struct BadInput {
+        const char* words;
+        const char* context;
+        const char* where;
+    };
+    const BadInput inputs[] = {
+        {"você\tmany\n", "", "word counts, line 1"},
+        {"você 12\n", "", "word counts, line 1"},
+        {"você\t1\nnão\t2\tx\n", "", "word counts, line 2"},
+        {"você\t1\n", "L\tde\n", "neighbour counts, line 1"},
+        {"você\t1\n", "N\t3\nX\ta\tb\t1\n", "neighbour counts, line 2"},
+        {"\xff\t1\n", "", "word counts, line 1"},
+    };
+    for (const BadInput& input : inputs) {
+        AccentModel model;
+        std::string error;
+        EXPECT_FALSE(model.Parse(input.words, input.context, error)) << input.words;
+        EXPECT_NE(error.find(input.where), std::string::npos) << error;
+    }
+}
+
+TEST(AccentLetters, CaseAndFolding)
+{
+    EXPECT_EQ(dictionary::Folded(u"InformAÇÃO"), u"informacao");
+    EXPECT_EQ(dictionary::InCase(u"ção", dictionary::LetterCase::Upper), u"ÇÃO");
+    EXPECT_EQ(dictionary::CaseOf(u"E"), dictionary::LetterCase::Capital);
+    EXPECT_EQ(dictionary::CaseOf(u"ÉS"), dictionary::LetterCase::Upper);
+    EXPECT_EQ(dictionary::CaseOf(u"McDonald"), dictionary::LetterCase::Mixed);
+    EXPECT_EQ(dictionary::UpperLetter(u'ÿ'), u'ÿ');
+}
+
+TEST_F(Restoring, CommandKeepsEveryLine)
+{
+    const AccentRestorer restorer(model, nullptr);
+    std::u16string out;
+    EXPECT_EQ(dictionary::RunRestoreWith(restorer, u"voce\n\nnao sei\n", out), 0);
+    EXPECT_EQ(out, u"você\n\nnão sei\n");
+}
+
+}  // namespace
