@@ -100,6 +100,10 @@ int main(int argc, char* argv[])
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::u16string original = codec::DecodeUtf8Lenient(bytes);
+    if (dictionary::FindWords(original).empty()) {
+        std::printf("%s has no words: nothing measured\n", textPath.c_str());
+        return 0;
+    }
 
     const dictionary::AccentRestorer restorer(data.model, data.speller.get(), tuning);
     std::u16string restored = WithoutAccents(original);
