@@ -10,9 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "support/OwnXServer.h"
+#include "reliability/SnippetOnOwnDisplay.h"
 #include "support/ProgramProcess.h"
-#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,29 +23,18 @@ TEST(DisplayDies, ASnippetAddedASecondBeforeItDiesIsOnTheDisk)
     OwnXServer x;
     ASSERT_FALSE(x.display().empty());
     TempDir folder;
-    const std::string mark = "\xEF\xBB\xBF";
-    folder.Write("tavorin_memo.ini", mark + "um\r\n");
-    folder.Write("tavorin_pronunciation.ini", "");
-    folder.Write("tavorin.ini", "");
-    folder.Write("tavorin_apps.ini", "gedit\r\n");
+    WriteDataFilesWithOneSnippet(folder);
     ProgramProcess program(TAVORIN_PROGRAM, folder.path(), "xcb", [&] { setenv("DISPLAY", x.display().c_str(), 1); });
     ASSERT_TRUE(program.WaitUntilCatching(SIGTERM));
     const std::string window = x.Xdotool("search --sync --onlyvisible --name '^Tavorin V5'");
     ASSERT_FALSE(window.empty());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string width = x.Xdotool("getwindowgeometry --shell " + window + " | sed -n 's/^WIDTH=//p'");
-    ASSERT_FALSE(width.empty());
-
-    // Typed into the editor, which copies it; then the storage box's paste button.
-    x.Xdotool("mousemove --window " + window + " 450 300 click 1");
-    x.Xdotool("type --delay 40 ola");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.Xdotool("mousemove --window " + window + " " + std::to_string(std::stoi(width) - 70) + " 40 click 1");
+    AddSnippet(x, window, "ola");
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
 
     x.Kill();
     EXPECT_NE(program.Wait(), -1000) << "the program outlived its display";
-    EXPECT_EQ(folder.Read("tavorin_memo.ini"), mark + "um\r\nola\r\n");
+    EXPECT_EQ(folder.Read("tavorin_memo.ini"), kUtf8Mark + "um\r\nola\r\n");
 }
 
 }  // namespace

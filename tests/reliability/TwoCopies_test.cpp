@@ -9,28 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "support/OwnXServer.h"
+#include "reliability/SnippetOnOwnDisplay.h"
 #include "support/ProgramProcess.h"
-#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Types `text` into the program's editor, which copies it, and presses the
-// storage box's paste button.
-void AddSnippet(const OwnXServer& x, const std::string& window, const std::string& text)
-{
-    const std::string width = x.Xdotool("getwindowgeometry --shell " + window + " | sed -n 's/^WIDTH=//p'");
-    ASSERT_FALSE(width.empty());
-    // No window manager gives the focus: the test does.
-    x.Xdotool("windowraise " + window + " windowfocus --sync " + window);
-    x.Xdotool("mousemove --window " + window + " 450 300 click 1");
-    x.Xdotool("key --delay 40 ctrl+a Delete");
-    x.Xdotool("type --delay 40 " + text);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.Xdotool("mousemove --window " + window + " " + std::to_string(std::stoi(width) - 70) + " 40 click 1");
-}
 
 TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
 {
@@ -38,11 +22,7 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
     OwnXServer x;
     ASSERT_FALSE(x.display().empty());
     TempDir folder;
-    const std::string mark = "\xEF\xBB\xBF";
-    folder.Write("tavorin_memo.ini", mark + "um\r\n");
-    folder.Write("tavorin_pronunciation.ini", "");
-    folder.Write("tavorin.ini", "");
-    folder.Write("tavorin_apps.ini", "gedit\r\n");
+    WriteDataFilesWithOneSnippet(folder);
     const auto onDisplay = [&] { setenv("DISPLAY", x.display().c_str(), 1); };
     // Each copy has a lock folder of its own, so neither sees the other.
     const fs::path otherRuntime = folder.path() / "runtime-b";
@@ -67,12 +47,12 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
     // The second copy's window lies on top; it saves first.
     AddSnippet(x, secondWindow, "ola");
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ASSERT_EQ(folder.Read("tavorin_memo.ini"), mark + "um\r\nola\r\n");
+    ASSERT_EQ(folder.Read("tavorin_memo.ini"), kUtf8Mark + "um\r\nola\r\n");
 
     // The first copy read the file before that save: it must not replace it.
     AddSnippet(x, firstWindow, "tchau");
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    EXPECT_EQ(folder.Read("tavorin_memo.ini"), mark + "um\r\nola\r\n");
+    EXPECT_EQ(folder.Read("tavorin_memo.ini"), kUtf8Mark + "um\r\nola\r\n");
     // Its settings, saved first, went beside too; the user is told of each
     // file in turn.
     EXPECT_TRUE(fs::exists(folder.path() / "tavorin (1).ini"));
@@ -82,7 +62,7 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
     x.Xdotool("windowfocus --sync " + told + " key Return");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(fs::exists(folder.path() / "tavorin_memo (1).ini"));
-    EXPECT_EQ(folder.Read("tavorin_memo (1).ini"), mark + "um\r\ntchau\r\n");
+    EXPECT_EQ(folder.Read("tavorin_memo (1).ini"), kUtf8Mark + "um\r\ntchau\r\n");
 }
 
 }  // namespace
