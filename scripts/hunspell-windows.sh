@@ -9,6 +9,7 @@ set -euo pipefail
 # All in one function, read whole before it runs.
 main() {
   cd "$(dirname "$0")/.."
+  source scripts/deb-src.sh
 
   scripts/deps.sh windows >&2
 
@@ -25,18 +26,8 @@ main() {
   flock 8
   [[ -e $prefix/.complete ]] && { echo "$prefix"; exit 0; }
 
-  # Debian's source packages: scripts/qt-windows.sh adds the deb-src entries.
-  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
-     ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    echo "Adding deb-src entries for apt" >&2
-    sources=/etc/apt/sources.list.d/debian.sources
-    if [[ -f $sources ]]; then
-      sed 's/^Types: deb$/Types: deb-src/' "$sources" >/etc/apt/sources.list.d/tavorin-deb-src.sources
-    else
-      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/tavorin-deb-src.list
-    fi
-    apt-get update -qq
-  fi
+  # Debian's source packages: the same suites as the binary ones.
+  ensure_deb_src
 
   work=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-hunspell-windows.XXXXXX")
   trap 'rm -rf "$work"' EXIT

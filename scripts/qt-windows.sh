@@ -10,6 +10,7 @@ set -euo pipefail
 # an edit of this file made meanwhile.
 main() {
   cd "$(dirname "$0")/.."
+  source scripts/deb-src.sh
 
   scripts/deps.sh windows >&2
 
@@ -35,17 +36,7 @@ main() {
   fi
 
   # Debian's source packages: the same suites as the binary ones.
-  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
-     ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    echo "Adding deb-src entries for apt" >&2
-    sources=/etc/apt/sources.list.d/debian.sources
-    if [[ -f $sources ]]; then
-      sed 's/^Types: deb$/Types: deb-src/' "$sources" >/etc/apt/sources.list.d/tavorin-deb-src.sources
-    else
-      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/tavorin-deb-src.list
-    fi
-    apt-get update -qq
-  fi
+  ensure_deb_src
 
   work=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-qt-windows.XXXXXX")
   trap 'rm -rf "$work"' EXIT
