@@ -1,16 +1,16 @@
 # Sourced: starts Xvfb with openbox for the tests and stops both on exit.
 start_x_session() {
-  local display
-  for display in $(seq 90 120); do
-    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
-  done
-  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display and takes over locks a killed server left.
+  local ready
+  ready=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   X_SERVER_PID=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
+  for _ in $(seq 100); do
+    [[ -s $ready ]] && break
     sleep 0.1
   done
+  export DISPLAY=":$(head -n1 "$ready")"
+  rm -f "$ready"
   openbox >/dev/null 2>&1 &
   X_WM_PID=$!
   # Tests that place or activate windows need the window manager up first.

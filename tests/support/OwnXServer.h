@@ -6,13 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
+#include <system_error>
 
 inline bool OnPath(const std::string& program)
 {
@@ -21,37 +20,37 @@ inline bool OnPath(const std::string& program)
 
 class OwnXServer {
 public:
-    OwnXServer()
+    // Xvfb chooses a free display itself (-displayfd) and takes over lock
+    // files that a killed server left behind, which a check of our own would
+    // count as taken.
+    explicit OwnXServer(const char* screen = "1280x800x24")
     {
-        namespace fs = std::filesystem;
-        for (int n = 140; n < 180; ++n) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))
-                || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            display_ = ":" + std::to_string(n);
-            pid_ = fork();
-            if (pid_ == 0) {
-                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                       static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            return;
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
         }
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (!number.empty()) display_ = ":" + number;
     }
-    ~OwnXServer() { Kill(); }
+    ~OwnXServer() { Stop(SIGTERM); }
     OwnXServer(const OwnXServer&) = delete;
     OwnXServer& operator=(const OwnXServer&) = delete;
 
+    // Empty when no server could start.
     const std::string& display() const { return display_; }
-    void Kill()
-    {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
+
+    // As a crashing session would.
+    void Kill() { Stop(SIGKILL); }
 
     // xdotool on this display; its standard output without the last line break.
     std::string Xdotool(const std::string& arguments) const
@@ -67,6 +66,20 @@ public:
     }
 
 private:
+    void Stop(int signal)
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, signal);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        // A killed server leaves its lock and socket behind.
+        if (!display_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove("/tmp/.X" + display_.substr(1) + "-lock", ignored);
+            std::filesystem::remove("/tmp/.X11-unix/X" + display_.substr(1), ignored);
+        }
+    }
+
     std::string display_;
     pid_t pid_ = -1;
 };

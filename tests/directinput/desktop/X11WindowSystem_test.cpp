@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "directinput/TargetDelivery.h"
+#include "support/OwnXServer.h"
 #include "util/Clipboard.h"
 
 // Last: Xlib's macros clash with everything else.
@@ -22,44 +21,6 @@
 #include <X11/keysym.h>
 
 namespace {
-
-// An X server of our own, with nobody managing its windows.
-class PrivateXServer {
-public:
-    PrivateXServer()
-    {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(pipeFds[0]);
-            const std::string fd = std::to_string(pipeFds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        std::string number;
-        char c = 0;
-        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(pipeFds[0]);
-        if (!number.empty()) name_ = ":" + number;
-    }
-    ~PrivateXServer()
-    {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
 
 // A client of an X server that makes windows the way programs do.
 class Client {
@@ -109,13 +70,13 @@ class WithoutWindowManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (server.Name().empty()) GTEST_SKIP() << "Xvfb is not available";
+        if (server.display().empty()) GTEST_SKIP() << "Xvfb is not available";
         ASSERT_NE(client.display(), nullptr);
         ASSERT_NE(windows, nullptr);
     }
-    PrivateXServer server;
-    Client client{server.Name().empty() ? ":none" : server.Name().c_str()};
-    std::unique_ptr<WindowSystem> windows = MakeX11WindowSystem(server.Name().c_str());
+    OwnXServer server{"800x600x24"};
+    Client client{server.display().empty() ? ":none" : server.display().c_str()};
+    std::unique_ptr<WindowSystem> windows = MakeX11WindowSystem(server.display().c_str());
 };
 
 TEST_F(WithoutWindowManager, ListsTheRootsChildrenTopFirstDownToTheirClients)
