@@ -18,7 +18,7 @@ test_packages=(
   xvfb xauth openbox x11-utils xdotool xterm
   clang-14 libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream dpkg-dev
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix googletest wine64 ccache
 )
 # Qt for Windows from Debian's source, and the Windows program's zip.
 windows_packages=(

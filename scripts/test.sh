@@ -13,6 +13,15 @@ scripts/check-format.sh
 source scripts/xsession.sh
 start_x_session
 
+# Compiled objects are cached per machine, beside the Qt for Windows build, so
+# a run from empty build folders recompiles only what changed.
+if command -v ccache >/dev/null; then
+  export CCACHE_DIR=${CCACHE_DIR:-/var/cache/tavorin/ccache}
+  mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR=$HOME/.cache/tavorin-ccache
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -55,3 +64,5 @@ echo "== fuzz"
 scripts/fuzz.sh 20
 run_windows
 run_preset asan
+if command -v ccache >/dev/null; then echo "== compiler cache"; ccache --show-stats; fi
+echo "== whole run: $SECONDS s"
