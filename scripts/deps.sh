@@ -10,7 +10,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-wayland
   libx11-dev libxtst-dev libuchardet-dev
-  libhunspell-dev hunspell-pt-br hunspell-pt-pt
+  libhunspell-dev hunspell-pt-br hunspell-pt-pt python3 curl ca-certificates
   fonts-nanum fonts-wqy-microhei fonts-liberation2 fonts-open-sans fonts-dejavu-core xdg-utils qt6-translations-l10n
 )
 test_packages=(

@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Reduces public word counts and an annotated corpus to the two small files
-accent restoration reads, and writes a held-out text to measure it on.
+"""Reduces public word counts and text to the two small files accent
+restoration reads, and writes a held-out text to measure it on.
 
-  dictionary-data.py --counts pt_br_50k.txt --corpus DIR_OR_FILES... \
+  dictionary-data.py [--counts FILE...] [--ranks FILE...] --corpus PATH... \
       --hunspell /usr/share/hunspell/pt_BR --out OUTDIR --lang pt_BR \
       [--held-out FILES...]
+
+--counts   "word count" lines (FrequencyWords' form).
+--ranks    words from the most common down: a JSON array, or a word a line;
+           a rank r counts as SCALE / (r + 1), as word frequencies fall.
+--corpus   text to take neighbours from: .conllu files (their "# text ="
+           lines), plain text (gzip allowed, UTF-8 or Latin-1; paragraphs
+           end at blank lines and at fortune's "%"), HTML pages, or folders
+           of any of these.
 
 <lang>.words    "form<TAB>count": the word counts, only words the hunspell
                 dictionary accepts, and the plain twins of accented names.
@@ -22,6 +30,9 @@ import argparse
 import collections
 import ctypes
 import glob
+import gzip
+import html.parser
+import json
 import os
 import sys
 import unicodedata
@@ -63,16 +74,90 @@ def stretches(line):
 
 def sentences(paths):
     for path in paths:
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                if line.startswith("# text = "):
-                    yield unicodedata.normalize("NFC", line[len("# text = "):].rstrip("\n"))
+        if path.endswith(".conllu"):
+            with open(path, encoding="utf-8") as f:
+                for line in f:
+                    if line.startswith("# text = "):
+                        yield unicodedata.normalize("NFC", line[len("# text = "):].rstrip("\n"))
+        else:
+            yield from paragraphs(path)
+
+
+class TextOfHtml(html.parser.HTMLParser):
+    """A page's words, a paragraph a line: block elements end paragraphs."""
+
+    BLOCKS = {"p", "div", "br", "li", "dt", "dd", "td", "th", "tr", "pre", "title", "table",
+              "ul", "ol", "section", "h1", "h2", "h3", "h4", "h5", "h6"}
+
+    def __init__(self):
+        super().__init__()
+        self.parts, self.hidden = [], 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ("script", "style"):
+            self.hidden += 1
+        if tag in self.BLOCKS:
+            self.parts.append("\n\n")
+
+    def handle_endtag(self, tag):
+        if tag in ("script", "style") and self.hidden:
+            self.hidden -= 1
+        if tag in self.BLOCKS:
+            self.parts.append("\n\n")
+
+    def handle_data(self, data):
+        if not self.hidden:
+            self.parts.append(data.replace("\n", " "))
+
+
+def paragraphs(path):
+    """A plain text's or a page's paragraphs, each on one line, so that a
+    sentence wrapped over lines keeps its neighbours."""
+    opener = gzip.open if path.endswith(".gz") else open
+    with opener(path, "rb") as f:
+        data = f.read()
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        text = data.decode("latin-1")
+    if path.endswith((".html", ".htm")):
+        page = TextOfHtml()
+        page.feed(text)
+        text = "".join(page.parts)
+    lines = []
+    for line in text.splitlines() + [""]:
+        if line.strip() in ("", "%"):
+            if lines:
+                yield unicodedata.normalize("NFC", " ".join(lines))
+            lines = []
+        else:
+            lines.append(line.strip())
+
+
+RANK_SCALE = 10_000_000
+
+
+def ranked(path):
+    """A list of words from the most common down, as counts."""
+    with open(path, encoding="utf-8") as f:
+        words = json.load(f) if path.endswith(".json") else [line.strip() for line in f]
+    for rank, word in enumerate(w for w in words if w):
+        yield word, RANK_SCALE // (rank + 1)
 
 
 def expand(items):
+    """Files as given; a folder gives its .conllu files, or else every page
+    and text file under it."""
     paths = []
     for item in items:
-        paths += sorted(glob.glob(os.path.join(item, "*.conllu"))) if os.path.isdir(item) else [item]
+        if not os.path.isdir(item):
+            paths.append(item)
+            continue
+        found = sorted(glob.glob(os.path.join(item, "*.conllu")))
+        if not found:
+            found = sorted(p for p in glob.glob(os.path.join(item, "**", "*"), recursive=True)
+                           if p.endswith((".html", ".htm", ".txt", ".txt.gz")))
+        paths += found
     return paths
 
 
@@ -91,7 +176,8 @@ class Hunspell:
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--counts", required=True)
+    parser.add_argument("--counts", nargs="*", default=[])
+    parser.add_argument("--ranks", nargs="*", default=[])
     parser.add_argument("--corpus", nargs="+", required=True)
     parser.add_argument("--held-out", nargs="*", default=[])
     parser.add_argument("--hunspell", required=True)
@@ -100,15 +186,24 @@ def main():
     args = parser.parse_args()
     speller = Hunspell(args.hunspell)
 
+    if not args.counts and not args.ranks:
+        parser.error("give --counts or --ranks")
     raw = collections.Counter()
-    with open(args.counts, encoding="utf-8") as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) != 2 or not parts[1].isdigit():
-                continue
-            word = unicodedata.normalize("NFC", parts[0]).lower()
-            if word.isalpha():
-                raw[word] += int(parts[1])
+
+    def add(word, n):
+        word = unicodedata.normalize("NFC", word).lower()
+        if word.isalpha():
+            raw[word] += n
+
+    for path in args.counts:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 2 and parts[1].isdigit():
+                    add(parts[0], int(parts[1]))
+    for path in args.ranks:
+        for word, n in ranked(path):
+            add(word, n)
     counts = collections.Counter()
     for word, n in raw.items():
         if speller.knows(word):

@@ -43,3 +43,14 @@ for file in tavorin.ini tavorin_memo.ini tavorin_pronunciation.ini tavorin_apps.
   [[ -f "$home/.local/share/tavorin/$file" ]] || { echo "package: no $file in the user's data folder" >&2; exit 1; }
 done
 echo "package: installed program ran, kept its data in the user's data folder"
+
+# The installed text tool restores from the counts the package carries, when
+# the build was given them.
+if [[ -f /usr/share/tavorin/dictionary/pt_BR.words ]]; then
+  restored=$(echo "informacao voce nao" | /usr/bin/tavorin-text restore 2>"$home/restore.err")
+  if [[ $restored != "informação você não" || -s $home/restore.err ]]; then
+    echo "package: tavorin-text restore gave '$restored'; $(cat "$home/restore.err")" >&2
+    exit 1
+  fi
+  echo "package: installed word counts restore accents ('$restored')"
+fi

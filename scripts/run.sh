@@ -4,7 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh run
-cmake --preset dev >/dev/null
+# The word counts behind accent restoration (a minute once); without them the
+# program still runs and restores only what the dictionary alone is sure of.
+counts=$(scripts/dictionary-counts.sh) || {
+  echo "Word counts could not be made; accents are restored from the dictionary alone." >&2
+  counts=
+}
+cmake --preset dev -DTAVORIN_DICTIONARY_COUNTS="$counts" >/dev/null
 cmake --build --preset dev --target tavorin tavorin-text
 
 program=build/dev/tavorin

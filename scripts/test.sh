@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
+# The word counts the program ships (made once per machine).
+TAVORIN_DICTIONARY_COUNTS=$(scripts/dictionary-counts.sh)
+export TAVORIN_DICTIONARY_COUNTS
 
 echo "== format"
 scripts/check-format.sh
@@ -27,7 +30,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_preset() {
   echo "== build: $1"
-  cmake --preset "$1" >/dev/null
+  cmake --preset "$1" -DTAVORIN_DICTIONARY_COUNTS="$TAVORIN_DICTIONARY_COUNTS" >/dev/null
   cmake --build --preset "$1"
   echo "== test: $1"
   ctest --preset "$1"

@@ -11,9 +11,12 @@ export TAVORIN_QT_WINDOWS_PREFIX
 # A static hunspell for the dictionary (a minute or two once).
 TAVORIN_HUNSPELL_WINDOWS_PREFIX=$(scripts/hunspell-windows.sh)
 export TAVORIN_HUNSPELL_WINDOWS_PREFIX
+# The word counts behind accent restoration (a minute once).
+TAVORIN_DICTIONARY_COUNTS=${TAVORIN_DICTIONARY_COUNTS:-$(scripts/dictionary-counts.sh)}
+export TAVORIN_DICTIONARY_COUNTS
 
 echo "== build: win64-gui"
-cmake --preset win64-gui >/dev/null
+cmake --preset win64-gui -DTAVORIN_DICTIONARY_COUNTS="$TAVORIN_DICTIONARY_COUNTS" >/dev/null
 cmake --build --preset win64-gui
 (cd build/win64-gui && cpack --config CPackConfig.cmake >/dev/null)
 zip=$(ls build/win64-gui/Tavorin-*-win64.zip)

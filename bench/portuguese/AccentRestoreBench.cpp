@@ -4,7 +4,7 @@
 // accented words restored exactly, the false changes per 1,000 words, the
 // time per MB and the memory one loaded language takes.
 //
-//   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X]
+//   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X] [--keep-plain X]
 //                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
 // The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
 // the text defaults to held-out.txt in that folder.
@@ -65,6 +65,7 @@ int main(int argc, char* argv[])
         else if (arg == "--margin" && hasValue) tuning.margin = std::atof(argv[++i]);
         else if (arg == "--prior-weight" && hasValue) tuning.priorWeight = std::atof(argv[++i]);
         else if (arg == "--counts-weight" && hasValue) tuning.countsWeight = std::atof(argv[++i]);
+        else if (arg == "--keep-plain" && hasValue) tuning.keepPlain = std::atof(argv[++i]);
         else if (arg == "--show") show = true;
         else if (arg == "--ending-weight" && hasValue) tuning.endingWeight = std::atof(argv[++i]);
         else if (arg == "--european") language = dictionary::Language::European;

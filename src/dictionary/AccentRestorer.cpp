@@ -277,6 +277,12 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         }
     }
     if (!best || best->word == key || bestScore - secondScore < tuning_.margin) return std::nullopt;
+    // Changing a word typed right costs the user more than leaving one
+    // unaccented: the plain form, itself a word, must be beaten further.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (candidates[i]->word == key && bestScore - score[i] < tuning_.margin + tuning_.keepPlain)
+            return std::nullopt;
+    }
     return best->word;
 }
 
@@ -298,11 +304,13 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
             second = std::max(second, count);
         }
     }
-    // Never written as a name: a word with one accented form and no plain
-    // twin ("Provincia", "Exposicao") is the word, capitalised.
-    if (second == 0 && (!best || best->asName == 0)) {
+    // The plain letters never written as a name: a word with one accented
+    // form and no plain twin ("Provincia", "Justica") is that word,
+    // capitalised, however often the accented form was a name.
+    if (second == 0) {
         const bool sure = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
-        return sure ? std::optional(InCase(group->forms.front().word, LetterCase::Capital)) : std::nullopt;
+        if (sure) return InCase(group->forms.front().word, LetterCase::Capital);
+        if (!best || best->asName == 0) return std::nullopt;
     }
     if (!best || best->asName < 2) return std::nullopt;
     if (std::log((static_cast<double>(best->asName) + 0.5) / (second + 0.5)) < tuning_.margin) return std::nullopt;

@@ -30,6 +30,9 @@ struct RestoreTuning {
     // How many corpus words the general word counts weigh as, in a form's
     // commonness.
     double countsWeight = 20.0;
+    // How much further a form must lead the plain letters when those are a
+    // word themselves.
+    double keepPlain = 1.0;
 };
 
 struct WordSpan {

@@ -30,14 +30,18 @@ constexpr const char* kWords =
     "semana\t2000\n"
     "ele\t50000\n"
     "casa\t9000\n"
-    "cão\t800\n";
+    "cão\t800\n"
+    "justiça\t800\n"
+    "sábia\t600\n"
+    "sabia\t100\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
     "L\tele\testá\t40\n"
     "R\testá\tem\t30\n"
     "R\testa\tsemana\t25\n"
-    "L\tde\testa\t40\n";
+    "L\tde\testa\t40\n"
+    "C\tjustiça\t1\n";
 
 struct Restoring : ::testing::Test {
     void SetUp() override
@@ -83,6 +87,8 @@ const Case kCases[] = {
     {"context alone, before the word", "ele esta", "ele está"},
     {"context stops at a full stop", "ele. esta", "ele. esta"},
     {"common form wins without context", "o numero", "o número"},
+    {"a plain word needs a wider lead", "ela sabia", "ela sabia"},
+    {"a capital's only form, once a name", "a Justica", "a Justiça"},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
 };
