@@ -47,6 +47,11 @@ PronunciationPage::PronunciationPage(PageContext context, QWidget* parent) : QWi
 
     connect(panel_->sbtnAddToList(), &QToolButton::clicked, this, &PronunciationPage::sbtnAddToListClick);
     panel_->edCoreano()->installEventFilter(this);
+    connect(panel_->edCoreano(), &QLineEdit::inputRejected, this, [this] {
+        context_.services.messages.Information(
+            QStringLiteral("한글 문장에는 %1자까지만 넣을 수 있습니다. 넘는 부분은 넣지 않았습니다.")
+                .arg(TranscriptionPanel::kMaxKoreanLength));
+    });
     SetDirectInputControlsVisible(false);
 }
 

@@ -36,9 +36,9 @@ TranscriptionPanel::TranscriptionPanel(Clipboard& clipboard, QWidget* parent) : 
     QFont bold = edCoreano_->font();
     bold.setBold(true);
     edCoreano_->setFont(bold);
-    // Neither field may cut a long text short without a word; the pronunciation
-    // is several times longer than its Korean text.
-    edCoreano_->setMaxLength(std::numeric_limits<int>::max());
+    // A text cut at the limit is announced by the page; the pronunciation is
+    // several times longer than its Korean text and is never cut.
+    edCoreano_->setMaxLength(kMaxKoreanLength);
 
     edPronuncia_ = new QLineEdit(this);
     edPronuncia_->setObjectName(QStringLiteral("edPronuncia"));

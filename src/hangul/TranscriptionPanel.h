@@ -14,6 +14,11 @@ class QToolButton;
 class TranscriptionPanel : public QWidget {
     Q_OBJECT
 public:
+    // The Korean field holds at most this many characters: every change
+    // transcribes and lays out both fields whole, which a pasted book would
+    // make take minutes.
+    static constexpr int kMaxKoreanLength = 10000;
+
     TranscriptionPanel(Clipboard& clipboard, QWidget* parent = nullptr);
 
     KoreanLineEdit* edCoreano() const { return edCoreano_; }

@@ -15,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "hangul/PronunciationListMenu.h"
 #include "hangul/PronunciationListView.h"
+#include "hangul/TranscriptionPanel.h"
 #include "support/FileSizeLimit.h"
 #include "support/WindowFixture.h"
 
@@ -124,6 +125,21 @@ TEST_F(PronunciationPageTest, EveryChangeAndEveryOptionClickTranscribesAgain)
     Korean().setText(QStringLiteral("   "));
     EXPECT_TRUE(Pronunciation().text().isEmpty());
     EXPECT_EQ(fakes.clipboard.writes, 0) << "nothing is copied while auto-copy is off";
+}
+
+TEST_F(PronunciationPageTest, AKoreanTextPastTheLimitIsCutThereWithAMessage)
+{
+    CreateAndShow();
+    fakes.messages.informations.clear();  // what a first start tells
+    const int limit = TranscriptionPanel::kMaxKoreanLength;
+    Korean().insert(QString(limit - 1, QChar(0xAC00)));
+    EXPECT_TRUE(fakes.messages.informations.isEmpty());
+    Korean().insert(QString(5, QChar(0xB098)));  // a paste that does not fit
+    EXPECT_EQ(Korean().text().size(), limit);
+    EXPECT_EQ(Korean().text().back(), QChar(0xB098));
+    ASSERT_EQ(fakes.messages.informations.size(), 1);
+    EXPECT_TRUE(fakes.messages.informations[0].contains(QStringLiteral("10000자")));
+    EXPECT_TRUE(Pronunciation().text().endsWith(QStringLiteral("na]"))) << "the cut text is transcribed";
 }
 
 TEST_F(PronunciationPageTest, AutoCopyLeavesTheShownTextOnTheClipboard)
