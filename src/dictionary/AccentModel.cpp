@@ -1,7 +1,9 @@
 #include "dictionary/AccentModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_set>
 
 #include "dictionary/AccentLetters.h"
 #include "util/TextCodec.h"
@@ -74,30 +76,58 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
     pairs_.clear();
     endings_.clear();
     neighbourIds_.clear();
+    plainWords_.clear();
     formCount_ = 0;
     wordCount_ = 0;
     return ParseWords(words, error) && ParseContext(context, error);
 }
 
+bool AccentModel::IsPlainWord(std::u16string_view key) const
+{
+    return std::binary_search(plainWords_.begin(), plainWords_.end(), StringHash{}(key));
+}
+
 bool AccentModel::ParseWords(std::string_view words, std::string& error)
 {
-    return ForEachLine(words, "word counts", error, [this](const std::vector<std::string_view>& fields) {
-        if (fields.size() != 2) return false;
-        const std::optional<std::u16string> word = Word(fields[0]);
-        const std::optional<std::uint64_t> count = Number(fields[1]);
-        if (!word || !count) return false;
-        const std::u16string lower = Lowered(*word);
-        FormGroup& group = groups_[Folded(lower)];
+    // Most listed words have no accented form at all ("casa", "de"): all that
+    // restoring needs of them is that they are words, so they are kept as
+    // hashes, not as groups, which would take most of the model's memory.
+    std::unordered_set<std::size_t> accentedKeys;
+    const bool wellFormed =
+        ForEachLine(words, "word counts", error, [&accentedKeys](const std::vector<std::string_view>& fields) {
+            if (fields.size() != 2 || !Number(fields[1])) return false;
+            const std::optional<std::u16string> word = Word(fields[0]);
+            if (!word) return false;
+            const std::u16string lower = Lowered(*word);
+            const std::u16string key = Folded(lower);
+            if (key != lower) accentedKeys.insert(StringHash{}(key));
+            return true;
+        });
+    if (!wellFormed) return false;
+    ForEachLine(words, "word counts", error, [this, &accentedKeys](const std::vector<std::string_view>& fields) {
+        const std::u16string lower = Lowered(*Word(fields[0]));
+        const std::uint64_t count = *Number(fields[1]);
+        const std::u16string key = Folded(lower);
+        if (key == lower && !accentedKeys.count(StringHash{}(key))) {
+            plainWords_.push_back(StringHash{}(key));
+            ++wordCount_;
+            return true;
+        }
+        FormGroup& group = groups_[key];
         for (Form& form : group.forms) {
             if (form.word == lower) {
-                form.count += *count;
+                form.count += count;
                 return true;
             }
         }
-        group.forms.push_back({lower, *count, formCount_++});
+        group.forms.push_back({lower, count, formCount_++});
         ++wordCount_;
         return true;
     });
+    std::sort(plainWords_.begin(), plainWords_.end());
+    plainWords_.erase(std::unique(plainWords_.begin(), plainWords_.end()), plainWords_.end());
+    plainWords_.shrink_to_fit();
+    return true;
 }
 
 bool AccentModel::ParseContext(std::string_view context, std::string& error)

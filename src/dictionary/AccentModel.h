@@ -48,6 +48,8 @@ public:
     bool Parse(std::string_view words, std::string_view context, std::string& error);
 
     const FormGroup* Group(std::u16string_view key) const;
+    // A listed word with no accented form: no group, nothing to restore.
+    bool IsPlainWord(std::u16string_view key) const;
     // Every group, to mark the keys the spelling dictionary knows.
     StringMap<FormGroup>& Groups() { return groups_; }
 
@@ -69,6 +71,7 @@ private:
     Form* FindForm(std::u16string_view form);
 
     StringMap<FormGroup> groups_;
+    std::vector<std::size_t> plainWords_;  // sorted hashes of their keys
     std::uint32_t Intern(const std::u16string& key);
 
     // Keyed by neighbour, form and side: integer keys keep look-ups cheap.

@@ -165,6 +165,7 @@ std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view t
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
     if (!group) {
+        if (model_.IsPlainWord(key)) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
         lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
