@@ -30,10 +30,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_preset() {
   echo "== build: $1"
+  local started=$SECONDS
   cmake --preset "$1" -DTAVORIN_DICTIONARY_COUNTS="$TAVORIN_DICTIONARY_COUNTS" >/dev/null
   cmake --build --preset "$1"
-  echo "== test: $1"
+  echo "== test: $1 (built in $((SECONDS - started)) s)"
+  started=$SECONDS
   ctest --preset "$1"
+  echo "== $1: tests took $((SECONDS - started)) s"
 }
 
 # The Windows program (its zip; Qt for Windows is built once per machine) and

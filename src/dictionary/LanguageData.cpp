@@ -77,11 +77,25 @@ const char* LanguageCode(Language language)
     return language == Language::European ? "pt_PT" : "pt_BR";
 }
 
+std::vector<std::filesystem::path> FoldersBesideProgram(const std::filesystem::path& programFolder)
+{
+    if (programFolder.empty()) return {};
+    return {programFolder / "dictionary", programFolder.parent_path() / "share" / "tavorin" / "dictionary"};
+}
+
 std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::filesystem::path>& extraFolders)
 {
     std::vector<std::filesystem::path> folders;
     if (const char* named = std::getenv("TAVORIN_DICTIONARY_DIR"); named && *named) folders.emplace_back(named);
     folders.insert(folders.end(), extraFolders.begin(), extraFolders.end());
+    // Where the running program is: the kernel names it on Linux; elsewhere
+    // the caller passes the program's folder among `extraFolders`.
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (!unknown) {
+        for (std::filesystem::path& folder : FoldersBesideProgram(program.parent_path()))
+            folders.push_back(std::move(folder));
+    }
 #ifdef TAVORIN_DICTIONARY_DATA_DIR
     folders.emplace_back(TAVORIN_DICTIONARY_DATA_DIR);
 #endif

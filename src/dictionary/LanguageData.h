@@ -32,8 +32,13 @@ struct LanguageData {
 
 // Folders searched, in order, for "<code>.aff"/"<code>.dic" and for
 // "<code>.words"/"<code>.context": those named by TAVORIN_DICTIONARY_DIR,
-// then `extraFolders`, then where the build installs them.
+// then `extraFolders`, then those beside the running program (on Linux),
+// then where the build installs them.
 std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::filesystem::path>& extraFolders);
+
+// "dictionary" beside the program (a portable copy) and
+// "../share/tavorin/dictionary" (installed under any prefix).
+std::vector<std::filesystem::path> FoldersBesideProgram(const std::filesystem::path& programFolder);
 
 LanguageData LoadLanguage(Language language, const std::vector<std::filesystem::path>& folders);
 

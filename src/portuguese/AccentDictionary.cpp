@@ -1,7 +1,6 @@
 #include "portuguese/AccentDictionary.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 
 #include <thread>
@@ -12,10 +11,9 @@ namespace {
 
 dictionary::LanguageData LoadInstalled(dictionary::Language language)
 {
-    // A portable copy carries its dictionary beside the program.
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dictionary"));
+    const std::filesystem::path program = fileio::PathFromUtf16(QCoreApplication::applicationDirPath().toStdU16String());
     return dictionary::LoadLanguage(language,
-                                    dictionary::DictionaryFolders({fileio::PathFromUtf16(beside.toStdU16String())}));
+                                    dictionary::DictionaryFolders(dictionary::FoldersBesideProgram(program)));
 }
 
 }  // namespace
