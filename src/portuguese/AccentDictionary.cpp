@@ -11,9 +11,9 @@ namespace {
 
 dictionary::LanguageData LoadInstalled(dictionary::Language language)
 {
-    const std::filesystem::path program = fileio::PathFromUtf16(QCoreApplication::applicationDirPath().toStdU16String());
-    return dictionary::LoadLanguage(language,
-                                    dictionary::DictionaryFolders(dictionary::FoldersBesideProgram(program)));
+    const std::filesystem::path program =
+        fileio::PathFromUtf16(QCoreApplication::applicationDirPath().toStdU16String());
+    return dictionary::LoadLanguage(language, dictionary::DictionaryFolders(dictionary::FoldersBesideProgram(program)));
 }
 
 }  // namespace
