@@ -1,4 +1,5 @@
-// The yardstick for start-up: a bare Qt window with one label.
+// The yardstick for start-up: a bare Qt window with one label; with
+// --korean the label is Korean, so the window loads a Korean face as ours does.
 
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("Tavorin")));
+    const bool korean = argc > 1 && QByteArray(argv[1]) == "--korean";
+    window.setCentralWidget(new QLabel(korean ? QStringLiteral("타보린") : QStringLiteral("Tavorin")));
     window.resize(984, 442);
     window.show();
     return app.exec();

@@ -1,7 +1,8 @@
 // Start-up of the program against a bare Qt window, under an X server (Xvfb):
 // the time from starting the process to its window being mapped, and the peak
-// memory once it stands idle, both programs started in turn; prints the
-// medians and their ratios.
+// memory once it stands idle, the programs started in turn; prints the
+// medians and their ratios. The target is against the bare window; the same
+// window with a Korean label shows how much of the gap the Korean faces make.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -69,14 +70,14 @@ long PeakKilobytes(pid_t pid)
     return 0;
 }
 
-Run StartAndMeasure(Display* display, const char* program)
+Run StartAndMeasure(Display* display, const char* program, const char* argument = nullptr)
 {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     Run run;
@@ -112,26 +113,38 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X server: run under Xvfb (DISPLAY)\n");
         return 2;
     }
-    std::vector<double> bareTimes, oursTimes, bareMemory, oursMemory;
-    StartAndMeasure(display, TAVORIN_BARE_WINDOW);  // fills the caches for both
-    StartAndMeasure(display, TAVORIN_PROGRAM);
+    // The bare window, the same with a Korean label, and ours, in turn, each
+    // first in its turn, so none always follows another.
+    struct Series {
+        const char* program;
+        const char* argument;
+        std::vector<double> times, memory;
+    };
+    Series series[] = {{TAVORIN_BARE_WINDOW, nullptr, {}, {}},
+                       {TAVORIN_BARE_WINDOW, "--korean", {}, {}},
+                       {TAVORIN_PROGRAM, nullptr, {}, {}}};
+    for (const Series& s : series) StartAndMeasure(display, s.program, s.argument);  // fills the caches
     for (int i = 0; i < rounds; ++i) {
-        // In turn, each first every other round, so neither always follows the other.
-        for (int k = 0; k < 2; ++k) {
-            const bool bare = (i + k) % 2 == 0;
-            const Run run = StartAndMeasure(display, bare ? TAVORIN_BARE_WINDOW : TAVORIN_PROGRAM);
-            (bare ? bareTimes : oursTimes).push_back(run.milliseconds);
-            (bare ? bareMemory : oursMemory).push_back(static_cast<double>(run.peakKilobytes));
+        for (int k = 0; k < 3; ++k) {
+            Series& s = series[(i + k) % 3];
+            const Run run = StartAndMeasure(display, s.program, s.argument);
+            s.times.push_back(run.milliseconds);
+            s.memory.push_back(static_cast<double>(run.peakKilobytes));
         }
     }
-    const double bareTime = Median(bareTimes);
-    const double oursTime = Median(oursTimes);
-    const double bareKb = Median(bareMemory);
-    const double oursKb = Median(oursMemory);
-    std::printf("%-32s %12s %12s %8s\n", "", "bare window", "tavorin", "ratio");
-    std::printf("%-32s %12.1f %12.1f %8.2f\n", "to the mapped window (ms)", bareTime, oursTime, oursTime / bareTime);
-    std::printf("%-32s %12.0f %12.0f %8.2f\n", "peak memory (KB)", bareKb, oursKb, oursKb / bareKb);
-    std::printf("\nstart-up / bare window: %.2f; peak memory / bare window: %.2f (%d rounds; targets: at most 1.20)\n",
+    const double bareTime = Median(series[0].times);
+    const double koreanTime = Median(series[1].times);
+    const double oursTime = Median(series[2].times);
+    const double bareKb = Median(series[0].memory);
+    const double koreanKb = Median(series[1].memory);
+    const double oursKb = Median(series[2].memory);
+    std::printf("%-28s %12s %14s %10s %8s\n", "", "bare window", "Korean label", "tavorin", "ratio");
+    std::printf("%-28s %12.1f %14.1f %10.1f %8.2f\n", "to the mapped window (ms)", bareTime, koreanTime, oursTime,
+                oursTime / bareTime);
+    std::printf("%-28s %12.0f %14.0f %10.0f %8.2f\n", "peak memory (KB)", bareKb, koreanKb, oursKb, oursKb / bareKb);
+    std::printf("\nagainst the bare window with a Korean label: start-up %.2f, peak memory %.2f\n",
+                oursTime / koreanTime, oursKb / koreanKb);
+    std::printf("start-up / bare window: %.2f; peak memory / bare window: %.2f (%d rounds; targets: at most 1.20)\n",
                 oursTime / bareTime, oursKb / bareKb, rounds);
     XCloseDisplay(display);
     return oursTime / bareTime <= 1.2 && oursKb / bareKb <= 1.2 ? 0 : 1;
