@@ -1,5 +1,6 @@
 #include "dictionary/LanguageData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -102,7 +103,14 @@ std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::file
 #ifdef TAVORIN_HUNSPELL_DIR
     folders.emplace_back(TAVORIN_HUNSPELL_DIR);
 #endif
-    return folders;
+    // The same folder can come from several of these (the caller's program
+    // folder, the installed one): each is searched once, where it first came.
+    std::vector<std::filesystem::path> unique;
+    for (const std::filesystem::path& folder : folders) {
+        const std::filesystem::path normal = folder.lexically_normal();
+        if (std::find(unique.begin(), unique.end(), normal) == unique.end()) unique.push_back(normal);
+    }
+    return unique;
 }
 
 LanguageData LoadLanguage(Language language, const std::vector<std::filesystem::path>& folders)
