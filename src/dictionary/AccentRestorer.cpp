@@ -292,29 +292,32 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     const std::u16string key = Lowered(word);
     const FormGroup* group = model_.Group(key);
     if (!group) return std::nullopt;
+    // A word with one accented form and no plain twin ("Provincia", "Justica")
+    // is that word, capitalised, unless its plain letters were written as a
+    // name.
+    const bool single = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
+    if (single && group->plainAsName == 0) return InCase(group->forms.front().word, LetterCase::Capital);
+    // Otherwise how common each form is decides: the written name "José" far
+    // outnumbers "Jose". Names among the neighbours are too few to go by.
     const Form* best = nullptr;
-    double second = static_cast<double>(group->plainAsName);
+    double plain = 0;
+    double second = 0;
     for (const Form& form : group->forms) {
-        const double count = static_cast<double>(form.asName);
+        const double count = static_cast<double>(form.count);
         if (form.word == key) {
-            second = std::max(second, count);
-        } else if (!best || form.asName > best->asName) {
-            if (best) second = std::max(second, static_cast<double>(best->asName));
+            plain = count;
+        } else if (!best || form.count > best->count) {
+            if (best) second = std::max(second, static_cast<double>(best->count));
             best = &form;
         } else {
             second = std::max(second, count);
         }
     }
-    // The plain letters never written as a name: a word with one accented
-    // form and no plain twin ("Provincia", "Justica") is that word,
-    // capitalised, however often the accented form was a name.
-    if (second == 0) {
-        const bool sure = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
-        if (sure) return InCase(group->forms.front().word, LetterCase::Capital);
-        if (!best || best->asName == 0) return std::nullopt;
-    }
-    if (!best || best->asName < 2) return std::nullopt;
-    if (std::log((static_cast<double>(best->asName) + 0.5) / (second + 0.5)) < tuning_.margin) return std::nullopt;
+    if (!best) return std::nullopt;
+    // The plain form must be beaten as far as a plain word is elsewhere.
+    const double lead = static_cast<double>(best->count) + 0.5;
+    if (std::log(lead / (second + 0.5)) < tuning_.margin) return std::nullopt;
+    if (std::log(lead / (plain + 0.5)) < tuning_.margin + tuning_.keepPlain) return std::nullopt;
     return InCase(best->word, LetterCase::Capital);
 }
 

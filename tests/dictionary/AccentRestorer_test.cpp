@@ -33,7 +33,11 @@ constexpr const char* kWords =
     "cão\t800\n"
     "justiça\t800\n"
     "sábia\t600\n"
-    "sabia\t100\n";
+    "sabia\t100\n"
+    "josé\t2000\n"
+    "jose\t90\n"
+    "secretária\t4400\n"
+    "secretaria\t950\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -89,6 +93,8 @@ const Case kCases[] = {
     {"common form wins without context", "o numero", "o número"},
     {"a plain word needs a wider lead", "ela sabia", "ela sabia"},
     {"a capital's only form, once a name", "a Justica", "a Justiça"},
+    {"a name as it is mostly written", "disse Jose", "disse José"},
+    {"a name whose plain form is common too", "a Secretaria", "a Secretaria"},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
 };
