@@ -73,9 +73,9 @@ std::u16string_view EndingOf(std::u16string_view key)
 bool AccentModel::Parse(std::string_view words, std::string_view context, std::string& error)
 {
     groups_.clear();
-    pairs_.clear();
-    endings_.clear();
-    neighbourIds_.clear();
+    pairs_.Clear();
+    endings_.Clear();
+    neighbourIds_.Clear();
     plainWords_.clear();
     formCount_ = 0;
     wordCount_ = 0;
@@ -142,8 +142,9 @@ bool AccentModel::ParseContext(std::string_view context, std::string& error)
             const std::u16string lower = Lowered(*word);
             const auto group = groups_.find(Folded(lower));
             if (group == groups_.end()) return true;
+            // Only the plain letters written as a name count: a name seen
+            // so ("Paes") is not restored.
             if (group->first == lower) group->second.plainAsName += *count;
-            else if (Form* form = FindForm(lower)) form->asName += *count;
             return true;
         }
         if (fields.size() != 4 || (fields[0] != "L" && fields[0] != "R")) return false;
@@ -158,8 +159,8 @@ bool AccentModel::ParseContext(std::string_view context, std::string& error)
         Form* known = FindForm(form);
         if (!known) return true;
         (left ? known->withLeft : known->withRight) += *count;
-        pairs_[PairKey(Intern(neighbour), known->id, left)] += *count;
-        endings_[PairKey(Intern(std::u16string(EndingOf(neighbour))), known->id, left)] += *count;
+        pairs_.Add(PairKey(Intern(neighbour), known->id, left), *count);
+        endings_.Add(PairKey(Intern(EndingOf(neighbour)), known->id, left), *count);
         return true;
     });
 }
@@ -180,29 +181,31 @@ const FormGroup* AccentModel::Group(std::u16string_view key) const
     return found == groups_.end() ? nullptr : &found->second;
 }
 
-std::uint32_t AccentModel::Intern(const std::u16string& key)
+std::uint32_t AccentModel::Intern(std::u16string_view key)
 {
-    return neighbourIds_.try_emplace(key, static_cast<std::uint32_t>(neighbourIds_.size())).first->second;
+    const std::uint64_t hash = StringHash{}(key);
+    if (const std::uint64_t known = neighbourIds_.Find(hash)) return static_cast<std::uint32_t>(known - 1);
+    const auto id = static_cast<std::uint32_t>(neighbourIds_.Size());
+    neighbourIds_.Add(hash, std::uint64_t{id} + 1);
+    return id;
 }
 
 std::uint32_t AccentModel::NeighbourId(std::u16string_view key) const
 {
-    const auto found = neighbourIds_.find(key);
-    return found == neighbourIds_.end() ? kUnseen : found->second;
+    const std::uint64_t known = neighbourIds_.Find(StringHash{}(key));
+    return known == 0 ? kUnseen : static_cast<std::uint32_t>(known - 1);
 }
 
 std::uint64_t AccentModel::PairCount(std::uint32_t neighbour, const Form& form, bool left) const
 {
     if (neighbour == kUnseen || form.id == kUnseen) return 0;
-    const auto found = pairs_.find(PairKey(neighbour, form.id, left));
-    return found == pairs_.end() ? 0 : found->second;
+    return pairs_.Find(PairKey(neighbour, form.id, left));
 }
 
 std::uint64_t AccentModel::EndingCount(std::uint32_t ending, const Form& form, bool left) const
 {
     if (ending == kUnseen || form.id == kUnseen) return 0;
-    const auto found = endings_.find(PairKey(ending, form.id, left));
-    return found == endings_.end() ? 0 : found->second;
+    return endings_.Find(PairKey(ending, form.id, left));
 }
 
 }  // namespace dictionary

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/FlatCounts.h"
+
 namespace dictionary {
 
 struct StringHash {
@@ -27,8 +29,6 @@ struct Form {
     // Times seen after / before another word in the corpus of neighbours.
     std::uint64_t withLeft = 0;
     std::uint64_t withRight = 0;
-    // Times written with a capital inside a sentence, as a name is.
-    std::uint64_t asName = 0;
 };
 
 // The known forms sharing one key (lower case, accents removed).
@@ -72,12 +72,14 @@ private:
 
     StringMap<FormGroup> groups_;
     std::vector<std::size_t> plainWords_;  // sorted hashes of their keys
-    std::uint32_t Intern(const std::u16string& key);
+    std::uint32_t Intern(std::u16string_view key);
 
+    // A neighbour's number, plus one, under the hash of its letters; two
+    // neighbours sharing a 64-bit hash would only share their counts.
+    FlatCounts neighbourIds_;
     // Keyed by neighbour, form and side: integer keys keep look-ups cheap.
-    StringMap<std::uint32_t> neighbourIds_;
-    std::unordered_map<std::uint64_t, std::uint64_t> pairs_;
-    std::unordered_map<std::uint64_t, std::uint64_t> endings_;
+    FlatCounts pairs_;
+    FlatCounts endings_;
     std::uint32_t formCount_ = 0;
     std::size_t wordCount_ = 0;
 };
