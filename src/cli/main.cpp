@@ -3,15 +3,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/TextCli.h"
+#include "dictionary/LanguageData.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+
+#include "platform/Shell.h"
 #endif
 
 namespace {
@@ -40,6 +44,8 @@ int main(int argc, char* argv[])
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    // The dictionary that ships beside this program in the zip is found from here.
+    dictionary::SetProgramFolder(std::filesystem::path(platform::GetAppDir()));
 #endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     // Large blocks both ways: the C streams' own buffers would only add a copy.

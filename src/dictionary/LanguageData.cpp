@@ -71,11 +71,30 @@ void LoadCounts(LanguageData& data, const std::vector<std::filesystem::path>& fo
     }
 }
 
+std::filesystem::path& GivenProgramFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path ProgramFolder()
+{
+    if (!GivenProgramFolder().empty()) return GivenProgramFolder();
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    return unknown ? std::filesystem::path() : program.parent_path();
+}
+
 }  // namespace
 
 const char* LanguageCode(Language language)
 {
     return language == Language::European ? "pt_PT" : "pt_BR";
+}
+
+void SetProgramFolder(std::filesystem::path folder)
+{
+    GivenProgramFolder() = std::move(folder);
 }
 
 std::vector<std::filesystem::path> FoldersBesideProgram(const std::filesystem::path& programFolder)
@@ -89,14 +108,7 @@ std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::file
     std::vector<std::filesystem::path> folders;
     if (const char* named = std::getenv("TAVORIN_DICTIONARY_DIR"); named && *named) folders.emplace_back(named);
     folders.insert(folders.end(), extraFolders.begin(), extraFolders.end());
-    // Where the running program is: the kernel names it on Linux; elsewhere
-    // the caller passes the program's folder among `extraFolders`.
-    std::error_code unknown;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
-    if (!unknown) {
-        for (std::filesystem::path& folder : FoldersBesideProgram(program.parent_path()))
-            folders.push_back(std::move(folder));
-    }
+    for (std::filesystem::path& folder : FoldersBesideProgram(ProgramFolder())) folders.push_back(std::move(folder));
 #ifdef TAVORIN_DICTIONARY_DATA_DIR
     folders.emplace_back(TAVORIN_DICTIONARY_DATA_DIR);
 #endif

@@ -32,9 +32,14 @@ struct LanguageData {
 
 // Folders searched, in order, for "<code>.aff"/"<code>.dic" and for
 // "<code>.words"/"<code>.context": those named by TAVORIN_DICTIONARY_DIR,
-// then `extraFolders`, then those beside the running program (on Linux),
+// then `extraFolders`, then those beside the running program,
 // then where the build installs them.
 std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::filesystem::path>& extraFolders);
+
+// The running program's folder, where the system gives no portable way to
+// find it (Windows): set once by the program's entry, before any loading.
+// On Linux the kernel names it.
+void SetProgramFolder(std::filesystem::path folder);
 
 // "dictionary" beside the program (a portable copy) and
 // "../share/tavorin/dictionary" (installed under any prefix).

@@ -64,6 +64,14 @@ public:
         return line;
     }
 
+    // Bytes to its standard input.
+    bool Write(const std::string& bytes)
+    {
+        DWORD written = 0;
+        return WriteFile(toChild_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+               && written == bytes.size();
+    }
+
     void CloseInput()
     {
         CloseHandle(toChild_);

@@ -279,6 +279,21 @@ TEST_F(TavorinProgram, StartsWithItsCaptionAndASecondCopyEndsAtOnce)
     EXPECT_EQ(Close(window, first), 0);
 }
 
+// Wherever the zip was unpacked, the text tool finds the dictionary beside it.
+TEST_F(TavorinProgram, TheTextToolRestoresAccentsWithTheDictionaryBesideIt)
+{
+    ProgramFolder folder;
+    SetEnvironmentVariableW(L"TAVORIN_DICTIONARY_DIR", nullptr);
+    ChildProcess tool((folder.dir() / L"tavorin-text.exe").wstring(), L"restore");
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.Write("informacao voce nao\n"));
+    tool.CloseInput();
+    // Its notes share the pipe: a dictionary not found would show here.
+    EXPECT_EQ(tool.ReadLine(), "informa\xC3\xA7\xC3\xA3o voc\xC3\xAA n\xC3\xA3o");
+    EXPECT_EQ(tool.ReadLine(), "");
+    EXPECT_EQ(tool.Wait(), 0);
+}
+
 TEST_F(TavorinProgram, TypedMarksBecomeAccentsInTheEditorAndOnTheClipboard)
 {
     ProgramFolder folder;
