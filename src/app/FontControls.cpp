@@ -65,21 +65,27 @@ FontControls::FontControls(TextAreas areas, QWidget* parent) : QWidget(parent), 
 
 void FontControls::Restore(const StoredSettings& stored)
 {
+    // The controls are set quietly and the fonts changed once at the end:
+    // each change lays the text areas out again in a face that is loaded.
     {
         const QSignalBlocker quiet(cbFonts_);
         const bool known = stored.fontIndex >= 0 && stored.fontIndex < cbFonts_->count();
         cbFonts_->setCurrentIndex(known ? stored.fontIndex : kFallbackFontIndex);
     }
-    cbFontsChange();
     {
         const QSignalBlocker quiet(upDown1_);
         upDown1_->setValue(stored.fontSize);  // the spinner keeps itself within 7..100
     }
-    edFontSizeChange();
     {
         const QSignalBlocker quiet(ckbFontBold_);
         ckbFontBold_->setChecked(!stored.fontBold.empty());
     }
+    const QString family = cbFonts_->currentText();
+    const int size = upDown1_->value();
+    ChangeTextAreaFonts([&family, size](QFont& font) {
+        font.setFamily(family);
+        font.setPointSize(size);
+    });
     ckbFontBoldClick();
 }
 
