@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include "app/MakerLabel.h"
 #include "app/OutsideLinks.h"
 #include "app/PageCommands.h"
+#include "app/PageScrollArea.h"
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
 #include "app/Transparency.h"
@@ -59,20 +59,6 @@ QString JoinPath(const QString& dir, const char* fileName)
 #else
     return dir + QLatin1Char('/') + QString::fromLatin1(fileName);
 #endif
-}
-
-// In a narrow window a page keeps its controls' sizes and scrolls rather than
-// squeezing their captions.
-QScrollArea* Scrolling(QWidget* page)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(page);
-    // The tab's own face shows through, as it did behind the bare page.
-    page->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    return area;
 }
 
 }  // namespace
@@ -151,10 +137,10 @@ void TfrmTavorin::BuildWindow()
     editorPage_ = new EditorPage(context_, pageControl_);
     pronunciationPage_ = new PronunciationPage(context_, pageControl_);
     palettePage_ = new PalettePage(context_, pageControl_);
-    pageControl_->addTab(Scrolling(editorPage_), QStringLiteral("포르투갈어 쓰기"));
-    pageControl_->addTab(Scrolling(pronunciationPage_), QStringLiteral("한글 발음"));
-    pageControl_->addTab(Scrolling(palettePage_), QStringLiteral("특수문자"));
-    pageControl_->addTab(Scrolling(directInputPage_), QStringLiteral("외부 프로그램으로 바로 넣기"));
+    pageControl_->addTab(new PageScrollArea(editorPage_), QStringLiteral("포르투갈어 쓰기"));
+    pageControl_->addTab(new PageScrollArea(pronunciationPage_), QStringLiteral("한글 발음"));
+    pageControl_->addTab(new PageScrollArea(palettePage_), QStringLiteral("특수문자"));
+    pageControl_->addTab(new PageScrollArea(directInputPage_), QStringLiteral("외부 프로그램으로 바로 넣기"));
 
     panelBottom_ = new QWidget(this);
     panelBottom_->setObjectName(QStringLiteral("PanelBottom"));

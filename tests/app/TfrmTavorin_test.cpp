@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -17,6 +16,7 @@
 #include <set>
 
 #include "app/MainMenu.h"
+#include "app/PageScrollArea.h"
 #include "app/StatusBar.h"
 #include "app/TfrmSobreTavorin.h"
 #include "portuguese/MultiColumnMenu.h"
@@ -43,11 +43,19 @@ TEST_F(MainWindow, HasItsCaptionPartsAndPages)
                                 QStringLiteral("특수문자"), QStringLiteral("외부 프로그램으로 바로 넣기")};
     for (int i = 0; i < 4; ++i) {
         // Each page lies in a scroll area of its own, for a narrow window.
-        auto* area = qobject_cast<QScrollArea*>(pages->widget(i));
+        auto* area = qobject_cast<PageScrollArea*>(pages->widget(i));
         ASSERT_NE(area, nullptr);
-        EXPECT_EQ(area->widget()->objectName(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(area->Page()->objectName(), QString::fromUtf8(names[i]));
         EXPECT_EQ(pages->tabText(i), captions[i]);
     }
+    // A page goes into its area when first shown, not at start-up.
+    auto* second = qobject_cast<PageScrollArea*>(pages->widget(1));
+    EXPECT_EQ(second->widget(), nullptr);
+    pages->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(second->widget(), second->Page());
+    EXPECT_TRUE(second->Page()->isVisible());
+    pages->setCurrentIndex(0);
     for (const char* name : {"Label1", "lbKestrune"}) Find<QLabel>(name);
     Find<QComboBox>("cbFonts");
     Find<QSpinBox>("UpDown1");
