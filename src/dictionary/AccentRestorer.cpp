@@ -230,13 +230,14 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         if (count < kMost) candidates[count++] = &form;
     }
     if (withUnlisted && count < kMost) candidates[count++] = &unlisted;
+    std::array<double, kMost> share{};
     std::array<double, kMost> prior{};
     std::array<double, kMost> score{};
     for (std::size_t i = 0; i < count; ++i) {
         const Form& form = *candidates[i];
-        const double share = (static_cast<double>(form.count) + 0.5) / countTotal;
-        prior[i] =
-            (static_cast<double>(form.withLeft) + tuning_.countsWeight * share) / (corpusTotal + tuning_.countsWeight);
+        share[i] = (static_cast<double>(form.count) + 0.5) / countTotal;
+        prior[i] = (static_cast<double>(form.withLeft) + tuning_.countsWeight * share[i])
+                   / (corpusTotal + tuning_.countsWeight);
         score[i] = std::log(prior[i]);
     }
     // Each neighbour gives P(form | neighbour) / P(form): its own counts,
@@ -265,26 +266,31 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
     };
     addNeighbour(previousKey, true);
     addNeighbour(nextKey, false);
-    const Form* best = nullptr;
+    std::size_t best = kMost;
     double bestScore = -INFINITY;
     double secondScore = -INFINITY;
     for (std::size_t i = 0; i < count; ++i) {
         if (score[i] > bestScore) {
             secondScore = bestScore;
             bestScore = score[i];
-            best = candidates[i];
+            best = i;
         } else if (score[i] > secondScore) {
             secondScore = score[i];
         }
     }
-    if (!best || best->word == key || bestScore - secondScore < tuning_.margin) return std::nullopt;
+    if (best == kMost || candidates[best]->word == key || bestScore - secondScore < tuning_.margin) return std::nullopt;
     // Changing a word typed right costs the user more than leaving one
-    // unaccented: the plain form, itself a word, must be beaten further.
+    // unaccented: the plain form, itself a word, must be beaten further, lest
+    // the neighbours' few counts overrule it. Not where the general counts
+    // alone put the best form ahead of it by the margin: there the plain
+    // letters are mostly that word typed without its accents ("policia").
     for (std::size_t i = 0; i < count; ++i) {
-        if (candidates[i]->word == key && bestScore - score[i] < tuning_.margin + tuning_.keepPlain)
-            return std::nullopt;
+        if (candidates[i]->word != key) continue;
+        const bool plainMostlyUnaccented = std::log(share[best] / share[i]) >= tuning_.margin;
+        const double lead = tuning_.margin + (plainMostlyUnaccented ? 0.0 : tuning_.keepPlain);
+        if (bestScore - score[i] < lead) return std::nullopt;
     }
-    return best->word;
+    return candidates[best]->word;
 }
 
 std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) const

@@ -31,7 +31,8 @@ struct RestoreTuning {
     // commonness.
     double countsWeight = 20.0;
     // How much further a form must lead the plain letters when those are a
-    // word themselves.
+    // word themselves, unless the general counts alone put the form ahead of
+    // them by the margin.
     double keepPlain = 1.0;
 };
 

@@ -32,8 +32,10 @@ constexpr const char* kWords =
     "casa\t9000\n"
     "cão\t800\n"
     "justiça\t800\n"
-    "sábia\t600\n"
+    "sábia\t250\n"
     "sabia\t100\n"
+    "polícia\t3600\n"
+    "policia\t300\n"
     "josé\t2000\n"
     "jose\t90\n"
     "secretária\t4400\n"
@@ -45,6 +47,7 @@ constexpr const char* kContext =
     "R\testá\tem\t30\n"
     "R\testa\tsemana\t25\n"
     "L\tde\testa\t40\n"
+    "L\tela\tsábia\t1\n"
     "C\tjustiça\t1\n";
 
 struct Restoring : ::testing::Test {
@@ -92,6 +95,7 @@ const Case kCases[] = {
     {"context stops at a full stop", "ele. esta", "ele. esta"},
     {"common form wins without context", "o numero", "o número"},
     {"a plain word needs a wider lead", "ela sabia", "ela sabia"},
+    {"no wider lead where the plain word is mostly unaccented", "a policia", "a polícia"},
     {"a capital's only form, once a name", "a Justica", "a Justiça"},
     {"a name as it is mostly written", "disse Jose", "disse José"},
     {"a name whose plain form is common too", "a Secretaria", "a Secretaria"},
