@@ -10,6 +10,7 @@
 #include "app/TfrmTavorin.h"
 #include "common/Logging.h"
 #include "common/seams/QtServices.h"
+#include "dictionary/LanguageData.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -54,7 +55,10 @@ int main(int argc, char* argv[])
         });
     }
 
-    const PreparedDataFolder dataFolder = PrepareDataFolder(std::filesystem::path(platform::GetAppDir()));
+    const std::filesystem::path programFolder(platform::GetAppDir());
+    // The dictionary beside the program is found from here too.
+    dictionary::SetProgramFolder(programFolder);
+    const PreparedDataFolder dataFolder = PrepareDataFolder(programFolder);
     if (const std::string notice = DataFolderNotice(dataFolder); !notice.empty())
         services.services().messages.Information(QString::fromStdString(notice));
     TfrmTavorin window(services.services(), QString::fromStdU16String(fileio::Utf16FromPath(dataFolder.folder)));

@@ -5,15 +5,11 @@
 
 #include <thread>
 
-#include "util/FileIo.h"
-
 namespace {
 
 dictionary::LanguageData LoadInstalled(dictionary::Language language)
 {
-    const std::filesystem::path program =
-        fileio::PathFromUtf16(QCoreApplication::applicationDirPath().toStdU16String());
-    return dictionary::LoadLanguage(language, dictionary::DictionaryFolders(dictionary::FoldersBesideProgram(program)));
+    return dictionary::LoadLanguage(language, dictionary::DictionaryFolders({}));
 }
 
 }  // namespace
