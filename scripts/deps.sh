@@ -10,7 +10,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-wayland
   libx11-dev libxtst-dev libuchardet-dev
-  libhunspell-dev hunspell-pt-br hunspell-pt-pt python3 curl ca-certificates
+  hunspell-pt-br hunspell-pt-pt hunspell-tools libhunspell-1.7-0 python3 curl ca-certificates
   fonts-nanum fonts-wqy-microhei fonts-liberation2 fonts-open-sans fonts-dejavu-core xdg-utils qt6-translations-l10n
 )
 test_packages=(
@@ -25,7 +25,7 @@ windows_packages=(
   build-essential cmake ninja-build dpkg-dev xz-utils zip unzip
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   g++-mingw-w64-x86-64-posix fonts-nanum
-  libhunspell-dev hunspell-pt-br hunspell-pt-pt
+  hunspell-pt-br hunspell-pt-pt hunspell-tools libhunspell-1.7-0 python3 curl ca-certificates
 )
 
 case "${1:-}" in

@@ -2,16 +2,13 @@
 # Builds the Windows program (tavorin.exe with its Qt front end, tavorin-text.exe)
 # and leaves the portable zip build/win64-gui/Tavorin-<version>-win64.zip.
 # Builds Qt for Windows first when this machine's cache lacks it (see
-# scripts/qt-windows.sh: 25-35 minutes once) and hunspell (scripts/hunspell-windows.sh).
+# scripts/qt-windows.sh: 25-35 minutes once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 TAVORIN_QT_WINDOWS_PREFIX=$(scripts/qt-windows.sh)
 export TAVORIN_QT_WINDOWS_PREFIX
-# A static hunspell for the dictionary (a minute or two once).
-TAVORIN_HUNSPELL_WINDOWS_PREFIX=$(scripts/hunspell-windows.sh)
-export TAVORIN_HUNSPELL_WINDOWS_PREFIX
-# The word counts behind accent restoration (a minute once).
+# The dictionary: its forms and the counts behind accent restoration (two minutes once).
 TAVORIN_DICTIONARY_COUNTS=${TAVORIN_DICTIONARY_COUNTS:-$(scripts/dictionary-counts.sh)}
 export TAVORIN_DICTIONARY_COUNTS
 

@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    const dictionary::AccentRestorer restorer(data.model, data.speller.get(), tuning);
+    const dictionary::AccentRestorer restorer(*data.model, data.speller.get(), tuning);
     std::u16string restored = WithoutAccents(original);
     restorer.Restore(restored);
 
@@ -162,7 +162,7 @@ int main(int argc, char* argv[])
     std::u16string big;
     while (codec::EncodeUtf8(big).size() < (1u << 20)) big += once;
     const double megabytes = static_cast<double>(codec::EncodeUtf8(big).size()) / (1u << 20);
-    const dictionary::AccentRestorer fresh(data.model, data.speller.get(), tuning);
+    const dictionary::AccentRestorer fresh(*data.model, data.speller.get(), tuning);
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t processorStart = std::clock();
     fresh.Restore(big);

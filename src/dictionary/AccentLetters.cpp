@@ -94,12 +94,21 @@ std::u16string Lowered(std::u16string_view word)
 
 LetterCase CaseOf(std::u16string_view word)
 {
+    // Only letters with a case count: "AMÁ-LO" is in capitals.
     std::size_t upper = 0;
-    for (char16_t c : word) upper += LowerLetter(c) != c ? 1 : 0;
+    std::size_t cased = 0;
+    for (char16_t c : word) {
+        if (LowerLetter(c) != c) {
+            ++upper;
+            ++cased;
+        } else if (UpperLetter(c) != c) {
+            ++cased;
+        }
+    }
     if (upper == 0) return LetterCase::Lower;
     const bool firstUpper = LowerLetter(word.front()) != word.front();
     if (upper == 1 && firstUpper) return LetterCase::Capital;
-    if (upper == word.size()) return LetterCase::Upper;
+    if (upper == cased) return LetterCase::Upper;
     return LetterCase::Mixed;
 }
 

@@ -84,7 +84,19 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
 
 bool AccentModel::IsPlainWord(std::u16string_view key) const
 {
-    return std::binary_search(plainWords_.begin(), plainWords_.end(), StringHash{}(key));
+    return std::binary_search(plainWords_.begin(), plainWords_.end(), PlainWord{StringHash{}(key), 0});
+}
+
+std::uint64_t AccentModel::Frequency(std::u16string_view word) const
+{
+    if (const FormGroup* group = Group(Folded(word))) {
+        for (const Form& form : group->forms) {
+            if (form.word == word) return form.count;
+        }
+        return 0;
+    }
+    const auto found = std::lower_bound(plainWords_.begin(), plainWords_.end(), PlainWord{StringHash{}(word), 0});
+    return found != plainWords_.end() && found->hash == StringHash{}(word) ? found->count : 0;
 }
 
 bool AccentModel::ParseWords(std::string_view words, std::string& error)
@@ -109,7 +121,7 @@ bool AccentModel::ParseWords(std::string_view words, std::string& error)
         const std::uint64_t count = *Number(fields[1]);
         const std::u16string key = Folded(lower);
         if (key == lower && !accentedKeys.count(StringHash{}(key))) {
-            plainWords_.push_back(StringHash{}(key));
+            plainWords_.push_back({StringHash{}(key), count});
             ++wordCount_;
             return true;
         }
@@ -125,7 +137,16 @@ bool AccentModel::ParseWords(std::string_view words, std::string& error)
         return true;
     });
     std::sort(plainWords_.begin(), plainWords_.end());
-    plainWords_.erase(std::unique(plainWords_.begin(), plainWords_.end()), plainWords_.end());
+    // A word listed twice counts once with both counts.
+    std::vector<PlainWord> merged;
+    for (const PlainWord& word : plainWords_) {
+        if (!merged.empty() && merged.back().hash == word.hash) {
+            merged.back().count += word.count;
+        } else {
+            merged.push_back(word);
+        }
+    }
+    plainWords_ = std::move(merged);
     plainWords_.shrink_to_fit();
     return true;
 }

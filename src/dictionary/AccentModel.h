@@ -34,7 +34,7 @@ struct Form {
 // The known forms sharing one key (lower case, accents removed).
 struct FormGroup {
     std::vector<Form> forms;
-    // The key itself is a word: hunspell knows it even when the counts lack it.
+    // The key itself is a word: the speller knows it even when the counts lack it.
     bool plainKnown = false;
     // Times the key itself was written with a capital inside a sentence.
     std::uint64_t plainAsName = 0;
@@ -50,6 +50,8 @@ public:
     const FormGroup* Group(std::u16string_view key) const;
     // A listed word with no accented form: no group, nothing to restore.
     bool IsPlainWord(std::u16string_view key) const;
+    // How often a word (lower case, with its accents) is written; 0 unlisted.
+    std::uint64_t Frequency(std::u16string_view word) const;
     // Every group, to mark the keys the spelling dictionary knows.
     StringMap<FormGroup>& Groups() { return groups_; }
 
@@ -71,7 +73,12 @@ private:
     Form* FindForm(std::u16string_view form);
 
     StringMap<FormGroup> groups_;
-    std::vector<std::size_t> plainWords_;  // sorted hashes of their keys
+    struct PlainWord {
+        std::size_t hash;  // of the key
+        std::uint64_t count;
+        bool operator<(const PlainWord& other) const { return hash < other.hash; }
+    };
+    std::vector<PlainWord> plainWords_;  // sorted
     std::uint32_t Intern(std::u16string_view key);
 
     // A neighbour's number, plus one, under the hash of its letters; two

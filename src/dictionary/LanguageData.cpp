@@ -7,10 +7,8 @@
 #include <optional>
 
 #include "dictionary/AccentLetters.h"
-
-#ifdef TAVORIN_WITH_HUNSPELL
-#include "dictionary/HunspellDictionary.h"
-#endif
+#include "dictionary/GraphSpeller.h"
+#include "dictionary/WordForms.h"
 
 namespace dictionary {
 
@@ -39,15 +37,22 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
 void LoadSpeller(LanguageData& data, const std::vector<std::filesystem::path>& folders)
 {
     const std::string code = LanguageCode(data.language);
-#ifdef TAVORIN_WITH_HUNSPELL
-    const auto affix = FindFile(folders, code + ".aff");
-    const auto words = FindFile(folders, code + ".dic");
-    if (affix && words) data.speller = HunspellDictionary::Open(*affix, *words);
-    if (!data.speller) data.problems.push_back("hunspell dictionary " + code + ".aff/.dic not found or not readable");
-#else
-    (void)folders;
-    data.problems.push_back("this build has no hunspell: spelling is off for " + code);
-#endif
+    const auto path = FindFile(folders, code + ".forms");
+    if (!path) {
+        data.problems.push_back("spelling dictionary " + code + ".forms not found: spelling is off");
+        return;
+    }
+    const std::optional<std::string> bytes = ReadFile(*path);
+    std::string error;
+    std::optional<WordForms> forms;
+    if (bytes) forms = ParseWordForms(*bytes, error);
+    if (!forms) {
+        data.problems.push_back("cannot read " + path->string() + (bytes ? ": " + error : std::string()));
+        return;
+    }
+    std::shared_ptr<const AccentModel> model = data.model;
+    data.speller = std::make_unique<GraphSpeller>(std::move(*forms),
+                                                  [model](std::u16string_view word) { return model->Frequency(word); });
 }
 
 void LoadCounts(LanguageData& data, const std::vector<std::filesystem::path>& folders)
@@ -65,8 +70,8 @@ void LoadCounts(LanguageData& data, const std::vector<std::filesystem::path>& fo
     std::string error;
     if (!words || !context) {
         data.problems.push_back("cannot read " + wordsPath->string() + " or " + contextPath->string());
-    } else if (!data.model.Parse(*words, *context, error)) {
-        data.model = AccentModel();
+    } else if (!data.model->Parse(*words, *context, error)) {
+        *data.model = AccentModel();
         data.problems.push_back(error);
     }
 }
@@ -112,9 +117,6 @@ std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::file
 #ifdef TAVORIN_DICTIONARY_DATA_DIR
     folders.emplace_back(TAVORIN_DICTIONARY_DATA_DIR);
 #endif
-#ifdef TAVORIN_HUNSPELL_DIR
-    folders.emplace_back(TAVORIN_HUNSPELL_DIR);
-#endif
     // The same folder can come from several of these (the caller's program
     // folder, the installed one): each is searched once, where it first came.
     std::vector<std::filesystem::path> unique;
@@ -129,12 +131,12 @@ LanguageData LoadLanguage(Language language, const std::vector<std::filesystem::
 {
     LanguageData data;
     data.language = language;
-    LoadSpeller(data, folders);
     LoadCounts(data, folders);
+    LoadSpeller(data, folders);
     // Keys that are words themselves, though the counts lack them, are not
     // restored without a good lead.
     if (data.speller) {
-        for (auto& [key, group] : data.model.Groups()) {
+        for (auto& [key, group] : data.model->Groups()) {
             bool listed = false;
             bool accented = false;
             for (const Form& form : group.forms) {

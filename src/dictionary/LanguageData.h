@@ -1,8 +1,8 @@
 #pragma once
 
-// One language's dictionary as found on this machine: the hunspell files and
-// the counts behind accent restoration. Either may be missing; what is
-// missing is said, and what is there still works.
+// One language's dictionary as found on this machine: its expanded forms for
+// spelling and the counts behind accent restoration. Either may be missing;
+// what is missing is said, and what is there still works.
 
 #include <filesystem>
 #include <memory>
@@ -24,13 +24,14 @@ const char* LanguageCode(Language language);
 
 struct LanguageData {
     Language language = Language::Brazilian;
-    std::unique_ptr<SpellingDictionary> speller;  // null without hunspell files
-    AccentModel model;                            // empty without counts
+    std::unique_ptr<SpellingDictionary> speller;  // null without the forms file
+    // Empty without counts; shared with the speller, which ranks by it.
+    std::shared_ptr<AccentModel> model = std::make_shared<AccentModel>();
     // One line each, for the user: files not found or not readable.
     std::vector<std::string> problems;
 };
 
-// Folders searched, in order, for "<code>.aff"/"<code>.dic" and for
+// Folders searched, in order, for "<code>.forms" and for
 // "<code>.words"/"<code>.context": those named by TAVORIN_DICTIONARY_DIR,
 // then `extraFolders`, then those beside the running program,
 // then where the build installs them.

@@ -19,7 +19,7 @@ int PrepareRestoreCommand(const std::vector<std::string>& options, cli::PieceCon
         }
     }
     auto data = std::make_shared<LanguageData>(LoadLanguage(language, DictionaryFolders({})));
-    if (!data->speller && data->model.WordCount() == 0) {
+    if (!data->speller && data->model->WordCount() == 0) {
         err = "tavorin-text restore: no dictionary for " + std::string(LanguageCode(language)) + ":\n";
         for (const std::string& problem : data->problems) err += "  " + problem + "\n";
         err += "  (set TAVORIN_DICTIONARY_DIR to the folder that holds them)\n";
@@ -27,7 +27,7 @@ int PrepareRestoreCommand(const std::vector<std::string>& options, cli::PieceCon
     }
     for (const std::string& problem : data->problems) err += "tavorin-text restore: note: " + problem + "\n";
     // The input comes a block of whole lines at a time.
-    auto restorer = std::make_shared<const AccentRestorer>(data->model, data->speller.get());
+    auto restorer = std::make_shared<const AccentRestorer>(*data->model, data->speller.get());
     convert = [data, restorer](std::u16string_view piece, std::u16string& out) {
         std::u16string text(piece);
         restorer->Restore(text);

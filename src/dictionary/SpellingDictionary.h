@@ -7,7 +7,7 @@
 namespace dictionary {
 
 // Membership and suggestions of a language's words, as written (case counts:
-// a name is known only with its capital). Hunspell in the program, a plain
+// a name is known only with its capital). A word graph in the program, a plain
 // word list in tests. Not safe to share between threads.
 class SpellingDictionary {
 public:

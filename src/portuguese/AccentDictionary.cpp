@@ -56,6 +56,6 @@ void AccentDictionary::Install(std::shared_ptr<dictionary::LanguageData> data, u
     if (generation != generation_) return;
     loading_ = false;
     data_ = std::move(data);
-    restorer_ = std::make_unique<dictionary::AccentRestorer>(data_->model, data_->speller.get());
+    restorer_ = std::make_unique<dictionary::AccentRestorer>(*data_->model, data_->speller.get());
     emit Ready();
 }

@@ -31,7 +31,7 @@ public:
     // The restorer, or null while loading (the first call starts loading).
     const dictionary::AccentRestorer* Restorer();
     bool Loaded() const { return data_ != nullptr; }
-    // The loaded language's speller; null while loading or without hunspell.
+    // The loaded language's speller; null while loading or without its forms.
     dictionary::SpellingDictionary* Speller() const { return data_ ? data_->speller.get() : nullptr; }
 
 signals:

@@ -5,7 +5,7 @@
 
 #include "dictionary/SpellingDictionary.h"
 
-// A speller over a fixed list of words, as written: stands in for hunspell.
+// A speller over a fixed list of words, as written: stands in for the graph.
 class WordListSpeller : public dictionary::SpellingDictionary {
 public:
     explicit WordListSpeller(std::set<std::u16string> words) : words_(std::move(words)) {}

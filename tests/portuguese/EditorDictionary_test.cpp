@@ -18,7 +18,7 @@ dictionary::LanguageData SmallDictionary(dictionary::Language language)
     std::string error;
     // Words the composition rules leave alone ("voce", "nao" are theirs).
     const char* words = language == dictionary::Language::European ? "facto\t10\n" : "página\t10\nmúsica\t5\n";
-    data.model.Parse(words, "", error);
+    data.model->Parse(words, "", error);
     auto speller = std::make_unique<WordListSpeller>(std::set<std::u16string>{u"árvore", u"música", u"sabe"});
     speller->suggestions = {u"museu", u"músicas", u"música", u"mística", u"musical", u"muscular", u"mosca"};
     data.speller = std::move(speller);
