@@ -41,7 +41,8 @@ void SpellingHighlighter::highlightBlock(const QString& text)
 {
     if (!speller_) return;
     QTextCharFormat unknown;
-    unknown.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    // A wavy line falls below the line of a small font, where nothing shows.
+    unknown.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     unknown.setUnderlineColor(Qt::red);
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));

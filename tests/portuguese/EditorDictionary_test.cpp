@@ -51,7 +51,7 @@ protected:
         QStringList words;
         const QTextBlock line = memo->document()->firstBlock();
         for (const QTextLayout::FormatRange& range : line.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            if (range.format.underlineStyle() != QTextCharFormat::NoUnderline)
                 words << line.text().mid(range.start, range.length);
         }
         return words;
@@ -164,6 +164,22 @@ TEST_F(EditorSpelling, UnknownWordsAreUnderlinedAsTyped)
     EXPECT_EQ(Underlined(), QStringList{QStringLiteral("musica")});
     Box("ckbSpelling")->click();
     EXPECT_TRUE(Underlined().isEmpty());
+}
+
+TEST_F(EditorSpelling, TheUnderlineShowsInTheEditorsSmallFont)
+{
+    // A wavy underline falls outside a small font's line and is never seen.
+    Type("musica");
+    memo->resize(400, 200);
+    const QImage drawn = memo->viewport()->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (pixel.red() - std::max(pixel.green(), pixel.blue()) > 60) ++red;
+        }
+    }
+    EXPECT_GT(red, 5);
 }
 
 TEST_F(EditorSpelling, RightClickOffersFiveSuggestionsAccentsOnlyFirst)
