@@ -125,8 +125,7 @@ PY
   for language in pt_BR pt_PT; do
     package=hunspell-$(echo "$language" | tr '[:upper:]_' '[:lower:]-')
     python3 scripts/dictionary-forms.py "/usr/share/hunspell/$language" "$work/forms"
-    "$work/make-forms" "$work/forms/$language.forms.txt" "$work/forms/$language.unsuggested.txt" \
-      "$work/out/$language.forms"
+    "$work/make-forms" "$work/forms/$language".{forms,unsuggested,replacements}.txt "$work/out/$language.forms"
     cp "/usr/share/doc/$package/copyright" "$work/out/licences/$package.txt"
     echo "  $package $(dpkg-query -W -f='${Version}' "$package"): licence in licences/$package.txt" >>"$sources"
   done

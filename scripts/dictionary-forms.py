@@ -4,8 +4,11 @@ lists for the program's compact word graph.
 
   dictionary-forms.py /usr/share/hunspell/pt_BR OUTDIR
 
-OUTDIR/<name>.forms.txt        every form, one a line (UTF-8, sorted)
-OUTDIR/<name>.unsuggested.txt  forms known but never suggested (NOSUGGEST)
+OUTDIR/<name>.forms.txt         every form, one a line (UTF-8, sorted)
+OUTDIR/<name>.unsuggested.txt   forms known but never suggested (NOSUGGEST)
+OUTDIR/<name>.replacements.txt  the dictionary's common misspellings (REP):
+                                "typed<TAB>meant", "_" a space, "^"/"$" tying
+                                the typed letters to the word's start/end
 
 hunspell's unmunch expands the affixes, but reads text and flags byte by
 byte. The Portuguese dictionaries are UTF-8 with UTF-8 flags, so they are
@@ -44,10 +47,13 @@ def main():
 
     special = {}
     flags = []
+    replacements = []
     for line in affix_lines:
         parts = line.split()
         if not parts:
             continue
+        if parts[0] == "REP" and len(parts) >= 3:
+            replacements.append((parts[1], parts[2]))
         if parts[0] in ("FLAG",) and parts[1] not in ("UTF-8",):
             fail(f"FLAG {parts[1]} is not supported")
         if parts[0].startswith("COMPOUND") or parts[0] in ("NEEDAFFIX", "CIRCUMFIX", "ONLYINCOMPOUND"):
@@ -119,7 +125,11 @@ def main():
         with open(os.path.join(out, f"{name}.{suffix}.txt"), "w", encoding="utf-8") as f:
             for word in sorted(words):
                 f.write(word + "\n")
-    print(f"{name}: {len(forms[False] | forms[True])} forms, {len(forms[True])} never suggested", file=sys.stderr)
+    with open(os.path.join(out, f"{name}.replacements.txt"), "w", encoding="utf-8") as f:
+        for typed, meant in replacements:
+            f.write(f"{typed}\t{meant}\n")
+    print(f"{name}: {len(forms[False] | forms[True])} forms, {len(forms[True])} never suggested, "
+          f"{len(replacements)} common misspellings", file=sys.stderr)
 
 
 if __name__ == "__main__":

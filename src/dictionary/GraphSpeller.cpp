@@ -139,6 +139,35 @@ bool GraphSpeller::Knows(std::u16string_view word) const
     return anyPart;
 }
 
+std::vector<std::u16string> GraphSpeller::Replaced(const std::u16string& lower) const
+{
+    std::vector<std::u16string> found;
+    for (const Replacement& replacement : forms_.replacements) {
+        std::u16string_view typed = replacement.typed;
+        const bool atStart = !typed.empty() && typed.front() == u'^';
+        if (atStart) typed.remove_prefix(1);
+        const bool atEnd = !typed.empty() && typed.back() == u'$';
+        if (atEnd) typed.remove_suffix(1);
+        if (typed.empty()) continue;
+        for (std::size_t at = lower.find(typed); at != std::u16string::npos; at = lower.find(typed, at + 1)) {
+            if ((atStart && at != 0) || (atEnd && at + typed.size() != lower.size())) continue;
+            std::u16string meant = replacement.meant;
+            std::replace(meant.begin(), meant.end(), u'_', u' ');
+            const std::u16string candidate = lower.substr(0, at) + meant + lower.substr(at + typed.size());
+            // Each of the words it makes must be known.
+            bool known = !candidate.empty();
+            for (std::size_t begin = 0; known && begin <= candidate.size();) {
+                std::size_t end = candidate.find(u' ', begin);
+                if (end == std::u16string::npos) end = candidate.size();
+                known = end > begin && Knows(std::u16string_view(candidate).substr(begin, end - begin));
+                begin = end + 1;
+            }
+            if (known) found.push_back(candidate);
+        }
+    }
+    return found;
+}
+
 std::vector<std::u16string> GraphSpeller::Suggestions(std::u16string_view word) const
 {
     if (word.empty()) return {};
@@ -147,24 +176,28 @@ std::vector<std::u16string> GraphSpeller::Suggestions(std::u16string_view word) 
     const LetterCase typedCase = CaseOf(word);
     const std::u16string typedLower = Lowered(word);
     struct Ranked {
+        int kind;        // 0 accents alone, 1 a common misspelling, 2 others
         int slips;       // accents not counting
         int exactSlips;  // accents counting
         std::uint64_t frequency;
         std::u16string word;
     };
     std::vector<Ranked> ranked;
-    for (const auto& [candidate, slips] : near.found) {
-        if (candidate == word || forms_.unsuggested.Contains(candidate)) continue;
+    const auto add = [&](int kind, int slips, const std::u16string& candidate) {
+        if (forms_.unsuggested.Contains(candidate)) return;
         const std::u16string lower = Lowered(candidate);
         // Written as typed: a capital or capitals stay; a name keeps its own.
         std::u16string written =
             typedCase == LetterCase::Capital || typedCase == LetterCase::Upper ? InCase(lower, typedCase) : candidate;
-        if (written == word) continue;
-        ranked.push_back({slips, Distance(typedLower, lower), frequency_ ? frequency_(lower) : 0, std::move(written)});
-    }
+        if (written == word) return;
+        ranked.push_back(
+            {kind, slips, Distance(typedLower, lower), frequency_ ? frequency_(lower) : 0, std::move(written)});
+    };
+    for (const std::u16string& candidate : Replaced(typedLower)) add(1, 0, candidate);
+    for (const auto& [candidate, slips] : near.found) add(slips == 0 ? 0 : 2, slips, candidate);
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return std::tie(a.slips, a.exactSlips, b.frequency, a.word)
-               < std::tie(b.slips, b.exactSlips, a.frequency, b.word);
+        return std::tie(a.kind, a.slips, a.exactSlips, b.frequency, a.word)
+               < std::tie(b.kind, b.slips, b.exactSlips, a.frequency, b.word);
     });
     std::vector<std::u16string> suggestions;
     for (Ranked& candidate : ranked) {

@@ -24,8 +24,10 @@ public:
     explicit GraphSpeller(WordForms forms, Frequency frequency = {});
 
     bool Knows(std::u16string_view word) const override;
-    // Words at most two letters away, a letter's accent not counting: first
-    // those closest when accents do count, then the more common.
+    // The word with its accents alone changed first; then the dictionary's
+    // common misspellings undone ("excessão" -> "exceção"); then words at
+    // most two letters away, an accent not counting: those closest when
+    // accents do count first, then the more common.
     std::vector<std::u16string> Suggestions(std::u16string_view word) const override;
     void Add(std::u16string_view word) override;
 
@@ -34,6 +36,8 @@ public:
 private:
     bool Listed(std::u16string_view word) const;
     bool KnowsInItsCase(std::u16string_view word) const;
+    // Every known spelling that one of the replacements makes of `lower`.
+    std::vector<std::u16string> Replaced(const std::u16string& lower) const;
 
     WordForms forms_;
     Frequency frequency_;

@@ -8,11 +8,12 @@ namespace {
 
 using dictionary::GraphSpeller;
 
-dictionary::WordForms Forms(std::vector<std::u16string> known, std::vector<std::u16string> unsuggested = {})
+dictionary::WordForms Forms(std::vector<std::u16string> known, std::vector<std::u16string> unsuggested = {},
+                            const std::vector<dictionary::Replacement>& replacements = {})
 {
     std::string error;
     const std::optional<std::string> bytes =
-        dictionary::SerializeWordForms(std::move(known), std::move(unsuggested), error);
+        dictionary::SerializeWordForms(std::move(known), std::move(unsuggested), replacements, error);
     EXPECT_TRUE(bytes) << error;
     std::optional<dictionary::WordForms> forms = dictionary::ParseWordForms(bytes ? *bytes : std::string(), error);
     EXPECT_TRUE(forms) << error;
@@ -84,6 +85,31 @@ TEST(GraphSpeller, SuggestsAccentsFirstThenTheNearestAndMostCommon)
     }
     EXPECT_TRUE(speller.Suggestions(u"qwertyuiop").empty());
     EXPECT_TRUE(speller.Suggestions(u"").empty());
+}
+
+TEST(GraphSpeller, UndoesTheDictionarysCommonMisspellingsBeforeOtherSlips)
+{
+    const GraphSpeller speller(Forms({u"exceção", u"excesso", u"por", u"isso", u"chave", u"ache", u"mas", u"mais"}, {},
+                                     {{u"ss", u"ç"}, {u"orisso", u"or_isso"}, {u"^x", u"ch"}, {u"z$", u"s"}}));
+    struct Case {
+        std::u16string typed;
+        std::u16string first;
+    };
+    const Case cases[] = {
+        {u"excessão", u"exceção"},                             // before "excesso", one letter nearer
+        {u"Excessão", u"Exceção"}, {u"porisso", u"por isso"},  // two words
+        {u"xave", u"chave"},                                   // tied to the start
+        {u"maz", u"mas"},                                      // tied to the end
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::u16string> got = speller.Suggestions(c.typed);
+        ASSERT_FALSE(got.empty()) << Utf8ish(c.typed);
+        EXPECT_EQ(got.front(), c.first) << Utf8ish(c.typed);
+    }
+    // "^x" does not reach inside a word: "axe" is two slips from "ache",
+    // too far for a short word.
+    const std::vector<std::u16string> inside = speller.Suggestions(u"axe");
+    EXPECT_EQ(std::find(inside.begin(), inside.end(), u"ache"), inside.end());
 }
 
 }  // namespace

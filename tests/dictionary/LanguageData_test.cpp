@@ -33,7 +33,7 @@ protected:
 TEST_F(LanguageDataTest, TheSpellerRanksItsSuggestionsByTheCounts)
 {
     std::string error;
-    Write("pt_BR.forms", *dictionary::SerializeWordForms({u"casa", u"caso", u"cesta"}, {}, error));
+    Write("pt_BR.forms", *dictionary::SerializeWordForms({u"casa", u"caso", u"cesta"}, {}, {}, error));
     Write("pt_BR.words", "caso\t900\ncasa\t100\n");
     Write("pt_BR.context", "N\t10\n");
     const dictionary::LanguageData data = dictionary::LoadLanguage(dictionary::Language::Brazilian, {folder_});
