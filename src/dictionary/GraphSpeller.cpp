@@ -213,9 +213,4 @@ void GraphSpeller::Add(std::u16string_view word)
     ownWords_.emplace(word);
 }
 
-std::size_t GraphSpeller::MemoryBytes() const
-{
-    return forms_.known.MemoryBytes() + forms_.unsuggested.MemoryBytes();
-}
-
 }  // namespace dictionary

@@ -31,8 +31,6 @@ public:
     std::vector<std::u16string> Suggestions(std::u16string_view word) const override;
     void Add(std::u16string_view word) override;
 
-    std::size_t MemoryBytes() const;
-
 private:
     bool Listed(std::u16string_view word) const;
     bool KnowsInItsCase(std::u16string_view word) const;

@@ -227,9 +227,4 @@ bool WordGraph::Contains(std::u16string_view word) const
     return endsWord;
 }
 
-std::size_t WordGraph::MemoryBytes() const
-{
-    return edges_.capacity() * sizeof(std::uint32_t) + alphabet_.capacity() * sizeof(char16_t);
-}
-
 }  // namespace dictionary

@@ -50,8 +50,6 @@ public:
         }
     }
 
-    std::size_t MemoryBytes() const;
-
     // An edge packs its letter's place in the alphabet, two flags and the
     // state it leads to.
     static constexpr std::uint32_t kLabelMask = 0x7f;
