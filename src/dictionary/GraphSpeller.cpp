@@ -154,12 +154,13 @@ std::vector<std::u16string> GraphSpeller::Replaced(const std::u16string& lower) 
             std::u16string meant = replacement.meant;
             std::replace(meant.begin(), meant.end(), u'_', u' ');
             const std::u16string candidate = lower.substr(0, at) + meant + lower.substr(at + typed.size());
-            // Each of the words it makes must be known.
+            // Each of the words it makes must be known as it stands: a hyphen
+            // the replacement put in does not split it into known parts.
             bool known = !candidate.empty();
             for (std::size_t begin = 0; known && begin <= candidate.size();) {
                 std::size_t end = candidate.find(u' ', begin);
                 if (end == std::u16string::npos) end = candidate.size();
-                known = end > begin && Knows(std::u16string_view(candidate).substr(begin, end - begin));
+                known = end > begin && KnowsInItsCase(std::u16string_view(candidate).substr(begin, end - begin));
                 begin = end + 1;
             }
             if (known) found.push_back(candidate);
@@ -176,7 +177,8 @@ std::vector<std::u16string> GraphSpeller::Suggestions(std::u16string_view word) 
     const LetterCase typedCase = CaseOf(word);
     const std::u16string typedLower = Lowered(word);
     struct Ranked {
-        int kind;        // 0 accents alone, 1 a common misspelling, 2 others
+        int kind;        // 0 accents alone, 1 a common misspelling, 2 the same
+                         // making two words, 3 others
         int slips;       // accents not counting
         int exactSlips;  // accents counting
         std::uint64_t frequency;
@@ -184,7 +186,8 @@ std::vector<std::u16string> GraphSpeller::Suggestions(std::u16string_view word) 
     };
     std::vector<Ranked> ranked;
     const auto add = [&](int kind, int slips, const std::u16string& candidate) {
-        if (forms_.unsuggested.Contains(candidate)) return;
+        // Forms ending in a hyphen are halves of longer ones ("amá-").
+        if (candidate.front() == u'-' || candidate.back() == u'-' || forms_.unsuggested.Contains(candidate)) return;
         const std::u16string lower = Lowered(candidate);
         // Written as typed: a capital or capitals stay; a name keeps its own.
         std::u16string written =
@@ -193,8 +196,9 @@ std::vector<std::u16string> GraphSpeller::Suggestions(std::u16string_view word) 
         ranked.push_back(
             {kind, slips, Distance(typedLower, lower), frequency_ ? frequency_(lower) : 0, std::move(written)});
     };
-    for (const std::u16string& candidate : Replaced(typedLower)) add(1, 0, candidate);
-    for (const auto& [candidate, slips] : near.found) add(slips == 0 ? 0 : 2, slips, candidate);
+    for (const std::u16string& candidate : Replaced(typedLower))
+        add(candidate.find(u' ') == std::u16string::npos ? 1 : 2, 0, candidate);
+    for (const auto& [candidate, slips] : near.found) add(slips == 0 ? 0 : 3, slips, candidate);
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         return std::tie(a.kind, a.slips, a.exactSlips, b.frequency, a.word)
                < std::tie(b.kind, b.slips, b.exactSlips, a.frequency, b.word);
