@@ -298,6 +298,8 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     const std::u16string key = Lowered(word);
     const FormGroup* group = model_.Group(key);
     if (!group) return std::nullopt;
+    // A name the dictionary knows as written ("Roma", "Paes") stays.
+    if (speller_ && speller_->Knows(word) && !speller_->Knows(key)) return std::nullopt;
     // A word with one accented form and no plain twin ("Provincia", "Justica")
     // is that word, capitalised, unless its plain letters were written as a
     // name.

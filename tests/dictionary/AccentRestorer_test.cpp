@@ -127,6 +127,17 @@ TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
     EXPECT_EQ(Restored("Brasilia, Claudia", &speller), u"Brasilia, Claudia");
 }
 
+TEST_F(Restoring, ANameTheDictionaryKnowsAsWrittenStays)
+{
+    // Written plain, "Jose" is a name of its own ("Roma", "Paes" in the real
+    // dictionary), though "José" is far more common.
+    WordListSpeller named({u"Jose"});
+    EXPECT_EQ(Restored("disse Jose", &named), u"disse Jose");
+    // Known in small letters too, it is a word, not only a name.
+    WordListSpeller word({u"Jose", u"jose"});
+    EXPECT_EQ(Restored("disse Jose", &word), u"disse José");
+}
+
 TEST_F(Restoring, DictionaryWithTwoAccentedCandidatesLeavesTheWord)
 {
     WordListSpeller speller({u"pôde", u"póde"});
