@@ -14,6 +14,9 @@ constexpr std::size_t kTwoSlipsFrom = 4;
 // Enough to rank; a search stops there.
 constexpr std::size_t kMostCandidates = 4000;
 constexpr std::size_t kMostSuggestions = 10;
+// Longer than any Portuguese word: a run of letters pasted from elsewhere,
+// whose search would cost its length squared.
+constexpr std::size_t kLongestWord = 64;
 
 char16_t Base(char16_t letter)
 {
@@ -171,7 +174,7 @@ std::vector<std::u16string> GraphSpeller::Replaced(const std::u16string& lower) 
 
 std::vector<std::u16string> GraphSpeller::Suggestions(std::u16string_view word) const
 {
-    if (word.empty()) return {};
+    if (word.empty() || word.size() > kLongestWord) return {};
     const int most = word.size() < kTwoSlipsFrom ? 1 : 2;
     const NearWords near(forms_.known, word, most);
     const LetterCase typedCase = CaseOf(word);

@@ -85,6 +85,7 @@ TEST(GraphSpeller, SuggestsAccentsFirstThenTheNearestAndMostCommon)
     }
     EXPECT_TRUE(speller.Suggestions(u"qwertyuiop").empty());
     EXPECT_TRUE(speller.Suggestions(u"").empty());
+    EXPECT_TRUE(speller.Suggestions(std::u16string(100000, u'a') + u"casx").empty());
 }
 
 TEST(GraphSpeller, UndoesTheDictionarysCommonMisspellingsBeforeOtherSlips)
