@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh run
-# The word counts behind accent restoration (a minute once); without them the
-# program still runs and restores only what the dictionary alone is sure of.
+# The dictionary: spelling and the counts behind accent restoration (a few
+# minutes once); without it the program still runs, without either.
 counts=$(scripts/dictionary-counts.sh) || {
-  echo "Word counts could not be made; accents are restored from the dictionary alone." >&2
+  echo "The dictionary could not be made; spelling and accent restoration are off." >&2
   counts=
 }
 cmake --preset dev -DTAVORIN_DICTIONARY_COUNTS="$counts" >/dev/null
