@@ -40,7 +40,8 @@ main() {
   local form_sources=(src/dictionary/MakeFormsMain.cpp src/dictionary/WordForms.cpp src/dictionary/WordGraph.cpp
     src/util/TextCodec.cpp)
   recipe=$( (cat scripts/dictionary-counts.sh scripts/dictionary-data.py scripts/dictionary-forms.py \
-    src/dictionary/WordForms.h src/dictionary/WordGraph.h src/util/TextCodec.h src/util/PlainRuns.h \
+    src/dictionary/WordForms.h src/dictionary/WordGraph.h src/dictionary/LittleEndian.h src/util/TextCodec.h \
+    src/util/PlainRuns.h \
     "${form_sources[@]}") | sha256sum | cut -c1-12)
   local folder=${TAVORIN_QT_CACHE:-/var/cache/tavorin}/dictionary-counts-$recipe
   [[ ${1:-} == --folder ]] && { echo "$folder"; exit 0; }

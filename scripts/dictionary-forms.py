@@ -54,8 +54,8 @@ def main():
             continue
         if parts[0] == "REP" and len(parts) >= 3:
             replacements.append((parts[1], parts[2]))
-        if parts[0] in ("FLAG",) and parts[1] not in ("UTF-8",):
-            fail(f"FLAG {parts[1]} is not supported")
+        if parts[0] in ("SET", "FLAG") and parts[1:] != ["UTF-8"]:
+            fail(f"{line.strip()} is not supported (UTF-8 only)")
         if parts[0].startswith("COMPOUND") or parts[0] in ("NEEDAFFIX", "CIRCUMFIX", "ONLYINCOMPOUND"):
             fail(f"{parts[0]} is not supported")
         if parts[0] in ("SFX", "PFX") and len(parts) == 4 and parts[1] not in flags:

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dictionary/LittleEndian.h"
+
 namespace dictionary {
 
 namespace {
@@ -45,8 +47,7 @@ std::optional<std::string> SerializeWordForms(std::vector<std::u16string> known,
         return std::nullopt;
     }
     std::string replacementBytes;
-    const auto count = static_cast<std::uint32_t>(replacements.size());
-    for (int shift = 0; shift < 32; shift += 8) replacementBytes.push_back(static_cast<char>((count >> shift) & 0xff));
+    PutU32(replacementBytes, static_cast<std::uint32_t>(replacements.size()));
     for (const Replacement& replacement : replacements) {
         if (replacement.typed.empty() || replacement.typed.size() > kLongestReplacement
             || replacement.meant.size() > kLongestReplacement) {
@@ -75,13 +76,10 @@ std::optional<WordForms> ParseWordForms(std::string_view bytes, std::string& err
     std::optional<WordGraph> unsuggested = WordGraph::Parse(bytes, error);
     if (!unsuggested) return std::nullopt;
     std::uint32_t count = 0;
-    for (int i = 0; i < 4 && i < static_cast<int>(bytes.size()); ++i)
-        count |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)])) << (8 * i);
-    if (bytes.size() < 4 || count > kMostReplacements) {
+    if (!TakeU32(bytes, count) || count > kMostReplacements) {
         error = "the word forms file's replacements are cut short or too many";
         return std::nullopt;
     }
-    bytes.remove_prefix(4);
     std::vector<Replacement> replacements(count);
     for (Replacement& replacement : replacements) {
         if (!TakeText(bytes, replacement.typed) || !TakeText(bytes, replacement.meant) || replacement.typed.empty()) {

@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "dictionary/LittleEndian.h"
+
 namespace dictionary {
 
 namespace {
 
 constexpr std::size_t kMaxLetters = WordGraph::kLabelMask + 1;
 constexpr std::uint64_t kMaxEdges = std::uint64_t{1} << (32 - WordGraph::kTargetShift);
-
-void PutU32(std::string& out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
-}
-
-bool TakeU32(std::string_view& bytes, std::uint32_t& value)
-{
-    if (bytes.size() < 4) return false;
-    value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-    bytes.remove_prefix(4);
-    return true;
-}
 
 // Incremental construction from sorted words (Daciuk, Mihov, Watson and
 // Watson, 2000): the states of the previous word past what the next one
