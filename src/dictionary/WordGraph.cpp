@@ -18,7 +18,7 @@ constexpr std::uint64_t kMaxEdges = std::uint64_t{1} << (32 - WordGraph::kTarget
 // built or written out as a new one, children before their parents.
 class Builder {
 public:
-    explicit Builder(std::size_t letters) : letterOf_(letters) { edges_.push_back(WordGraph::kLastEdge); }
+    Builder() { edges_.push_back(WordGraph::kLastEdge); }
 
     void Add(const std::vector<std::uint8_t>& labels)
     {
@@ -62,24 +62,20 @@ private:
     WordGraph::State Freeze(const std::vector<Pending>& edges)
     {
         if (edges.empty()) return WordGraph::kNoState;
+        // Equal states pack into equal edges: their bytes are the key.
+        std::vector<std::uint32_t> packed;
         std::string key;
-        for (const Pending& edge : edges) {
-            key.push_back(static_cast<char>(edge.label | (edge.endsWord ? WordGraph::kEndsWord : 0)));
-            PutU32(key, edge.next);
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            packed.push_back(edges[i].label | (edges[i].endsWord ? WordGraph::kEndsWord : 0)
+                             | (i + 1 == edges.size() ? WordGraph::kLastEdge : 0)
+                             | (edges[i].next << WordGraph::kTargetShift));
+            PutU32(key, packed.back());
         }
         const auto [found, added] = states_.try_emplace(std::move(key), static_cast<WordGraph::State>(edges_.size()));
-        if (!added) return found->second;
-        for (std::size_t i = 0; i < edges.size(); ++i) {
-            std::uint32_t packed = edges[i].label;
-            if (edges[i].endsWord) packed |= WordGraph::kEndsWord;
-            if (i + 1 == edges.size()) packed |= WordGraph::kLastEdge;
-            packed |= edges[i].next << WordGraph::kTargetShift;
-            edges_.push_back(packed);
-        }
+        if (added) edges_.insert(edges_.end(), packed.begin(), packed.end());
         return found->second;
     }
 
-    std::vector<char16_t> letterOf_;
     std::vector<std::uint8_t> previous_;
     std::vector<std::vector<Pending>> path_{1};
     std::unordered_map<std::string, WordGraph::State> states_;
@@ -102,7 +98,7 @@ std::optional<std::string> WordGraph::Serialize(std::vector<std::u16string> word
         return std::nullopt;
     }
     // Sorted words have sorted labels, since the alphabet is in code unit order.
-    Builder builder(alphabet.size());
+    Builder builder;
     std::vector<std::uint8_t> labels;
     for (const std::u16string& word : words) {
         labels.clear();
