@@ -104,7 +104,7 @@ GraphSpeller::GraphSpeller(WordForms forms, Frequency frequency)
 
 bool GraphSpeller::Listed(std::u16string_view word) const
 {
-    return forms_.known.Contains(word) || ownWords_.count(std::u16string(word)) > 0;
+    return forms_.known.Contains(word) || ownWords_.find(word) != ownWords_.end();
 }
 
 bool GraphSpeller::KnowsInItsCase(std::u16string_view word) const

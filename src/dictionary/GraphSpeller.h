@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dictionary/AccentModel.h"
 #include "dictionary/SpellingDictionary.h"
 #include "dictionary/WordForms.h"
 
@@ -39,7 +40,7 @@ private:
 
     WordForms forms_;
     Frequency frequency_;
-    std::unordered_set<std::u16string> ownWords_;
+    std::unordered_set<std::u16string, StringHash, std::equal_to<>> ownWords_;  // looked up without a copy
 };
 
 }  // namespace dictionary
