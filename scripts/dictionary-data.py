@@ -10,7 +10,7 @@ restoration reads, and writes a held-out text to measure it on.
 --ranks    words from the most common down: a JSON array, or a word a line;
            a rank r counts as SCALE / (r + 1), as word frequencies fall.
 --corpus   text to take neighbours from: .conllu files (their "# text ="
-           lines), plain text (gzip allowed, UTF-8 or Latin-1; paragraphs
+           lines), .sentences.gz (one sentence a line), plain text (gzip allowed, UTF-8 or Latin-1; paragraphs
            end at blank lines and at fortune's "%"), HTML pages, or folders
            of any of these.
 
@@ -79,6 +79,10 @@ def sentences(paths):
                 for line in f:
                     if line.startswith("# text = "):
                         yield unicodedata.normalize("NFC", line[len("# text = "):].rstrip("\n"))
+        elif path.endswith(".sentences.gz"):
+            with gzip.open(path, "rt", encoding="utf-8") as f:
+                for line in f:
+                    yield unicodedata.normalize("NFC", line.rstrip("\n"))
         else:
             yield from paragraphs(path)
 

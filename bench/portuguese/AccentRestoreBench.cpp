@@ -6,6 +6,7 @@
 //
 //   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X] [--keep-plain X]
 //                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
+//                        [--enough-names N]
 // The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
 // the text defaults to held-out.txt in that folder.
 
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
         else if (arg == "--counts-weight" && hasValue) tuning.countsWeight = std::atof(argv[++i]);
         else if (arg == "--keep-plain" && hasValue) tuning.keepPlain = std::atof(argv[++i]);
         else if (arg == "--show") show = true;
+        else if (arg == "--enough-names" && hasValue) tuning.enoughNames = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--ending-weight" && hasValue) tuning.endingWeight = std::atof(argv[++i]);
         else if (arg == "--european") language = dictionary::Language::European;
         else {

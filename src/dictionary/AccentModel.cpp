@@ -163,9 +163,8 @@ bool AccentModel::ParseContext(std::string_view context, std::string& error)
             const std::u16string lower = Lowered(*word);
             const auto group = groups_.find(Folded(lower));
             if (group == groups_.end()) return true;
-            // Only the plain letters written as a name count: a name seen
-            // so ("Paes") is not restored.
             if (group->first == lower) group->second.plainAsName += *count;
+            else if (Form* form = FindForm(lower)) form->asName += *count;
             return true;
         }
         if (fields.size() != 4 || (fields[0] != "L" && fields[0] != "R")) return false;

@@ -29,6 +29,8 @@ struct Form {
     // Times seen after / before another word in the corpus of neighbours.
     std::uint64_t withLeft = 0;
     std::uint64_t withRight = 0;
+    // Times written with a capital inside a sentence, as a name.
+    std::uint64_t asName = 0;
 };
 
 // The known forms sharing one key (lower case, accents removed).

@@ -123,6 +123,29 @@ std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
     return Folded(text.substr(begin, at - begin));
 }
 
+// The accented form whose count leads every other accented form's by
+// `margin` and the plain letters' by `plainMargin`, in natural log; none
+// when no form leads so far.
+const Form* Leader(const FormGroup& group, std::u16string_view key, std::uint64_t Form::*count, double plainCount,
+                   double margin, double plainMargin)
+{
+    const Form* best = nullptr;
+    double second = 0;
+    for (const Form& form : group.forms) {
+        if (form.word == key) continue;
+        if (!best || form.*count > best->*count) {
+            if (best) second = static_cast<double>(best->*count);
+            best = &form;
+        } else {
+            second = std::max(second, static_cast<double>(form.*count));
+        }
+    }
+    if (!best) return nullptr;
+    const double lead = static_cast<double>(best->*count) + 0.5;
+    if (std::log(lead / (second + 0.5)) < margin || std::log(lead / (plainCount + 0.5)) < plainMargin) return nullptr;
+    return best;
+}
+
 constexpr std::size_t kRememberedUnknownWords = 20000;
 
 }  // namespace
@@ -305,28 +328,24 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     // name.
     const bool single = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
     if (single && group->plainAsName == 0) return InCase(group->forms.front().word, LetterCase::Capital);
-    // Otherwise how common each form is decides: the written name "José" far
-    // outnumbers "Jose". Names among the neighbours are too few to go by.
-    const Form* best = nullptr;
-    double plain = 0;
-    double second = 0;
-    for (const Form& form : group->forms) {
-        const double count = static_cast<double>(form.count);
-        if (form.word == key) {
-            plain = count;
-        } else if (!best || form.count > best->count) {
-            if (best) second = std::max(second, static_cast<double>(best->count));
-            best = &form;
-        } else {
-            second = std::max(second, count);
-        }
+    // Otherwise how the corpus wrote each form as a name decides, when it
+    // did so often enough; failing that, how common each form is: the
+    // written name "José" far outnumbers "Jose".
+    std::uint64_t names = group->plainAsName;
+    for (const Form& form : group->forms) names += form.asName;
+    const Form* leader = nullptr;
+    if (names >= tuning_.enoughNames) {
+        const double plain = static_cast<double>(group->plainAsName);
+        leader = Leader(*group, key, &Form::asName, plain, tuning_.margin, tuning_.margin);
+    } else {
+        const auto found = std::find_if(group->forms.begin(), group->forms.end(),
+                                        [&key](const Form& form) { return form.word == key; });
+        const double plain = found == group->forms.end() ? 0.0 : static_cast<double>(found->count);
+        // The plain form must be beaten as far as a plain word is elsewhere.
+        leader = Leader(*group, key, &Form::count, plain, tuning_.margin, tuning_.margin + tuning_.keepPlain);
     }
-    if (!best) return std::nullopt;
-    // The plain form must be beaten as far as a plain word is elsewhere.
-    const double lead = static_cast<double>(best->count) + 0.5;
-    if (std::log(lead / (second + 0.5)) < tuning_.margin) return std::nullopt;
-    if (std::log(lead / (plain + 0.5)) < tuning_.margin + tuning_.keepPlain) return std::nullopt;
-    return InCase(best->word, LetterCase::Capital);
+    if (!leader) return std::nullopt;
+    return InCase(leader->word, LetterCase::Capital);
 }
 
 std::optional<std::u16string> AccentRestorer::FromSpeller(std::u16string_view word) const

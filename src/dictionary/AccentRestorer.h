@@ -34,6 +34,10 @@ struct RestoreTuning {
     // word themselves, unless the general counts alone put the form ahead of
     // them by the margin.
     double keepPlain = 1.0;
+    // How many times a group's forms must have been written as names inside
+    // a sentence before those times, not the general counts, decide a
+    // capitalised word there.
+    std::uint64_t enoughNames = 10;
 };
 
 struct WordSpan {

@@ -10,6 +10,10 @@
 #include "dictionary/GraphSpeller.h"
 #include "dictionary/WordForms.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dictionary {
 
 namespace {
@@ -146,6 +150,11 @@ LanguageData LoadLanguage(Language language, const std::vector<std::filesystem::
             if (!listed && accented) group.plainKnown = data.speller->Knows(key);
         }
     }
+#ifdef __GLIBC__
+    // Parsing leaves several megabytes freed but kept by the allocator, in
+    // the gaps between what stays: give them back to the system.
+    malloc_trim(0);
+#endif
     return data;
 }
 

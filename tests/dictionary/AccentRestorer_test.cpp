@@ -39,7 +39,11 @@ constexpr const char* kWords =
     "josé\t2000\n"
     "jose\t90\n"
     "secretária\t4400\n"
-    "secretaria\t950\n";
+    "secretaria\t950\n"
+    "andré\t1500\n"
+    "andre\t1400\n"
+    "luís\t3000\n"
+    "luis\t100\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -48,7 +52,11 @@ constexpr const char* kContext =
     "R\testa\tsemana\t25\n"
     "L\tde\testa\t40\n"
     "L\tela\tsábia\t1\n"
-    "C\tjustiça\t1\n";
+    "C\tjustiça\t1\n"
+    "C\tandré\t40\n"
+    "C\tandre\t3\n"
+    "C\tluís\t5\n"
+    "C\tluis\t20\n";
 
 struct Restoring : ::testing::Test {
     void SetUp() override
@@ -99,6 +107,8 @@ const Case kCases[] = {
     {"a capital's only form, once a name", "a Justica", "a Justiça"},
     {"a name as it is mostly written", "disse Jose", "disse José"},
     {"a name whose plain form is common too", "a Secretaria", "a Secretaria"},
+    {"a name as the corpus writes names", "disse Andre", "disse André"},
+    {"a name the corpus writes plain stays", "disse Luis", "disse Luis"},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
 };
