@@ -229,6 +229,14 @@ def main():
         if word not in counts and n >= 2 and speller.knows(word):
             groups[fold(word)].add(word)
             counts[word] += 0
+    # So do names the corpus writes with accents inside a sentence and the
+    # dictionary knows so ("Guimarães"): the word counts have few names.
+    names = collections.Counter(w.lower() for s in corpus for st in stretches(s) for w in st[1:]
+                                if len(w) > 1 and w[0].isupper() and w[1:].islower() and fold(w) != w)
+    for word, n in names.items():
+        if word not in counts and n >= 2 and speller.knows(word.capitalize()):
+            groups[fold(word)].add(word)
+            counts[word] += 0
     ambiguous = {w for g in groups.values() if len(g) > 1 for w in g}
 
     left = collections.Counter()
