@@ -10,9 +10,9 @@ restoration reads, and writes a held-out text to measure it on.
 --ranks    words from the most common down: a JSON array, or a word a line;
            a rank r counts as SCALE / (r + 1), as word frequencies fall.
 --corpus   text to take neighbours from: .conllu files (their "# text ="
-           lines), .sentences.gz (one sentence a line), plain text (gzip allowed, UTF-8 or Latin-1; paragraphs
-           end at blank lines and at fortune's "%"), HTML pages, or folders
-           of any of these.
+           lines), .sentences.gz (one sentence a line), plain text (gzip
+           allowed, UTF-8 or Latin-1; paragraphs end at blank lines and at
+           fortune's "%"), HTML pages, or folders of any of these.
 
 <lang>.words    "form<TAB>count": the word counts, only words the hunspell
                 dictionary accepts, and the plain twins of accented names.
@@ -229,24 +229,21 @@ def main():
         if word not in counts and n >= 2 and speller.knows(word):
             groups[fold(word)].add(word)
             counts[word] += 0
-    # So do names the corpus writes with accents inside a sentence and the
-    # dictionary knows so ("Guimarães"): the word counts have few names.
+    # Words written with a capital inside a sentence: names.
     names = collections.Counter(w.lower() for s in corpus for st in stretches(s) for w in st[1:]
-                                if len(w) > 1 and w[0].isupper() and w[1:].islower() and fold(w) != w)
+                                if len(w) > 1 and w[0].isupper() and w[1:].islower())
+    # Those written with accents that the dictionary knows so ("Guimarães")
+    # count too: the word counts have few names.
     for word, n in names.items():
-        if word not in counts and n >= 2 and speller.knows(word.capitalize()):
+        if fold(word) != word and word not in counts and n >= 2 and speller.knows(word.capitalize()):
             groups[fold(word)].add(word)
             counts[word] += 0
     ambiguous = {w for g in groups.values() if len(g) > 1 for w in g}
 
     left = collections.Counter()
     right = collections.Counter()
-    capitals = collections.Counter()
     accented_keys = {k for k, g in groups.items() if any(fold(w) != w for w in g)}
-    for stretch in (st for s in corpus for st in stretches(s)):
-        for word in stretch[1:]:
-            if len(word) > 1 and word[0].isupper() and word[1:].islower() and fold(word.lower()) in accented_keys:
-                capitals[word.lower()] += 1
+    capitals = {word: n for word, n in names.items() if fold(word) in accented_keys}
     total = 0
     for words in (list(map(str.lower, st)) for s in corpus for st in stretches(s)):
         total += len(words)
