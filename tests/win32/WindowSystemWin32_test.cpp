@@ -87,6 +87,18 @@ bool WaitForFocus(WindowSystem& windows, WindowHandle window)
     return WaitUntil([&] { return windows.HasFocus(window); }, std::chrono::seconds(5));
 }
 
+// Under Wine the X server confirms an activation later, when the thread next
+// reads its messages; a confirmation read after the focus has moved on takes
+// it back. Reading them for a while first lets the activation settle.
+void LetActivationSettle()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end) {
+        PumpMessages();
+        Sleep(20);
+    }
+}
+
 TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
 {
     ChildProcess editor(SiblingProgram(L"tavorin_paste_target.exe"), L"TavorinPasteTarget \"Tavorin paste target\"");
@@ -100,6 +112,7 @@ TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
     ShowWindow(own.hwnd, SW_SHOWNORMAL);
     SetForegroundWindow(own.hwnd);
     PumpMessages();
+    if (windows_->ActivatesAsynchronously()) LetActivationSettle();
     ASSERT_TRUE(windows_->HasFocus(own.handle()));
     ASSERT_FALSE(windows_->HasFocus(target));
 
