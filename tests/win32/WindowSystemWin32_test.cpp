@@ -92,11 +92,7 @@ bool WaitForFocus(WindowSystem& windows, WindowHandle window)
 // it back. Reading them for a while first lets the activation settle.
 void LetActivationSettle()
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (std::chrono::steady_clock::now() < end) {
-        PumpMessages();
-        Sleep(20);
-    }
+    WaitUntil([] { return false; }, std::chrono::milliseconds(500));
 }
 
 TEST_F(WindowSystemWin32, DeliversCtrlVAndEnterIntoTheEditorOfAnotherProgram)
