@@ -3,6 +3,7 @@
 // memory once it stands idle, the programs started in turn; prints the
 // medians and their ratios. The target is against the bare window; the same
 // window with a Korean label shows how much of the gap the Korean faces make.
+//   tavorin_startup_bench [ROUNDS [PROGRAM]]   PROGRAM: another build to measure
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -108,6 +109,7 @@ double Median(std::vector<double> samples)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    const char* program = argc > 2 ? argv[2] : TAVORIN_PROGRAM;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no X server: run under Xvfb (DISPLAY)\n");
@@ -122,7 +124,7 @@ int main(int argc, char** argv)
     };
     Series series[] = {{TAVORIN_BARE_WINDOW, nullptr, {}, {}},
                        {TAVORIN_BARE_WINDOW, "--korean", {}, {}},
-                       {TAVORIN_PROGRAM, nullptr, {}, {}}};
+                       {program, nullptr, {}, {}}};
     for (const Series& s : series) StartAndMeasure(display, s.program, s.argument);  // fills the caches
     for (int i = 0; i < rounds; ++i) {
         for (int k = 0; k < 3; ++k) {
