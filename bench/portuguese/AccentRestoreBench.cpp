@@ -1,8 +1,10 @@
 // Accent restoration measured on a real text: the held-out text (one sentence
 // a line, never counted into the data) has its accents removed, is restored,
 // and is compared word by word with the original. Prints the share of
-// accented words restored exactly, the false changes per 1,000 words, the
-// time per MB and the memory one loaded language takes.
+// accented words restored exactly and the false changes per 1,000 words, for
+// the whole text restored at once (the menu command, tavorin-text) and as the
+// editor restores while one types, word by word; then the time per MB and the
+// memory one loaded language takes.
 //
 //   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X] [--keep-plain X]
 //                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
@@ -23,6 +25,7 @@
 #include "dictionary/AccentRestorer.h"
 #include "dictionary/LanguageData.h"
 #include "dictionary/SpellingDictionary.h"
+#include "dictionary/TypingRestorer.h"
 #include "util/TextCodec.h"
 
 namespace {
@@ -44,6 +47,82 @@ std::u16string WithoutAccents(std::u16string text)
         if (dictionary::IsWordLetter(c)) c = dictionary::PlainLetter(c);
     }
     return text;
+}
+
+// The text typed line by line, each word restored as it ends: the editor sees
+// the line up to the key after the word.
+std::u16string RestoredAsTyped(const dictionary::AccentRestorer& restorer, const std::u16string& plain)
+{
+    std::u16string text = plain;
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        std::size_t lineEnd = text.find(u'\n', lineStart);
+        if (lineEnd == std::u16string::npos) lineEnd = text.size();
+        dictionary::TypingRestorer typing;
+        const std::u16string_view whole(text);
+        for (const dictionary::WordSpan& word : dictionary::FindWords(whole.substr(lineStart, lineEnd - lineStart))) {
+            const std::u16string_view line = whole.substr(lineStart, std::min(lineEnd - lineStart, word.end + 1));
+            for (const dictionary::TypingRestorer::Change& change : typing.WordEnded(restorer, line, lineStart, word))
+                text.replace(lineStart + change.word.begin, change.word.end - change.word.begin, change.text);
+        }
+        lineStart = lineEnd + 1;
+    }
+    return text;
+}
+
+struct Figures {
+    std::size_t words = 0;
+    std::size_t accented = 0;
+    std::size_t exact = 0;
+    std::size_t falseChanges = 0;
+    // The text has its own faults: words written without their accents, or
+    // in European spelling. Changes to a word the dictionary rejects as the
+    // text wrote it are counted apart.
+    std::size_t changesOfFaultyWords = 0;
+
+    double ExactShare() const
+    {
+        return accented ? 100.0 * static_cast<double>(exact) / static_cast<double>(accented) : 0.0;
+    }
+    double FalsePerThousand() const { return PerThousand(falseChanges); }
+    double RealFalsePerThousand() const { return PerThousand(falseChanges - changesOfFaultyWords); }
+    double PerThousand(std::size_t n) const
+    {
+        return words ? 1000.0 * static_cast<double>(n) / static_cast<double>(words) : 0.0;
+    }
+};
+
+// Compares the restored text with the original word by word; with `show`,
+// prints each fault with the words around it, for tuning.
+Figures Compare(const std::u16string& original, const std::u16string& plain, const std::u16string& restored,
+                const dictionary::SpellingDictionary* speller, bool show)
+{
+    Figures f;
+    for (const dictionary::WordSpan& span : dictionary::FindWords(original)) {
+        const std::u16string_view want(original.data() + span.begin, span.end - span.begin);
+        const std::u16string_view got(restored.data() + span.begin, span.end - span.begin);
+        const std::u16string_view typed(plain.data() + span.begin, span.end - span.begin);
+        ++f.words;
+        const bool hadAccent = want != typed;
+        const char* verdict = nullptr;
+        if (hadAccent) {
+            ++f.accented;
+            if (got == want) ++f.exact;
+            else if (got != typed) ++f.falseChanges, verdict = "wrong";
+            else verdict = "missed";
+        } else if (got != want) {
+            ++f.falseChanges;
+            verdict = "changed";
+        }
+        if (verdict && std::string_view(verdict) != "missed" && speller && !speller->Knows(want))
+            ++f.changesOfFaultyWords;
+        if (show && verdict) {
+            const std::size_t from = span.begin > 20 ? span.begin - 20 : 0;
+            std::printf("%s\t%s\t%s\t%s\n", verdict, codec::EncodeUtf8(want).c_str(), codec::EncodeUtf8(got).c_str(),
+                        codec::EncodeUtf8(std::u16string_view(restored).substr(from, span.end + 20 - from)).c_str());
+        }
+    }
+    return f;
 }
 
 double Seconds(std::chrono::steady_clock::duration d)
@@ -109,54 +188,22 @@ int main(int argc, char* argv[])
     }
 
     const dictionary::AccentRestorer restorer(*data.model, data.speller.get(), tuning);
-    std::u16string restored = WithoutAccents(original);
+    const std::u16string plain = WithoutAccents(original);
+    std::u16string restored = plain;
     restorer.Restore(restored);
 
-    std::size_t words = 0;
-    std::size_t accented = 0;
-    std::size_t exact = 0;
-    std::size_t falseChanges = 0;
-    // The text has its own faults: words written without their accents, or
-    // in European spelling. Changes to a word the dictionary rejects as the
-    // text wrote it are counted apart.
-    std::size_t changesOfFaultyWords = 0;
-    const std::u16string plain = WithoutAccents(original);
-    for (const dictionary::WordSpan& span : dictionary::FindWords(original)) {
-        const std::u16string_view want(original.data() + span.begin, span.end - span.begin);
-        const std::u16string_view got(restored.data() + span.begin, span.end - span.begin);
-        const std::u16string_view typed(plain.data() + span.begin, span.end - span.begin);
-        ++words;
-        const bool hadAccent = want != typed;
-        const char* verdict = nullptr;
-        if (hadAccent) {
-            ++accented;
-            if (got == want) ++exact;
-            else if (got != typed) ++falseChanges, verdict = "wrong";
-            else verdict = "missed";
-        } else if (got != want) {
-            ++falseChanges;
-            verdict = "changed";
-        }
-        if (verdict && std::string_view(verdict) != "missed" && data.speller && !data.speller->Knows(want))
-            ++changesOfFaultyWords;
-        // With --show, each fault with the words around it, for tuning.
-        if (show && verdict) {
-            const std::size_t from = span.begin > 20 ? span.begin - 20 : 0;
-            std::printf("%s\t%s\t%s\t%s\n", verdict, codec::EncodeUtf8(want).c_str(), codec::EncodeUtf8(got).c_str(),
-                        codec::EncodeUtf8(std::u16string_view(restored).substr(from, span.end + 20 - from)).c_str());
-        }
-    }
-    std::printf("text: %s, %zu words, %zu with accents\n", textPath.c_str(), words, accented);
-    std::printf("restored exactly: %.2f %% of accented words (target >= 90 %%)\n",
-                accented ? 100.0 * static_cast<double>(exact) / static_cast<double>(accented) : 0.0);
-    std::printf("false changes: %.2f per 1,000 words (%zu; target <= 1)\n",
-                words ? 1000.0 * static_cast<double>(falseChanges) / static_cast<double>(words) : 0.0, falseChanges);
-    const std::size_t realFalseChanges = falseChanges - changesOfFaultyWords;
+    const Figures whole = Compare(original, plain, restored, data.speller.get(), show);
+    std::printf("text: %s, %zu words, %zu with accents\n", textPath.c_str(), whole.words, whole.accented);
+    std::printf("restored exactly: %.2f %% of accented words (target >= 90 %%)\n", whole.ExactShare());
+    std::printf("false changes: %.2f per 1,000 words (%zu; target <= 1)\n", whole.FalsePerThousand(),
+                whole.falseChanges);
     std::printf(
         "  of which %zu to words the dictionary rejects as the text wrote them; the others: %.2f per "
         "1,000 words\n",
-        changesOfFaultyWords,
-        words ? 1000.0 * static_cast<double>(realFalseChanges) / static_cast<double>(words) : 0.0);
+        whole.changesOfFaultyWords, whole.RealFalsePerThousand());
+    const Figures typed = Compare(original, plain, RestoredAsTyped(restorer, plain), data.speller.get(), false);
+    std::printf("as typed in the editor: restored exactly %.2f %%, false changes %.2f per 1,000 words (%zu)\n",
+                typed.ExactShare(), typed.FalsePerThousand(), typed.falseChanges);
 
     // The time per MB: the accent-free text repeated to at least 1 MB of
     // UTF-8, restored by a fresh restorer.

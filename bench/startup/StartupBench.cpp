@@ -122,9 +122,8 @@ int main(int argc, char** argv)
         const char* argument;
         std::vector<double> times, memory;
     };
-    Series series[] = {{TAVORIN_BARE_WINDOW, nullptr, {}, {}},
-                       {TAVORIN_BARE_WINDOW, "--korean", {}, {}},
-                       {program, nullptr, {}, {}}};
+    Series series[] = {
+        {TAVORIN_BARE_WINDOW, nullptr, {}, {}}, {TAVORIN_BARE_WINDOW, "--korean", {}, {}}, {program, nullptr, {}, {}}};
     for (const Series& s : series) StartAndMeasure(display, s.program, s.argument);  // fills the caches
     for (int i = 0; i < rounds; ++i) {
         for (int k = 0; k < 3; ++k) {

@@ -255,15 +255,19 @@ void EditorPage::RestoreEndedWord()
     std::size_t begin = end;
     while (begin > 0 && dictionary::IsWordLetter(text[begin - 1])) --begin;
     if (begin == end) return;
-    const std::optional<std::u16string> restored = restorer->RestoredWord(text, {begin, end});
-    if (!restored) return;
-    // The same undo step as the key that ended the word.
+    const std::vector<dictionary::TypingRestorer::Change> changes =
+        typing_.WordEnded(*restorer, text, static_cast<std::size_t>(line.position()), {begin, end});
+    if (changes.empty()) return;
+    // The same undo step as the key that ended the word. The later word goes
+    // first, so the earlier one's place holds.
     QTextCursor edit(memo_->document());
     edit.joinPreviousEditBlock();
-    edit.setPosition(line.position() + static_cast<int>(begin));
-    edit.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
     restoring_ = true;
-    edit.insertText(QString::fromStdU16String(*restored));
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        edit.setPosition(line.position() + static_cast<int>(change->word.begin));
+        edit.setPosition(line.position() + static_cast<int>(change->word.end), QTextCursor::KeepAnchor);
+        edit.insertText(QString::fromStdU16String(change->text));
+    }
     restoring_ = false;
     edit.endEditBlock();
 }

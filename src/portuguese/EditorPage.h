@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/PageContext.h"
+#include "dictionary/TypingRestorer.h"
 #include "portuguese/TextFlash.h"
 #include "util/PieceText.h"
 
@@ -65,7 +66,8 @@ private:
     void UndoOrRedo(bool redo);
     void MirrorChange(int position, int removed, int added);
     void MirrorWholeText();
-    // With "악센트 자동 복원" ticked: the word the last key ended.
+    // With "악센트 자동 복원" ticked: the word the last key ended, and the
+    // word before it when that one was left for want of this one.
     void RestoreEndedWord();
     void RestoreSelectionOrAll();
     // Underlining follows "맞춤법 검사" and the loaded dictionary.
@@ -86,6 +88,7 @@ private:
     PieceText mirror_;
     bool replaying_ = false;
     bool restoring_ = false;
+    dictionary::TypingRestorer typing_;
     bool restoreWhenLoaded_ = false;
     AccentDictionary* dictionary_ = nullptr;
     SpellingHighlighter* highlighter_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "dictionary/AccentLetters.h"
 #include "dictionary/RestoreCommand.h"
+#include "dictionary/TypingRestorer.h"
 #include "dictionary/WordListSpeller.h"
 #include "util/TextCodec.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 using dictionary::AccentModel;
 using dictionary::AccentRestorer;
+using dictionary::TypingRestorer;
+using dictionary::WordSpan;
 
 // Counts shaped like the real ones: sure words with one accented form,
 // ambiguous ones whose plain twin is a word too, and neighbours that tell
@@ -72,6 +75,21 @@ struct Restoring : ::testing::Test {
         return text;
     }
 
+    // One line typed word by word: each word is seen as it ends, with the
+    // line up to the key after it.
+    std::u16string Typed(const std::string& utf8)
+    {
+        std::u16string text = codec::DecodeUtf8Lenient(utf8);
+        const AccentRestorer restorer(model, nullptr);
+        TypingRestorer typing;
+        for (const WordSpan& word : dictionary::FindWords(text)) {
+            const std::u16string_view line(text.data(), std::min(text.size(), word.end + 1));
+            for (const TypingRestorer::Change& change : typing.WordEnded(restorer, line, 0, word))
+                text.replace(change.word.begin, change.word.end - change.word.begin, change.text);
+        }
+        return text;
+    }
+
     AccentModel model;
 };
 
@@ -127,6 +145,63 @@ INSTANTIATE_TEST_SUITE_P(Table, RestoreCases, ::testing::ValuesIn(kCases),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+const Case kTypingCases[] = {
+    {"sure word as it ends", "voce sabe", "você sabe"},
+    {"the word before decides at once", "ele esta em casa", "ele está em casa"},
+    {"the word after decides when it ends", "a casa esta em ordem", "a casa está em ordem"},
+    {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
+    {"a full stop between ends the wait", "a casa esta. Em", "a casa esta. Em"},
+};
+
+class TypingCases : public Restoring, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(TypingCases, RestoreAsTheWholeTextWould)
+{
+    EXPECT_EQ(Typed(GetParam().typed), codec::DecodeUtf8Lenient(GetParam().expected));
+    EXPECT_EQ(Typed(GetParam().typed), Restored(GetParam().typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypingCases, ::testing::ValuesIn(kTypingCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(Restoring, TypingLooksAgainOnlyAtTheUnchangedWordJustBefore)
+{
+    const AccentRestorer restorer(model, nullptr);
+    const auto ended = [&](TypingRestorer& typing, std::u16string_view line, std::size_t lineStart, WordSpan word) {
+        return typing.WordEnded(restorer, line, lineStart, word);
+    };
+    {
+        TypingRestorer typing;
+        ASSERT_TRUE(ended(typing, u"a casa esta ", 0, {7, 11}).empty());
+        const auto changes = ended(typing, u"a casa esta em ", 0, {12, 14});
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].word.begin, 7u);
+        EXPECT_EQ(changes[0].text, u"está");
+        // That change undone and the key typed again: the word stays as it is.
+        EXPECT_TRUE(ended(typing, u"a casa esta em ", 0, {12, 14}).empty());
+    }
+    {
+        TypingRestorer typing;
+        ended(typing, u"a casa esta ", 0, {7, 11});
+        EXPECT_TRUE(ended(typing, u"a casa este em ", 0, {12, 14}).empty()) << "changed since";
+    }
+    {
+        TypingRestorer typing;
+        ended(typing, u"a casa esta ", 0, {7, 11});
+        EXPECT_TRUE(ended(typing, u"em ", 12, {0, 2}).empty()) << "the next word begins a line";
+    }
+    {
+        TypingRestorer typing;
+        ended(typing, u"a casa esta ", 0, {7, 11});
+        EXPECT_TRUE(ended(typing, u"a casa esta o em ", 0, {14, 16}).empty()) << "a word lies between";
+    }
+}
 
 TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
 {

@@ -17,8 +17,12 @@ dictionary::LanguageData SmallDictionary(dictionary::Language language)
     data.language = language;
     std::string error;
     // Words the composition rules leave alone ("voce", "nao" are theirs).
-    const char* words = language == dictionary::Language::European ? "facto\t10\n" : "página\t10\nmúsica\t5\n";
-    data.model->Parse(words, "", error);
+    const char* words = language == dictionary::Language::European
+                            ? "facto\t10\n"
+                            : "página\t10\nmúsica\t5\nestá\t40000\nesta\t30000\n";
+    // "esta em" is "está em": the word after decides.
+    const char* context = language == dictionary::Language::European ? "" : "N\t1000\nR\testá\tem\t30\n";
+    data.model->Parse(words, context, error);
     auto speller = std::make_unique<WordListSpeller>(std::set<std::u16string>{u"árvore", u"música", u"sabe"});
     speller->suggestions = {u"museu", u"músicas", u"música", u"mística", u"musical", u"muscular", u"mosca"};
     data.speller = std::move(speller);
@@ -86,6 +90,23 @@ TEST_F(EditorDictionary, WordIsRestoredAsItEndsInTheSameUndoStep)
     EXPECT_EQ(Caret(), Text().size());
     SendKey(memo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(Text().contains(QStringLiteral("árvore")));
+}
+
+TEST_F(EditorDictionary, WordLeftForWantOfTheNextIsRestoredWhenTheNextEnds)
+{
+    Box("ckbAutoRestore")->click();
+    WaitForDictionary();
+    Type("a casa esta ");
+    EXPECT_EQ(Text(), QStringLiteral("a casa esta "));
+    Type("em ");
+    EXPECT_EQ(Text(), QStringLiteral("a casa está em "));
+    EXPECT_EQ(Caret(), Text().size());
+    // One undo takes the change back, and it is not made again.
+    SendKey(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), QStringLiteral("a casa esta em "));
+    Place(static_cast<int>(Text().size()));
+    Type("casa ");
+    EXPECT_EQ(Text(), QStringLiteral("a casa esta em casa "));
 }
 
 TEST_F(EditorDictionary, CompositionStillComposesWithRestoringOn)

@@ -1,0 +1,47 @@
+#include "dictionary/TypingRestorer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace dictionary {
+
+std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestorer& restorer, std::u16string_view line,
+                                                              std::size_t lineStart, WordSpan word)
+{
+    std::vector<Change> changes;
+    std::u16string revised;
+    std::u16string_view text = line;
+    if (const std::optional<LeftAsTyped> left = std::exchange(left_, std::nullopt)) {
+        if (const std::optional<WordSpan> before = StillBefore(*left, line, lineStart, word)) {
+            if (std::optional<std::u16string> restored = restorer.RestoredWord(line, *before)) {
+                // The ended word is then read after the word as it now is.
+                revised.assign(line);
+                std::copy(restored->begin(), restored->end(),
+                          revised.begin() + static_cast<std::ptrdiff_t>(before->begin));
+                text = revised;
+                changes.push_back({*before, *std::move(restored)});
+            }
+        }
+    }
+    if (std::optional<std::u16string> restored = restorer.RestoredWord(text, word))
+        changes.push_back({word, *std::move(restored)});
+    else left_ = LeftAsTyped{lineStart + word.begin, std::u16string(line.substr(word.begin, word.end - word.begin))};
+    return changes;
+}
+
+// Where the word left as typed lies in `line`, when it is the word just
+// before `word` and unchanged.
+std::optional<WordSpan> TypingRestorer::StillBefore(const LeftAsTyped& left, std::u16string_view line,
+                                                    std::size_t lineStart, WordSpan word) const
+{
+    if (left.begin < lineStart) return std::nullopt;
+    const WordSpan before{left.begin - lineStart, left.begin - lineStart + left.typed.size()};
+    if (before.end > word.begin || line.substr(before.begin, left.typed.size()) != left.typed) return std::nullopt;
+    if (before.begin > 0 && IsWordLetter(line[before.begin - 1])) return std::nullopt;
+    const bool nextToIt = std::none_of(line.begin() + static_cast<std::ptrdiff_t>(before.end),
+                                       line.begin() + static_cast<std::ptrdiff_t>(word.begin), IsWordLetter);
+    if (!nextToIt) return std::nullopt;
+    return before;
+}
+
+}  // namespace dictionary

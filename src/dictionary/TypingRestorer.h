@@ -1,0 +1,44 @@
+#pragma once
+
+// Restores words while they are typed. Each word is restored as it ends, from
+// the words before it. One then left as typed lacks the word after it, which
+// often decides ("esta semana" against "esta em casa"): it is looked at once
+// more when the next word ends, if nothing but spaces or marks lie between
+// them and it is still as it was typed. A word already restored is not looked
+// at again, nor is one whose change was undone.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/AccentRestorer.h"
+
+namespace dictionary {
+
+class TypingRestorer {
+public:
+    struct Change {
+        WordSpan word;        // in the line
+        std::u16string text;  // as long as the word
+    };
+
+    // `word` has just ended in `line`, which begins at `lineStart` of the
+    // whole text. Returns the words to change, the earlier one first.
+    // `restorer` may differ from one call to the next (another language).
+    std::vector<Change> WordEnded(const AccentRestorer& restorer, std::u16string_view line, std::size_t lineStart,
+                                  WordSpan word);
+
+private:
+    struct LeftAsTyped {
+        std::size_t begin = 0;  // in the whole text
+        std::u16string typed;
+    };
+    std::optional<WordSpan> StillBefore(const LeftAsTyped& left, std::u16string_view line, std::size_t lineStart,
+                                        WordSpan word) const;
+
+    std::optional<LeftAsTyped> left_;
+};
+
+}  // namespace dictionary
