@@ -12,6 +12,7 @@
 // The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
 // the text defaults to held-out.txt in that folder.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,8 @@ std::u16string RestoredAsTyped(const dictionary::AccentRestorer& restorer, const
         for (const dictionary::WordSpan& word : dictionary::FindWords(whole.substr(lineStart, lineEnd - lineStart))) {
             const std::u16string_view line = whole.substr(lineStart, std::min(lineEnd - lineStart, word.end + 1));
             for (const dictionary::TypingRestorer::Change& change : typing.WordEnded(restorer, line, lineStart, word))
-                text.replace(lineStart + change.word.begin, change.word.end - change.word.begin, change.text);
+                std::copy(change.text.begin(), change.text.end(),
+                          text.begin() + static_cast<std::ptrdiff_t>(lineStart + change.word.begin));
         }
         lineStart = lineEnd + 1;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dictionary/AccentLetters.h"
 #include "dictionary/RestoreCommand.h"
 #include "dictionary/TypingRestorer.h"
@@ -85,7 +87,8 @@ struct Restoring : ::testing::Test {
         for (const WordSpan& word : dictionary::FindWords(text)) {
             const std::u16string_view line(text.data(), std::min(text.size(), word.end + 1));
             for (const TypingRestorer::Change& change : typing.WordEnded(restorer, line, 0, word))
-                text.replace(change.word.begin, change.word.end - change.word.begin, change.text);
+                std::copy(change.text.begin(), change.text.end(),
+                          text.begin() + static_cast<std::ptrdiff_t>(change.word.begin));
         }
         return text;
     }
