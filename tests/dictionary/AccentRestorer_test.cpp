@@ -134,6 +134,13 @@ const Case kCases[] = {
     {"digits are not letters", "voce2", "você2"},
 };
 
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
 class RestoreCases : public Restoring, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(RestoreCases, GivesAccentsBackOnlyWhenSure)
@@ -141,13 +148,7 @@ TEST_P(RestoreCases, GivesAccentsBackOnlyWhenSure)
     EXPECT_EQ(Restored(GetParam().typed), codec::DecodeUtf8Lenient(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RestoreCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, RestoreCases, ::testing::ValuesIn(kCases), CaseName);
 
 const Case kTypingCases[] = {
     {"sure word as it ends", "voce sabe", "você sabe"},
@@ -165,13 +166,7 @@ TEST_P(TypingCases, RestoreAsTheWholeTextWould)
     EXPECT_EQ(Typed(GetParam().typed), Restored(GetParam().typed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TypingCases, ::testing::ValuesIn(kTypingCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, TypingCases, ::testing::ValuesIn(kTypingCases), CaseName);
 
 TEST_F(Restoring, TypingLooksAgainOnlyAtTheUnchangedWordJustBefore)
 {
