@@ -166,6 +166,26 @@ std::vector<WordSpan> FindWords(std::u16string_view text)
     return words;
 }
 
+bool InAddress(std::u16string_view text, WordSpan word)
+{
+    // The run of characters without spaces around the word, looked at only
+    // so far: a longer address is rare, and a text without spaces must not
+    // cost every word the whole text.
+    constexpr std::size_t kFarthest = 512;
+    const auto isSpace = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || IsLineBreak(c); };
+    std::size_t begin = word.begin;
+    while (begin > 0 && word.begin - begin < kFarthest && !isSpace(text[begin - 1])) --begin;
+    std::size_t end = word.end;
+    while (end < text.size() && end - word.end < kFarthest && !isSpace(text[end])) ++end;
+    const std::u16string_view run = text.substr(begin, end - begin);
+    if (run.find(u"://") != std::u16string_view::npos) return true;
+    const std::size_t www = run.find(u"www.");
+    if (www != std::u16string_view::npos && (www == 0 || !IsWordLetter(run[www - 1]))) return true;
+    const std::size_t at = run.find(u'@');
+    return at != std::u16string_view::npos && at > 0 && IsWordLetter(run[at - 1])
+           && run.find(u'.', at) != std::u16string_view::npos;
+}
+
 AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning)
     : model_(model)
     , speller_(speller)
@@ -175,7 +195,7 @@ AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* spe
 std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view text, WordSpan word) const
 {
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
-    if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
+    if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word) || InAddress(text, word)) return std::nullopt;
     const LetterCase letterCase = CaseOf(typed);
     if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").

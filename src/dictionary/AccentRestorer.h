@@ -48,6 +48,10 @@ struct WordSpan {
 // The words of `text`: runs of letters. Hyphens and apostrophes split words.
 std::vector<WordSpan> FindWords(std::u16string_view text);
 
+// Whether the word lies in a web or mail address ("http://…/financas",
+// "www.gestao.pt", "joao@…"): its letters are the address's, kept as written.
+bool InAddress(std::u16string_view text, WordSpan word);
+
 class AccentRestorer {
 public:
     // `speller` may be null: then only words the counts know are restored.

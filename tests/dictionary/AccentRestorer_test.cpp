@@ -132,6 +132,10 @@ const Case kCases[] = {
     {"a name the corpus writes plain stays", "disse Luis", "disse Luis"},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
+    {"web addresses kept as written", "voce: http://informacao.pt/voce, www.voce.pt/nao",
+     "você: http://informacao.pt/voce, www.voce.pt/nao"},
+    {"mail addresses kept as written", "nao voce@informacao.pt", "não voce@informacao.pt"},
+    {"a slash alone is no address", "nao/voce", "não/você"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)

@@ -181,8 +181,8 @@ protected:
 
 TEST_F(EditorSpelling, UnknownWordsAreUnderlinedAsTyped)
 {
-    Type("musica sabe");
-    EXPECT_EQ(Underlined(), QStringList{QStringLiteral("musica")});
+    Type("musica sabe www.musica.pt");
+    EXPECT_EQ(Underlined(), QStringList{QStringLiteral("musica")}) << "not the address";
     Box("ckbSpelling")->click();
     EXPECT_TRUE(Underlined().isEmpty());
 }
