@@ -181,9 +181,8 @@ bool InAddress(std::u16string_view text, WordSpan word)
     if (run.find(u"://") != std::u16string_view::npos) return true;
     const std::size_t www = run.find(u"www.");
     if (www != std::u16string_view::npos && (www == 0 || !IsWordLetter(run[www - 1]))) return true;
-    const std::size_t at = run.find(u'@');
-    return at != std::u16string_view::npos && at > 0 && IsWordLetter(run[at - 1])
-           && run.find(u'.', at) != std::u16string_view::npos;
+    // A mail address, already as its "@" is typed, or a handle ("@joao").
+    return run.find(u'@') != std::u16string_view::npos;
 }
 
 AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning)

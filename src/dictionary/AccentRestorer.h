@@ -48,8 +48,9 @@ struct WordSpan {
 // The words of `text`: runs of letters. Hyphens and apostrophes split words.
 std::vector<WordSpan> FindWords(std::u16string_view text);
 
-// Whether the word lies in a web or mail address ("http://…/financas",
-// "www.gestao.pt", "joao@…"): its letters are the address's, kept as written.
+// Whether the word lies in a web or mail address or a handle
+// ("http://…/financas", "www.gestao.pt", "joao@…", "@joao"): its letters are
+// the address's, kept as written.
 bool InAddress(std::u16string_view text, WordSpan word);
 
 class AccentRestorer {

@@ -134,7 +134,7 @@ const Case kCases[] = {
     {"digits are not letters", "voce2", "você2"},
     {"web addresses kept as written", "voce: http://informacao.pt/voce, www.voce.pt/nao",
      "você: http://informacao.pt/voce, www.voce.pt/nao"},
-    {"mail addresses kept as written", "nao voce@informacao.pt", "não voce@informacao.pt"},
+    {"mail addresses and handles kept as written", "nao voce@informacao.pt @voce", "não voce@informacao.pt @voce"},
     {"a slash alone is no address", "nao/voce", "não/você"},
 };
 
@@ -160,6 +160,7 @@ const Case kTypingCases[] = {
     {"the word after decides when it ends", "a casa esta em ordem", "a casa está em ordem"},
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa esta. Em"},
+    {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
 };
 
 class TypingCases : public Restoring, public ::testing::WithParamInterface<Case> {};
