@@ -166,23 +166,68 @@ std::vector<WordSpan> FindWords(std::u16string_view text)
     return words;
 }
 
+namespace {
+
+bool IsSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\u00A0' || IsLineBreak(c);
+}
+
+// The stretch between spaces around `at`: its start is looked for no further
+// back than `from`.
+WordSpan StretchAround(std::u16string_view text, std::size_t at, std::size_t from = 0)
+{
+    WordSpan stretch{at, at};
+    while (stretch.begin > from && !IsSpace(text[stretch.begin - 1])) --stretch.begin;
+    while (stretch.end < text.size() && !IsSpace(text[stretch.end])) ++stretch.end;
+    return stretch;
+}
+
+bool IsAddress(std::u16string_view stretch)
+{
+    if (stretch.find(u"://") != std::u16string_view::npos) return true;
+    const std::size_t www = stretch.find(u"www.");
+    if (www != std::u16string_view::npos && (www == 0 || !IsWordLetter(stretch[www - 1]))) return true;
+    // A mail address, already as its "@" is typed, or a handle ("@joao").
+    return stretch.find(u'@') != std::u16string_view::npos;
+}
+
+// Walks the words of a text in order, telling those in addresses: each
+// stretch between spaces is read once, however long.
+class AddressStretches {
+public:
+    explicit AddressStretches(std::u16string_view text) : text_(text) {}
+
+    bool Holds(WordSpan word)
+    {
+        if (word.begin >= stretch_.end) {
+            stretch_ = StretchAround(text_, word.begin, stretch_.end);
+            address_ = IsAddress(text_.substr(stretch_.begin, stretch_.end - stretch_.begin));
+        }
+        return address_;
+    }
+
+private:
+    std::u16string_view text_;
+    WordSpan stretch_;
+    bool address_ = false;
+};
+
+}  // namespace
+
 bool InAddress(std::u16string_view text, WordSpan word)
 {
-    // The run of characters without spaces around the word, looked at only
-    // so far: a longer address is rare, and a text without spaces must not
-    // cost every word the whole text.
-    constexpr std::size_t kFarthest = 512;
-    const auto isSpace = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || IsLineBreak(c); };
-    std::size_t begin = word.begin;
-    while (begin > 0 && word.begin - begin < kFarthest && !isSpace(text[begin - 1])) --begin;
-    std::size_t end = word.end;
-    while (end < text.size() && end - word.end < kFarthest && !isSpace(text[end])) ++end;
-    const std::u16string_view run = text.substr(begin, end - begin);
-    if (run.find(u"://") != std::u16string_view::npos) return true;
-    const std::size_t www = run.find(u"www.");
-    if (www != std::u16string_view::npos && (www == 0 || !IsWordLetter(run[www - 1]))) return true;
-    // A mail address, already as its "@" is typed, or a handle ("@joao").
-    return run.find(u'@') != std::u16string_view::npos;
+    const WordSpan stretch = StretchAround(text, word.begin);
+    return IsAddress(text.substr(stretch.begin, stretch.end - stretch.begin));
+}
+
+std::vector<WordSpan> FindWordsOutsideAddresses(std::u16string_view text)
+{
+    std::vector<WordSpan> words = FindWords(text);
+    AddressStretches addresses(text);
+    words.erase(std::remove_if(words.begin(), words.end(), [&](WordSpan word) { return addresses.Holds(word); }),
+                words.end());
+    return words;
 }
 
 AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning)
@@ -193,8 +238,14 @@ AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* spe
 
 std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view text, WordSpan word) const
 {
+    if (InAddress(text, word)) return std::nullopt;
+    return Restored(text, word);
+}
+
+std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text, WordSpan word) const
+{
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
-    if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word) || InAddress(text, word)) return std::nullopt;
+    if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
     const LetterCase letterCase = CaseOf(typed);
     if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
@@ -224,6 +275,7 @@ std::size_t AccentRestorer::Restore(std::u16string& text) const
 std::size_t AccentRestorer::Restore(std::u16string& text, std::size_t from, std::size_t to) const
 {
     std::size_t changed = 0;
+    AddressStretches addresses(text);
     std::size_t i = from;
     while (i < to && i < text.size()) {
         if (!IsWordLetter(text[i]) || (i > 0 && IsWordLetter(text[i - 1]))) {
@@ -234,9 +286,10 @@ std::size_t AccentRestorer::Restore(std::u16string& text, std::size_t from, std:
         while (word.end < text.size() && IsWordLetter(text[word.end])) ++word.end;
         i = word.end;
         if (word.end > to) break;
+        if (addresses.Holds(word)) continue;
         // Restoring keeps lengths, so the context read from `text` is the
         // typed one on the right and the restored one on the left.
-        if (const std::optional<std::u16string> restored = RestoredWord(text, word)) {
+        if (const std::optional<std::u16string> restored = Restored(text, word)) {
             std::copy(restored->begin(), restored->end(), text.begin() + static_cast<std::ptrdiff_t>(word.begin));
             ++changed;
         }

@@ -52,6 +52,9 @@ std::vector<WordSpan> FindWords(std::u16string_view text);
 // ("http://…/financas", "www.gestao.pt", "joao@…", "@joao"): its letters are
 // the address's, kept as written.
 bool InAddress(std::u16string_view text, WordSpan word);
+// The words of `text` outside such addresses, each stretch between spaces
+// read once.
+std::vector<WordSpan> FindWordsOutsideAddresses(std::u16string_view text);
 
 class AccentRestorer {
 public:
@@ -68,6 +71,8 @@ public:
     std::size_t Restore(std::u16string& text, std::size_t from, std::size_t to) const;
 
 private:
+    // RestoredWord for a word known to lie outside any address.
+    std::optional<std::u16string> Restored(std::u16string_view text, WordSpan word) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
     std::optional<std::u16string> AsName(std::u16string_view word) const;

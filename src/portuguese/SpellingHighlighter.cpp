@@ -46,8 +46,7 @@ void SpellingHighlighter::highlightBlock(const QString& text)
     unknown.setUnderlineColor(Qt::red);
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));
-    for (const dictionary::WordSpan& word : dictionary::FindWords(view)) {
-        if (dictionary::InAddress(view, word)) continue;
+    for (const dictionary::WordSpan& word : dictionary::FindWordsOutsideAddresses(view)) {
         const auto begin = static_cast<int>(word.begin);
         const auto length = static_cast<int>(word.end - word.begin);
         if (!Knows(text.mid(begin, length))) setFormat(begin, length, unknown);
