@@ -22,9 +22,10 @@ bool EndsContext(char16_t c)
 }
 
 // Only spaces, quotes, dashes and brackets stand between `at` and the start
-// of the text, a line or a sentence.
+// of the text, a line or a sentence; or a quotation opens right before it.
 bool StartsSentence(std::u16string_view text, std::size_t at)
 {
+    if (at > 0 && (text[at - 1] == u'"' || text[at - 1] == u'“' || text[at - 1] == u'«')) return true;
     while (at > 0) {
         const char16_t c = text[at - 1];
         if (EndsContext(c) || c == u':' || c == u'…') return true;
@@ -398,15 +399,20 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     // A word with one accented form and no plain twin ("Provincia", "Justica")
     // is that word, capitalised, unless its plain letters were written as a
     // name.
+    std::uint64_t names = group->plainAsName;
+    for (const Form& form : group->forms) names += form.asName;
+    const bool enoughNames = names >= tuning_.enoughNames;
+    // A short one is mostly a syllable of a name from another script ("Kim
+    // Ha Na", "So Ji Sub"), which the counts of small words ("há", "só") say
+    // nothing of.
+    if (!enoughNames && word.size() <= 2) return std::nullopt;
     const bool single = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
     if (single && group->plainAsName == 0) return InCase(group->forms.front().word, LetterCase::Capital);
     // Otherwise how the corpus wrote each form as a name decides, when it
     // did so often enough; failing that, how common each form is: the
     // written name "José" far outnumbers "Jose".
-    std::uint64_t names = group->plainAsName;
-    for (const Form& form : group->forms) names += form.asName;
     const Form* leader = nullptr;
-    if (names >= tuning_.enoughNames) {
+    if (enoughNames) {
         const double plain = static_cast<double>(group->plainAsName);
         leader = Leader(*group, key, &Form::asName, plain, tuning_.margin, tuning_.margin);
     } else {

@@ -48,7 +48,8 @@ constexpr const char* kWords =
     "andré\t1500\n"
     "andre\t1400\n"
     "luís\t3000\n"
-    "luis\t100\n";
+    "luis\t100\n"
+    "há\t50000\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -130,6 +131,9 @@ const Case kCases[] = {
     {"a name whose plain form is common too", "a Secretaria", "a Secretaria"},
     {"a name as the corpus writes names", "disse Andre", "disse André"},
     {"a name the corpus writes plain stays", "disse Luis", "disse Luis"},
+    {"a short capital inside a sentence is a name's syllable", "falei com Kim Ha Na", "falei com Kim Ha Na"},
+    {"a short word starting a sentence is a word", "Ha muito. Ha pouco", "Há muito. Há pouco"},
+    {"a quotation starts a sentence", "ele disse \"Ha muito\"", "ele disse \"Há muito\""},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
     {"web addresses kept as written", "voce: http://informacao.pt/voce, www.voce.pt/nao",
