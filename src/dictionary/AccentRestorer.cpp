@@ -396,16 +396,16 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     if (!group) return std::nullopt;
     // A name the dictionary knows as written ("Roma", "Paes") stays.
     if (speller_ && speller_->Knows(word) && !speller_->Knows(key)) return std::nullopt;
-    // A word with one accented form and no plain twin ("Provincia", "Justica")
-    // is that word, capitalised, unless its plain letters were written as a
-    // name.
     std::uint64_t names = group->plainAsName;
     for (const Form& form : group->forms) names += form.asName;
     const bool enoughNames = names >= tuning_.enoughNames;
-    // A short one is mostly a syllable of a name from another script ("Kim
-    // Ha Na", "So Ji Sub"), which the counts of small words ("há", "só") say
-    // nothing of.
+    // A short one not written as a name is mostly a syllable of a name from
+    // another script ("Kim Ha Na", "So Ji Sub"), which the counts of small
+    // words ("há", "só") say nothing of.
     if (!enoughNames && word.size() <= 2) return std::nullopt;
+    // A word with one accented form and no plain twin ("Provincia", "Justica")
+    // is that word, capitalised, unless its plain letters were written as a
+    // name.
     const bool single = group->forms.size() == 1 && group->forms.front().word != key && !group->plainKnown;
     if (single && group->plainAsName == 0) return InCase(group->forms.front().word, LetterCase::Capital);
     // Otherwise how the corpus wrote each form as a name decides, when it
