@@ -336,6 +336,22 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
                    / (corpusTotal + tuning_.countsWeight);
         score[i] = std::log(prior[i]);
     }
+    // Where the general counts and the corpus both put an accented form ahead
+    // of the plain letters by the margin, the corpus's plain letters are
+    // mostly that form typed without its accents ("da manha"): their own
+    // neighbours say nothing of the plain word, and are not read.
+    const auto leadsFar = [this](double ahead, double behind) { return std::log(ahead / behind) >= tuning_.margin; };
+    std::size_t typedPlain = kMost;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (candidates[i]->word != key) continue;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (j != i && leadsFar(share[j], share[i])
+                && leadsFar(static_cast<double>(candidates[j]->withLeft) + 0.5,
+                            static_cast<double>(candidates[i]->withLeft) + 0.5)) {
+                typedPlain = i;
+            }
+        }
+    }
     // Each neighbour gives P(form | neighbour) / P(form): its own counts,
     // backing off to the counts of neighbours ending alike ("-ção", "-mente"),
     // and those to the prior.
@@ -349,7 +365,7 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         double exactTotal = 0;
         double alikeTotal = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            exact[i] = static_cast<double>(model_.PairCount(exactId, *candidates[i], left));
+            if (i != typedPlain) exact[i] = static_cast<double>(model_.PairCount(exactId, *candidates[i], left));
             alike[i] = static_cast<double>(model_.EndingCount(endingId, *candidates[i], left));
             exactTotal += exact[i];
             alikeTotal += alike[i];

@@ -49,7 +49,9 @@ constexpr const char* kWords =
     "andre\t1400\n"
     "luís\t3000\n"
     "luis\t100\n"
-    "há\t50000\n";
+    "há\t50000\n"
+    "manhã\t45000\n"
+    "manha\t550\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -62,7 +64,11 @@ constexpr const char* kContext =
     "C\tandré\t40\n"
     "C\tandre\t3\n"
     "C\tluís\t5\n"
-    "C\tluis\t20\n";
+    "C\tluis\t20\n"
+    // Text typed without accents in the corpus: "da manha" for "da manhã".
+    "L\tda\tmanhã\t8\n"
+    "L\tpela\tmanhã\t40\n"
+    "L\tda\tmanha\t4\n";
 
 struct Restoring : ::testing::Test {
     void SetUp() override
@@ -125,6 +131,7 @@ const Case kCases[] = {
     {"context stops at a full stop", "ele. esta", "ele. esta"},
     {"common form wins without context", "o numero", "o número"},
     {"a plain word needs a wider lead", "ela sabia", "ela sabia"},
+    {"neighbours of plain letters mostly typed for the accented word do not count", "da manha", "da manhã"},
     {"no wider lead where the plain word is mostly unaccented", "a policia", "a polícia"},
     {"a capital's only form, once a name", "a Justica", "a Justiça"},
     {"a name as it is mostly written", "disse Jose", "disse José"},
