@@ -37,7 +37,7 @@ struct RestoreTuning {
     // How many times a group's forms must have been written as names inside
     // a sentence before those times, not the general counts, decide a
     // capitalised word there.
-    std::uint64_t enoughNames = 10;
+    std::uint64_t enoughNames = 5;
 };
 
 struct WordSpan {
