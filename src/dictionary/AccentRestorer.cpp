@@ -338,18 +338,15 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
     }
     // Where the general counts and the corpus both put an accented form ahead
     // of the plain letters by the margin, the corpus's plain letters are
-    // mostly that form typed without its accents ("da manha"): their own
+    // mostly that form typed without its accents ("no inicio"): their own
     // neighbours say nothing of the plain word, and are not read.
     const auto leadsFar = [this](double ahead, double behind) { return std::log(ahead / behind) >= tuning_.margin; };
+    const auto corpusCount = [&](std::size_t i) { return static_cast<double>(candidates[i]->withLeft) + 0.5; };
     std::size_t typedPlain = kMost;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && typedPlain == kMost; ++i) {
         if (candidates[i]->word != key) continue;
         for (std::size_t j = 0; j < count; ++j) {
-            if (j != i && leadsFar(share[j], share[i])
-                && leadsFar(static_cast<double>(candidates[j]->withLeft) + 0.5,
-                            static_cast<double>(candidates[i]->withLeft) + 0.5)) {
-                typedPlain = i;
-            }
+            if (j != i && leadsFar(share[j], share[i]) && leadsFar(corpusCount(j), corpusCount(i))) typedPlain = i;
         }
     }
     // Each neighbour gives P(form | neighbour) / P(form): its own counts,
@@ -398,7 +395,7 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
     // letters are mostly that word typed without its accents ("policia").
     for (std::size_t i = 0; i < count; ++i) {
         if (candidates[i]->word != key) continue;
-        const bool plainMostlyUnaccented = std::log(share[best] / share[i]) >= tuning_.margin;
+        const bool plainMostlyUnaccented = leadsFar(share[best], share[i]);
         const double lead = tuning_.margin + (plainMostlyUnaccented ? 0.0 : tuning_.keepPlain);
         if (bestScore - score[i] < lead) return std::nullopt;
     }
