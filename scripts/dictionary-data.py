@@ -24,6 +24,9 @@ restoration reads, and writes a held-out text to measure it on.
                   C<TAB>form<TAB>count                times written with a capital
                                                       inside a sentence (names)
                   N<TAB>total                         words in the corpus
+                  M<TAB>plain<TAB>accented                  a short word the model below decides
+                  K<TAB>word<TAB>seven classes             how the word stands beside others
+                  W<TAB>feature<TAB>weight                  the model's weights
 held-out.txt    one sentence a line, never counted above.
 """
 import argparse
@@ -33,7 +36,9 @@ import glob
 import gzip
 import html.parser
 import json
+import math
 import os
+import random
 import sys
 import unicodedata
 
@@ -178,6 +183,103 @@ class Hunspell:
         return self.lib.Hunspell_spell(self.handle, word.encode("utf-8")) != 0
 
 
+# Short words whose plain and accented forms are both very common. Their pair
+# counts alone seldom decide ("o objetivo e dar" against "comprar e vender"),
+# so a small logistic model, trained on the corpus, reads more around them:
+# the endings of two words on each side, and classes of the words beside them.
+SHORT_WORDS = {"e": "é", "a": "à", "as": "às"}
+# What follows a word, or comes before it, that tells its role.
+GOVERNS = ("ao", "aos"), ("ao", "aos", "o", "os")   # takes the preposition "a"
+FEMININE = ("da", "na", "pela")                      # a feminine noun
+FEMININE_PLURAL = ("das", "nas", "pelas")
+COPULA = ("foi", "era", "sera", "seria", "esta")    # a subject of "é"
+PREDICATE = ("foi", "era", "ser", "sera", "seria", "sendo", "ficou")
+CLASS_LEFT = set(GOVERNS[1]) | set(COPULA) | {"ou"}
+CLASS_RIGHT = set(FEMININE) | set(FEMININE_PLURAL) | set(PREDICATE) | {"ou"}
+NO_CLASS = ("u",) * 7
+
+
+def bucket(part, whole):
+    """A share as a whole power of two, down to 1/256; "u" when the corpus
+    saw too little."""
+    if whole < 3:
+        return "u"
+    return str(max(-8, math.floor(math.log2((part + 0.01) / whole))))
+
+
+def word_classes(folded_stretches):
+    """Per word: whether it governs "a", is followed by a copula or by "ou"
+    (as a left neighbour); whether a feminine article, a copula or "ou" comes
+    before it (as a right neighbour)."""
+    seen = collections.Counter()
+    after = collections.defaultdict(collections.Counter)
+    before = collections.defaultdict(collections.Counter)
+    for words in folded_stretches:
+        for i, word in enumerate(words):
+            seen[word] += 1
+            if i + 1 < len(words) and words[i + 1] in CLASS_LEFT:
+                after[word][words[i + 1]] += 1
+            if i > 0 and words[i - 1] in CLASS_RIGHT:
+                before[word][words[i - 1]] += 1
+    classes = {}
+    for word, n in seen.items():
+        a, b = after[word], before[word]
+
+        def share(counter, keys, whole):
+            return bucket(sum(counter[k] for k in keys), whole)
+
+        row = (share(a, GOVERNS[0], sum(a[k] for k in GOVERNS[1])), share(b, FEMININE, n),
+               share(b, FEMININE_PLURAL, n), share(a, COPULA, n), share(b, PREDICATE, n),
+               share(a, ("ou",), n), share(b, ("ou",), n))
+        if row != NO_CLASS:
+            classes[word] = row
+    return classes
+
+
+def short_word_features(key, left2, left, right, right2, classes):
+    """The model's features for `key` between its neighbours (folded; "<s>"
+    and "</s>" at a stretch's ends)."""
+    gov, _, _, cop, _, or_left, _ = classes.get(left, NO_CLASS)
+    _, fem, fems, _, pred, _, or_right = classes.get(right, NO_CLASS)
+    return [key + "|" + f for f in (
+        "b", "L1=" + left, "R1=" + right, "L1s=" + left[-2:], "R1s=" + right[-2:], "R1s3=" + right[-3:],
+        "L1s3=" + left[-3:], "L1sR1s=" + left[-2:] + "_" + right[-2:],
+        "gov=" + gov, "fem=" + fem, "fems=" + fems, "gf=" + gov + "_" + fem, "gfs=" + gov + "_" + fems,
+        "cop=" + cop, "pred=" + pred, "cp=" + cop + "_" + pred,
+        "orL=" + or_left, "orR=" + or_right, "or=" + or_left + "_" + or_right,
+        "L2s=" + left2[-2:], "R2s=" + right2[-2:], "L1s3R1s3=" + left[-3:] + "_" + right[-3:],
+        "R1s1=" + right[-1:], "L1s1=" + left[-1:], "R1sR2s=" + right[-2:] + "_" + right2[-2:],
+        "L2sL1s=" + left2[-2:] + "_" + left[-2:])]
+
+
+def train_short_words(stretches, classes):
+    """Logistic regression, plain against accented, for each short word:
+    AdaGrad over the corpus's examples, in a fixed order."""
+    examples = []
+    for lower in stretches:
+        folded = [fold(w) for w in lower]
+        edge = ["<s>", "<s>"] + folded + ["</s>", "</s>"]
+        for i, word in enumerate(folded):
+            accented = SHORT_WORDS.get(word)
+            if accented is None or lower[i] not in (word, accented):
+                continue
+            features = short_word_features(word, edge[i], edge[i + 1], edge[i + 3], edge[i + 4], classes)
+            examples.append((features, 1.0 if lower[i] == accented else 0.0))
+    weights = collections.defaultdict(float)
+    squares = collections.defaultdict(lambda: 1e-8)
+    order = random.Random(1)
+    for _ in range(5):
+        order.shuffle(examples)
+        for features, target in examples:
+            z = max(-30.0, min(30.0, sum(weights[f] for f in features)))
+            error = 1.0 / (1.0 + math.exp(-z)) - target
+            for f in features:
+                gradient = error + 1e-6 * weights[f]
+                squares[f] += gradient * gradient
+                weights[f] -= 0.1 * gradient / math.sqrt(squares[f])
+    return {f: round(w, 3) for f, w in weights.items() if round(w, 3) != 0}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--counts", nargs="*", default=[])
@@ -245,7 +347,8 @@ def main():
     accented_keys = {k for k, g in groups.items() if any(fold(w) != w for w in g)}
     capitals = {word: n for word, n in names.items() if fold(word) in accented_keys}
     total = 0
-    for words in (list(map(str.lower, st)) for s in corpus for st in stretches(s)):
+    lowered = [list(map(str.lower, st)) for s in corpus for st in stretches(s)]
+    for words in lowered:
         total += len(words)
         for i, word in enumerate(words):
             if word not in ambiguous:
@@ -268,6 +371,13 @@ def main():
             f.write(f"R\t{word}\t{nxt}\t{n}\n")
         for word, n in sorted(capitals.items()):
             f.write(f"C\t{word}\t{n}\n")
+        classes = word_classes([fold(w) for w in words] for words in lowered)
+        for plain, accented in SHORT_WORDS.items():
+            f.write(f"M\t{plain}\t{accented}\n")
+        for word, row in sorted(classes.items()):
+            f.write("K\t" + word + "\t" + "\t".join(row) + "\n")
+        for feature, weight in sorted(train_short_words(lowered, classes).items()):
+            f.write(f"W\t{feature}\t{weight}\n")
     if args.held_out:
         with open(os.path.join(args.out, "held-out.txt"), "w", encoding="utf-8") as f:
             for sentence in sentences(expand(args.held_out)):

@@ -76,6 +76,7 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
     pairs_.Clear();
     endings_.Clear();
     neighbourIds_.Clear();
+    shortWords_.Clear();
     plainWords_.clear();
     formCount_ = 0;
     wordCount_ = 0;
@@ -156,6 +157,7 @@ bool AccentModel::ParseContext(std::string_view context, std::string& error)
     return ForEachLine(context, "neighbour counts", error, [this](const std::vector<std::string_view>& fields) {
         // The corpus's size: for readers, not needed here.
         if (fields.size() == 2 && fields[0] == "N") return Number(fields[1]).has_value();
+        if (fields[0] == "M" || fields[0] == "K" || fields[0] == "W") return shortWords_.ParseLine(fields);
         if (fields.size() == 3 && fields[0] == "C") {
             const std::optional<std::u16string> word = Word(fields[1]);
             const std::optional<std::uint64_t> count = Number(fields[2]);

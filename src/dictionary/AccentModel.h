@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dictionary/FlatCounts.h"
+#include "dictionary/ShortWordModel.h"
 
 namespace dictionary {
 
@@ -45,7 +46,8 @@ struct FormGroup {
 class AccentModel {
 public:
     // `words`: "form<TAB>count" lines; `context`: L, R, C and N lines (the
-    // counts of neighbours' endings are summed from L and R). False, with
+    // counts of neighbours' endings are summed from L and R), and the short
+    // words' model in M, K and W lines. False, with
     // the line at fault in `error`, when either is not of that form.
     bool Parse(std::string_view words, std::string_view context, std::string& error);
 
@@ -68,6 +70,7 @@ public:
     std::uint64_t EndingCount(std::uint32_t ending, const Form& form, bool left) const;
 
     std::size_t WordCount() const { return wordCount_; }
+    const ShortWordModel& ShortWords() const { return shortWords_; }
 
 private:
     bool ParseWords(std::string_view words, std::string& error);
@@ -89,6 +92,7 @@ private:
     // Keyed by neighbour, form and side: integer keys keep look-ups cheap.
     FlatCounts pairs_;
     FlatCounts endings_;
+    ShortWordModel shortWords_;
     std::uint32_t formCount_ = 0;
     std::size_t wordCount_ = 0;
 };

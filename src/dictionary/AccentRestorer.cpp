@@ -106,22 +106,46 @@ std::vector<std::u16string> AccentVariants(const std::u16string& lower)
     return variants;
 }
 
-// The nearest word before or after `word` within its sentence, lower case
-// without accents; empty when there is none.
-std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
+// The nearest word before or after `word` within its sentence.
+struct Nearby {
+    WordSpan span;
+    bool found = false;
+    // After the word, the text ends before a word or a sentence's end: the
+    // next word is not typed yet.
+    bool open = false;
+};
+
+Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after)
 {
+    Nearby nearby;
     if (after) {
         std::size_t at = word.end;
         while (at < text.size() && !IsWordLetter(text[at]) && !EndsContext(text[at])) ++at;
         std::size_t end = at;
         while (end < text.size() && IsWordLetter(text[end])) ++end;
-        return Folded(text.substr(at, end - at));
+        nearby.span = {at, end};
+        nearby.open = at == text.size();
+    } else {
+        std::size_t at = word.begin;
+        while (at > 0 && !IsWordLetter(text[at - 1]) && !EndsContext(text[at - 1])) --at;
+        std::size_t begin = at;
+        while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
+        nearby.span = {begin, at};
     }
-    std::size_t at = word.begin;
-    while (at > 0 && !IsWordLetter(text[at - 1]) && !EndsContext(text[at - 1])) --at;
-    std::size_t begin = at;
-    while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
-    return Folded(text.substr(begin, at - begin));
+    nearby.found = nearby.span.end > nearby.span.begin;
+    return nearby;
+}
+
+// Lower case without accents; empty for no word.
+std::u16string KeyOf(std::u16string_view text, const Nearby& nearby)
+{
+    return nearby.found ? Folded(text.substr(nearby.span.begin, nearby.span.end - nearby.span.begin))
+                        : std::u16string();
+}
+
+std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
+{
+    return KeyOf(text, NearbyWord(text, word, after));
 }
 
 // The accented form whose count leads every other accented form's by
@@ -262,6 +286,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         if (model_.IsPlainWord(key)) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
+        const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
+        if (!accented.empty()) return FromShortWord(text, word, key, accented, letterCase);
         lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
     }
     if (!lower) return std::nullopt;
@@ -400,6 +426,32 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         if (bestScore - score[i] < lead) return std::nullopt;
     }
     return candidates[best]->word;
+}
+
+std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view text, WordSpan word,
+                                                            std::u16string_view key, std::u16string_view accented,
+                                                            LetterCase letterCase) const
+{
+    const Nearby right = NearbyWord(text, word, true);
+    // Mostly the word after decides: until it is typed, the word waits.
+    if (right.open) return std::nullopt;
+    const Nearby left = NearbyWord(text, word, false);
+    const Nearby right2 = right.found ? NearbyWord(text, right.span, true) : Nearby{};
+    const std::u16string leftKey = KeyOf(text, left);
+    const std::u16string rightKey = KeyOf(text, right);
+    const std::u16string left2Key = left.found ? NeighbourKey(text, left.span, false) : std::u16string();
+    const std::u16string right2Key = KeyOf(text, right2);
+    const double score = model_.ShortWords().Score(key, {left2Key, leftKey, rightKey, right2Key, !right2.open});
+    std::optional<std::u16string> lower;
+    if (score >= tuning_.shortWordSure) {
+        lower = std::u16string(accented);
+    } else {
+        lower = FromGroup(*model_.Group(key), key, leftKey, rightKey);
+        // The counts may name the accented form where the model doubts it.
+        if (lower == accented && score < tuning_.shortWordDoubt) lower.reset();
+    }
+    if (!lower) return std::nullopt;
+    return InCase(*lower, letterCase);
 }
 
 std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) const

@@ -38,6 +38,11 @@ struct RestoreTuning {
     // a sentence before those times, not the general counts, decide a
     // capitalised word there.
     std::uint64_t enoughNames = 5;
+    // The short words' model's log-odds from which it gives the accented
+    // form ("é", "à"), and below which it keeps the plain one where the
+    // counts would accent it.
+    double shortWordSure = 2.0;
+    double shortWordDoubt = 0.0;
 };
 
 struct WordSpan {
@@ -75,6 +80,8 @@ private:
     std::optional<std::u16string> Restored(std::u16string_view text, WordSpan word) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
+    std::optional<std::u16string> FromShortWord(std::u16string_view text, WordSpan word, std::u16string_view key,
+                                                std::u16string_view accented, LetterCase letterCase) const;
     std::optional<std::u16string> AsName(std::u16string_view word) const;
     std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
 

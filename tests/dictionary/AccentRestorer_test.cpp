@@ -51,7 +51,9 @@ constexpr const char* kWords =
     "luis\t100\n"
     "há\t50000\n"
     "manhã\t45000\n"
-    "manha\t550\n";
+    "manha\t550\n"
+    "a\t300000\n"
+    "à\t20000\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -68,7 +70,20 @@ constexpr const char* kContext =
     // Text typed without accents in the corpus: "da manha" for "da manhã".
     "L\tda\tmanhã\t8\n"
     "L\tpela\tmanhã\t40\n"
-    "L\tda\tmanha\t4\n";
+    "L\tda\tmanha\t4\n"
+    // The short words' model: "é" after "objetivo" before an infinitive,
+    // "à" between a word that takes "a" and a feminine noun; "isso e" counts
+    // for "é", which the model doubts before "sim". "<s>": no word before.
+    "L\tisso\té\t40\n"
+    "M\te\té\n"
+    "M\ta\tà\n"
+    "K\tdevido\t0\tu\tu\tu\tu\tu\tu\n"
+    "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\n"
+    "W\te|L1=<s>\t1.2\n"
+    "W\te|L1=objetivo\t1.5\n"
+    "W\te|R1s1=r\t1\n"
+    "W\te|R1=sim\t-0.5\n"
+    "W\ta|gf=0_-1\t2.5\n";
 
 struct Restoring : ::testing::Test {
     void SetUp() override
@@ -147,6 +162,12 @@ const Case kCases[] = {
      "você: http://informacao.pt/voce, www.voce.pt/nao"},
     {"mail addresses and handles kept as written", "nao voce@informacao.pt @voce", "não voce@informacao.pt @voce"},
     {"a slash alone is no address", "nao/voce", "não/você"},
+    {"the short words' model gives é", "o objetivo e dar", "o objetivo é dar"},
+    {"the short words' model keeps e", "comprar e vender", "comprar e vender"},
+    {"word classes give à", "devido a praia", "devido à praia"},
+    {"a capital short word at a sentence's start", "Devido a praia. E dar", "Devido à praia. É dar"},
+    {"the counts give é", "isso e bom", "isso é bom"},
+    {"the model's doubt keeps e", "isso e sim", "isso e sim"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -172,6 +193,8 @@ const Case kTypingCases[] = {
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa esta. Em"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
+    {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
+    {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
 class TypingCases : public Restoring, public ::testing::WithParamInterface<Case> {};
@@ -282,6 +305,9 @@ TEST(AccentModelParsing, NamesTheLineAtFault)
         {"você\t1\nnão\t2\tx\n", "", "word counts, line 2"},
         {"você\t1\n", "L\tde\n", "neighbour counts, line 1"},
         {"você\t1\n", "N\t3\nX\ta\tb\t1\n", "neighbour counts, line 2"},
+        {"você\t1\n", "W\te|b\tmuch\n", "neighbour counts, line 1"},
+        {"você\t1\n", "M\te\té\nK\tde\t1\tu\tu\tu\tu\tu\tu\n", "neighbour counts, line 2"},
+        {"você\t1\n", "K\tde\tu\tu\n", "neighbour counts, line 1"},
         {"\xff\t1\n", "", "word counts, line 1"},
     };
     for (const BadInput& input : inputs) {

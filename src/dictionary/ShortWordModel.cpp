@@ -1,0 +1,186 @@
+#include "dictionary/ShortWordModel.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <optional>
+#include <type_traits>
+
+#include "dictionary/AccentModel.h"
+#include "util/TextCodec.h"
+
+namespace dictionary {
+
+namespace {
+
+constexpr int kLowestShare = -8;
+
+std::uint64_t HashOf(std::u16string_view text)
+{
+    return StringHash{}(text);
+}
+
+std::optional<std::u16string> Text(std::string_view field)
+{
+    std::optional<std::u16string> text = codec::DecodeUtf8Strict(field);
+    if (!text || text->empty()) return std::nullopt;
+    return text;
+}
+
+// "u", or a whole number from -8 to 0, as 0 or 1 to 9.
+std::optional<std::uint32_t> ClassCode(std::string_view field)
+{
+    if (field == "u") return 0;
+    int share = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), share);
+    if (ec != std::errc() || end != field.data() + field.size() || share < kLowestShare || share > 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(share - kLowestShare + 1);
+}
+
+void AppendClass(std::u16string& out, std::uint32_t code)
+{
+    if (code == 0) {
+        out += u'u';
+        return;
+    }
+    const int share = static_cast<int>(code) - 1 + kLowestShare;
+    if (share < 0) out += u'-';
+    out += static_cast<char16_t>(u'0' + (share < 0 ? -share : share));
+}
+
+std::u16string_view Ending(std::u16string_view word, std::size_t letters)
+{
+    return word.substr(word.size() - std::min(word.size(), letters));
+}
+
+}  // namespace
+
+void ShortWordModel::Clear()
+{
+    words_.clear();
+    classes_.Clear();
+    weights_.Clear();
+}
+
+bool ShortWordModel::ParseLine(const std::vector<std::string_view>& fields)
+{
+    if (fields[0] == "M" && fields.size() == 3) {
+        std::optional<std::u16string> plain = Text(fields[1]);
+        std::optional<std::u16string> accented = Text(fields[2]);
+        if (!plain || !accented) return false;
+        words_.emplace_back(std::move(*plain), std::move(*accented));
+        return true;
+    }
+    if (fields[0] == "K" && fields.size() == 2 + kClasses) {
+        const std::optional<std::u16string> word = Text(fields[1]);
+        if (!word) return false;
+        std::uint32_t packed = 0;
+        for (int i = 0; i < kClasses; ++i) {
+            const std::optional<std::uint32_t> code = ClassCode(fields[2 + static_cast<std::size_t>(i)]);
+            if (!code) return false;
+            packed |= *code << (4 * i);
+        }
+        // A word listed twice keeps its first classes.
+        if (packed != 0 && classes_.Find(HashOf(*word)) == 0) classes_.Add(HashOf(*word), packed);
+        return true;
+    }
+    if (fields[0] == "W" && fields.size() == 3) {
+        const std::optional<std::u16string> feature = Text(fields[1]);
+        float weight = 0;
+        const auto [end, ec] = std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), weight);
+        if (!feature || ec != std::errc() || end != fields[2].data() + fields[2].size()) return false;
+        if (weight != 0 && weights_.Find(HashOf(*feature)) == 0)
+            weights_.Add(HashOf(*feature), std::bit_cast<std::uint32_t>(weight));
+        return true;
+    }
+    return false;
+}
+
+std::u16string_view ShortWordModel::AccentedOf(std::u16string_view key) const
+{
+    for (const auto& [plain, accented] : words_) {
+        if (plain == key) return accented;
+    }
+    return {};
+}
+
+std::uint32_t ShortWordModel::ClassesOf(std::u16string_view word) const
+{
+    return static_cast<std::uint32_t>(classes_.Find(HashOf(word)));
+}
+
+double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& context) const
+{
+    // The sentence's edges as the model was trained to read them.
+    const std::u16string_view left2 = context.left2.empty() ? u"<s>" : context.left2;
+    const std::u16string_view left = context.left.empty() ? u"<s>" : context.left;
+    const std::u16string_view right = context.right.empty() ? u"</s>" : context.right;
+    const std::u16string_view right2 = context.right2.empty() ? u"</s>" : context.right2;
+    const std::uint32_t leftClasses = context.left.empty() ? 0 : ClassesOf(context.left);
+    const std::uint32_t rightClasses = context.right.empty() ? 0 : ClassesOf(context.right);
+    const auto leftClass = [leftClasses](int i) { return (leftClasses >> (4 * i)) & 0xF; };
+    const auto rightClass = [rightClasses](int i) { return (rightClasses >> (4 * i)) & 0xF; };
+    enum {
+        Governs,
+        Feminine,
+        FemininePlural,
+        Copula,
+        Predicate,
+        OrAfter,
+        OrBefore
+    };
+
+    double score = 0;
+    std::u16string feature;
+    // Each feature: the key, "|", a name, "=", then its values joined by "_".
+    const auto add = [&](std::u16string_view name, auto... values) {
+        feature.assign(key);
+        feature += u'|';
+        feature += name;
+        feature += u'=';
+        bool first = true;
+        const auto append = [&](const auto& value) {
+            if (!first) feature += u'_';
+            first = false;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::uint32_t>) AppendClass(feature, value);
+            else feature += value;
+        };
+        (append(values), ...);
+        if (const std::uint64_t bits = weights_.Find(HashOf(feature)))
+            score += std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    };
+    feature.assign(key);
+    feature += u"|b";
+    if (const std::uint64_t bits = weights_.Find(HashOf(feature)))
+        score += std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    add(u"L1", left);
+    add(u"R1", right);
+    add(u"L1s", Ending(left, 2));
+    add(u"R1s", Ending(right, 2));
+    add(u"R1s3", Ending(right, 3));
+    add(u"L1s3", Ending(left, 3));
+    add(u"L1sR1s", Ending(left, 2), Ending(right, 2));
+    add(u"gov", leftClass(Governs));
+    add(u"fem", rightClass(Feminine));
+    add(u"fems", rightClass(FemininePlural));
+    add(u"gf", leftClass(Governs), rightClass(Feminine));
+    add(u"gfs", leftClass(Governs), rightClass(FemininePlural));
+    add(u"cop", leftClass(Copula));
+    add(u"pred", rightClass(Predicate));
+    add(u"cp", leftClass(Copula), rightClass(Predicate));
+    add(u"orL", leftClass(OrAfter));
+    add(u"orR", rightClass(OrBefore));
+    add(u"or", leftClass(OrAfter), rightClass(OrBefore));
+    add(u"L2s", Ending(left2, 2));
+    if (context.right2Known) add(u"R2s", Ending(right2, 2));
+    add(u"L1s3R1s3", Ending(left, 3), Ending(right, 3));
+    add(u"R1s1", Ending(right, 1));
+    add(u"L1s1", Ending(left, 1));
+    if (context.right2Known) add(u"R1sR2s", Ending(right, 2), Ending(right2, 2));
+    add(u"L2sL1s", Ending(left2, 2), Ending(left, 2));
+    return score;
+}
+
+}  // namespace dictionary

@@ -1,0 +1,57 @@
+#pragma once
+
+// Decides the commonest short words whose plain and accented forms are both
+// frequent ("e"/"é", "a"/"à", "as"/"às"), where the counts of single
+// neighbours seldom can: "o objetivo e dar" against "comprar e vender". A
+// logistic model, trained on the corpus by scripts/dictionary-data.py, reads
+// the endings of two words on each side and classes of the words beside it:
+// whether the word before takes the preposition "a" ("devido ao"), whether a
+// feminine article comes before the word after ("da praia"), and the like.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dictionary/FlatCounts.h"
+
+namespace dictionary {
+
+// The neighbours of a short word within its sentence, lower case without
+// accents; empty at the sentence's edge.
+struct ShortWordContext {
+    std::u16string_view left2;
+    std::u16string_view left;
+    std::u16string_view right;
+    std::u16string_view right2;
+    // False while the text ends before the word after the next is typed.
+    bool right2Known = true;
+};
+
+class ShortWordModel {
+public:
+    // The fields of one M, K or W line of the neighbour counts; false when
+    // they are not of that form.
+    bool ParseLine(const std::vector<std::string_view>& fields);
+    void Clear();
+
+    // The accented form the model weighs `key` against; empty when it does
+    // not model `key`.
+    std::u16string_view AccentedOf(std::u16string_view key) const;
+    // Log-odds of the accented form against the plain one.
+    double Score(std::u16string_view key, const ShortWordContext& context) const;
+
+private:
+    static constexpr int kClasses = 7;
+    std::uint32_t ClassesOf(std::u16string_view word) const;
+
+    std::vector<std::pair<std::u16string, std::u16string>> words_;  // plain, accented
+    // Per word, its classes, four bits each: 0 unknown, else the share's
+    // power of two plus 9.
+    FlatCounts classes_;
+    // Per feature, the bits of its float weight.
+    FlatCounts weights_;
+};
+
+}  // namespace dictionary
