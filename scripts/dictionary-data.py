@@ -186,17 +186,22 @@ class Hunspell:
 # Short words whose plain and accented forms are both very common. Their pair
 # counts alone seldom decide ("o objetivo e dar" against "comprar e vender"),
 # so a small logistic model, trained on the corpus, reads more around them:
-# the endings of two words on each side, and classes of the words beside them.
-SHORT_WORDS = {"e": "é", "a": "à", "as": "às"}
+# the endings of two words on each side, classes of the words beside them,
+# and whether a verb came before in the sentence.
+SHORT_WORDS = {"e": "é", "a": "à", "as": "às", "esta": "está", "tem": "têm", "nos": "nós", "da": "dá"}
 # What follows a word, or comes before it, that tells its role.
 GOVERNS = ("ao", "aos"), ("ao", "aos", "o", "os")   # takes the preposition "a"
 FEMININE = ("da", "na", "pela")                      # a feminine noun
 FEMININE_PLURAL = ("das", "nas", "pelas")
 COPULA = ("foi", "era", "sera", "seria", "esta")    # a subject of "é"
 PREDICATE = ("foi", "era", "ser", "sera", "seria", "sendo", "ficou")
+SUBJECT = ("nao", "se", "ele", "ela", "eles", "elas", "eu", "voce", "nos")  # a verb
 CLASS_LEFT = set(GOVERNS[1]) | set(COPULA) | {"ou"}
-CLASS_RIGHT = set(FEMININE) | set(FEMININE_PLURAL) | set(PREDICATE) | {"ou"}
-NO_CLASS = ("u",) * 7
+CLASS_RIGHT = set(FEMININE) | set(FEMININE_PLURAL) | set(PREDICATE) | set(SUBJECT) | {"ou"}
+NO_CLASS = ("u",) * 8
+# How far back a verb is looked for, and the farthest position told apart.
+VERB_REACH = 10
+FARTHEST = 6
 
 
 def bucket(part, whole):
@@ -210,7 +215,8 @@ def bucket(part, whole):
 def word_classes(folded_stretches):
     """Per word: whether it governs "a", is followed by a copula or by "ou"
     (as a left neighbour); whether a feminine article, a copula or "ou" comes
-    before it (as a right neighbour)."""
+    before it (as a right neighbour); whether it is a verb ("não" or a
+    pronoun before it)."""
     seen = collections.Counter()
     after = collections.defaultdict(collections.Counter)
     before = collections.defaultdict(collections.Counter)
@@ -230,17 +236,23 @@ def word_classes(folded_stretches):
 
         row = (share(a, GOVERNS[0], sum(a[k] for k in GOVERNS[1])), share(b, FEMININE, n),
                share(b, FEMININE_PLURAL, n), share(a, COPULA, n), share(b, PREDICATE, n),
-               share(a, ("ou",), n), share(b, ("ou",), n))
+               share(a, ("ou",), n), share(b, ("ou",), n), share(b, SUBJECT, n))
         if row != NO_CLASS:
             classes[word] = row
     return classes
 
 
-def short_word_features(key, left2, left, right, right2, classes):
-    """The model's features for `key` between its neighbours (folded; "<s>"
-    and "</s>" at a stretch's ends)."""
-    gov, _, _, cop, _, or_left, _ = classes.get(left, NO_CLASS)
-    _, fem, fems, _, pred, _, or_right = classes.get(right, NO_CLASS)
+def short_word_features(key, before, right, right2, classes):
+    """The model's features for `key` after the words `before` (nearest
+    last) and between its neighbours `right` and `right2` (folded; "<s>" and
+    "</s>" past a stretch's ends)."""
+    left2 = before[-2] if len(before) > 1 else "<s>"
+    left = before[-1] if before else "<s>"
+    gov, _, _, cop, _, or_left, _, _ = classes.get(left, NO_CLASS)
+    _, fem, fems, _, pred, _, or_right, verb_right = classes.get(right, NO_CLASS)
+    verbs = [int(v) for v in (classes.get(w, NO_CLASS)[7] for w in before[-VERB_REACH:]) if v != "u"]
+    verb = str(max(verbs)) if verbs else "n"
+    position = str(min(len(before), FARTHEST))
     return [key + "|" + f for f in (
         "b", "L1=" + left, "R1=" + right, "L1s=" + left[-2:], "R1s=" + right[-2:], "R1s3=" + right[-3:],
         "L1s3=" + left[-3:], "L1sR1s=" + left[-2:] + "_" + right[-2:],
@@ -249,7 +261,8 @@ def short_word_features(key, left2, left, right, right2, classes):
         "orL=" + or_left, "orR=" + or_right, "or=" + or_left + "_" + or_right,
         "L2s=" + left2[-2:], "R2s=" + right2[-2:], "L1s3R1s3=" + left[-3:] + "_" + right[-3:],
         "R1s1=" + right[-1:], "L1s1=" + left[-1:], "R1sR2s=" + right[-2:] + "_" + right2[-2:],
-        "L2sL1s=" + left2[-2:] + "_" + left[-2:])]
+        "L2sL1s=" + left2[-2:] + "_" + left[-2:],
+        "vb=" + verb, "vbR=" + verb_right, "pos=" + position, "vbpos=" + verb + "_" + position)]
 
 
 def train_short_words(stretches, classes):
@@ -258,12 +271,13 @@ def train_short_words(stretches, classes):
     examples = []
     for lower in stretches:
         folded = [fold(w) for w in lower]
-        edge = ["<s>", "<s>"] + folded + ["</s>", "</s>"]
+        edge = folded + ["</s>", "</s>"]
         for i, word in enumerate(folded):
             accented = SHORT_WORDS.get(word)
             if accented is None or lower[i] not in (word, accented):
                 continue
-            features = short_word_features(word, edge[i], edge[i + 1], edge[i + 3], edge[i + 4], classes)
+            features = short_word_features(word, folded[max(0, i - VERB_REACH):i], edge[i + 1], edge[i + 2],
+                                           classes)
             examples.append((features, 1.0 if lower[i] == accented else 0.0))
     weights = collections.defaultdict(float)
     squares = collections.defaultdict(lambda: 1e-8)

@@ -264,10 +264,10 @@ AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* spe
 std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view text, WordSpan word) const
 {
     if (InAddress(text, word)) return std::nullopt;
-    return Restored(text, word);
+    return Restored(text, word, true);
 }
 
-std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text, WordSpan word) const
+std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text, WordSpan word, bool typing) const
 {
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
     if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
@@ -287,7 +287,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
-        if (!accented.empty()) return FromShortWord(text, word, key, accented, letterCase);
+        if (!accented.empty()) return FromShortWord(text, word, key, accented, letterCase, typing);
         lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
     }
     if (!lower) return std::nullopt;
@@ -316,7 +316,7 @@ std::size_t AccentRestorer::Restore(std::u16string& text, std::size_t from, std:
         if (addresses.Holds(word)) continue;
         // Restoring keeps lengths, so the context read from `text` is the
         // typed one on the right and the restored one on the left.
-        if (const std::optional<std::u16string> restored = Restored(text, word)) {
+        if (const std::optional<std::u16string> restored = Restored(text, word, false)) {
             std::copy(restored->begin(), restored->end(), text.begin() + static_cast<std::ptrdiff_t>(word.begin));
             ++changed;
         }
@@ -430,23 +430,28 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
 
 std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view text, WordSpan word,
                                                             std::u16string_view key, std::u16string_view accented,
-                                                            LetterCase letterCase) const
+                                                            LetterCase letterCase, bool typing) const
 {
     const Nearby right = NearbyWord(text, word, true);
     // Mostly the word after decides: until it is typed, the word waits.
-    if (right.open) return std::nullopt;
-    const Nearby left = NearbyWord(text, word, false);
-    const Nearby right2 = right.found ? NearbyWord(text, right.span, true) : Nearby{};
-    const std::u16string leftKey = KeyOf(text, left);
-    const std::u16string rightKey = KeyOf(text, right);
-    const std::u16string left2Key = left.found ? NeighbourKey(text, left.span, false) : std::u16string();
-    const std::u16string right2Key = KeyOf(text, right2);
-    const double score = model_.ShortWords().Score(key, {left2Key, leftKey, rightKey, right2Key, !right2.open});
+    if (typing && right.open) return std::nullopt;
+    ShortWordContext context;
+    context.right = KeyOf(text, right);
+    if (right.found) {
+        const Nearby right2 = NearbyWord(text, right.span, true);
+        context.right2 = KeyOf(text, right2);
+        context.right2Known = !(typing && right2.open);
+    }
+    for (Nearby left = NearbyWord(text, word, false); left.found && context.beforeCount < ShortWordContext::kReach;
+         left = NearbyWord(text, left.span, false))
+        context.before[context.beforeCount++] = KeyOf(text, left);
+    const double score = model_.ShortWords().Score(key, context);
     std::optional<std::u16string> lower;
     if (score >= tuning_.shortWordSure) {
         lower = std::u16string(accented);
     } else {
-        lower = FromGroup(*model_.Group(key), key, leftKey, rightKey);
+        const std::u16string_view leftKey = context.beforeCount > 0 ? context.before[0] : std::u16string_view();
+        lower = FromGroup(*model_.Group(key), key, leftKey, context.right);
         // The counts may name the accented form where the model doubts it.
         if (lower == accented && score < tuning_.shortWordDoubt) lower.reset();
     }

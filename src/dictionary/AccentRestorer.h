@@ -67,7 +67,9 @@ public:
     AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning = {});
 
     // The word at `word` in `text`, restored in its own case, or nullopt to
-    // leave it. The words before and after it in `text` are its context.
+    // leave it, as one types: the words before and after it in `text` are
+    // its context, and `text` may end where typing has got to. A word that
+    // mostly the next one decides ("e", "a") waits for it.
     std::optional<std::u16string> RestoredWord(std::u16string_view text, WordSpan word) const;
 
     // Every word of `text` restored in place; the number of words changed.
@@ -76,12 +78,13 @@ public:
     std::size_t Restore(std::u16string& text, std::size_t from, std::size_t to) const;
 
 private:
-    // RestoredWord for a word known to lie outside any address.
-    std::optional<std::u16string> Restored(std::u16string_view text, WordSpan word) const;
+    // A word known to lie outside any address; `typing`: the text may go on
+    // after its end.
+    std::optional<std::u16string> Restored(std::u16string_view text, WordSpan word, bool typing) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
     std::optional<std::u16string> FromShortWord(std::u16string_view text, WordSpan word, std::u16string_view key,
-                                                std::u16string_view accented, LetterCase letterCase) const;
+                                                std::u16string_view accented, LetterCase letterCase, bool typing) const;
     std::optional<std::u16string> AsName(std::u16string_view word) const;
     std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
 

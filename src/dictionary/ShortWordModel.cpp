@@ -15,6 +15,8 @@ namespace dictionary {
 namespace {
 
 constexpr int kLowestShare = -8;
+// The farthest position from a sentence's start told apart.
+constexpr std::size_t kFarthest = 6;
 
 std::uint64_t HashOf(std::u16string_view text)
 {
@@ -114,14 +116,18 @@ std::uint32_t ShortWordModel::ClassesOf(std::u16string_view word) const
 double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& context) const
 {
     // The sentence's edges as the model was trained to read them.
-    const std::u16string_view left2 = context.left2.empty() ? u"<s>" : context.left2;
-    const std::u16string_view left = context.left.empty() ? u"<s>" : context.left;
-    const std::u16string_view right = context.right.empty() ? u"</s>" : context.right;
-    const std::u16string_view right2 = context.right2.empty() ? u"</s>" : context.right2;
-    const std::uint32_t leftClasses = context.left.empty() ? 0 : ClassesOf(context.left);
-    const std::uint32_t rightClasses = context.right.empty() ? 0 : ClassesOf(context.right);
-    const auto leftClass = [leftClasses](int i) { return (leftClasses >> (4 * i)) & 0xF; };
-    const auto rightClass = [rightClasses](int i) { return (rightClasses >> (4 * i)) & 0xF; };
+    const auto beforeWord = [&context](std::size_t i) -> std::u16string_view {
+        return i < context.beforeCount ? std::u16string_view(context.before[i]) : u"<s>";
+    };
+    const std::u16string_view left = beforeWord(0);
+    const std::u16string_view left2 = beforeWord(1);
+    const std::u16string_view right = context.right.empty() ? u"</s>" : std::u16string_view(context.right);
+    const std::u16string_view right2 = context.right2.empty() ? u"</s>" : std::u16string_view(context.right2);
+    const std::uint32_t leftClasses = context.beforeCount > 0 ? ClassesOf(left) : 0;
+    const std::uint32_t rightClasses = context.right.empty() ? 0 : ClassesOf(right);
+    const auto classOf = [](std::uint32_t classes, int i) { return (classes >> (4 * i)) & 0xF; };
+    const auto leftClass = [&](int i) { return classOf(leftClasses, i); };
+    const auto rightClass = [&](int i) { return classOf(rightClasses, i); };
     enum {
         Governs,
         Feminine,
@@ -129,8 +135,18 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
         Copula,
         Predicate,
         OrAfter,
-        OrBefore
+        OrBefore,
+        Verb
     };
+    // The likeliest verb among the words before, if any has a class.
+    std::uint32_t verb = 0;
+    for (std::size_t i = 0; i < context.beforeCount; ++i)
+        verb = std::max(verb, classOf(ClassesOf(context.before[i]), Verb));
+    std::u16string verbText;
+    if (verb == 0) verbText = u"n";
+    else AppendClass(verbText, verb);
+    const char16_t digit = static_cast<char16_t>(u'0' + std::min(context.beforeCount, kFarthest));
+    const std::u16string_view position(&digit, 1);
 
     double score = 0;
     std::u16string feature;
@@ -180,6 +196,10 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
     add(u"L1s1", Ending(left, 1));
     if (context.right2Known) add(u"R1sR2s", Ending(right, 2), Ending(right2, 2));
     add(u"L2sL1s", Ending(left2, 2), Ending(left, 2));
+    add(u"vb", std::u16string_view(verbText));
+    add(u"vbR", rightClass(Verb));
+    add(u"pos", position);
+    add(u"vbpos", std::u16string_view(verbText), position);
     return score;
 }
 

@@ -6,8 +6,11 @@
 // logistic model, trained on the corpus by scripts/dictionary-data.py, reads
 // the endings of two words on each side and classes of the words beside it:
 // whether the word before takes the preposition "a" ("devido ao"), whether a
-// feminine article comes before the word after ("da praia"), and the like.
+// feminine article comes before the word after ("da praia"), whether a verb
+// came before in the sentence, and the like.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,13 +21,17 @@
 
 namespace dictionary {
 
-// The neighbours of a short word within its sentence, lower case without
-// accents; empty at the sentence's edge.
+// The words around a short word within its sentence, lower case without
+// accents.
 struct ShortWordContext {
-    std::u16string_view left2;
-    std::u16string_view left;
-    std::u16string_view right;
-    std::u16string_view right2;
+    // How far back a verb is looked for.
+    static constexpr std::size_t kReach = 10;
+    // The words before, nearest first: `beforeCount` of them.
+    std::array<std::u16string, kReach> before;
+    std::size_t beforeCount = 0;
+    // Empty at the sentence's end.
+    std::u16string right;
+    std::u16string right2;
     // False while the text ends before the word after the next is typed.
     bool right2Known = true;
 };
@@ -43,7 +50,7 @@ public:
     double Score(std::u16string_view key, const ShortWordContext& context) const;
 
 private:
-    static constexpr int kClasses = 7;
+    static constexpr int kClasses = 8;
     std::uint32_t ClassesOf(std::u16string_view word) const;
 
     std::vector<std::pair<std::u16string, std::u16string>> words_;  // plain, accented

@@ -77,8 +77,8 @@ constexpr const char* kContext =
     "L\tisso\té\t40\n"
     "M\te\té\n"
     "M\ta\tà\n"
-    "K\tdevido\t0\tu\tu\tu\tu\tu\tu\n"
-    "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\n"
+    "K\tdevido\t0\tu\tu\tu\tu\tu\tu\tu\n"
+    "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "W\te|L1=<s>\t1.2\n"
     "W\te|L1=objetivo\t1.5\n"
     "W\te|R1s1=r\t1\n"
@@ -168,6 +168,7 @@ const Case kCases[] = {
     {"a capital short word at a sentence's start", "Devido a praia. E dar", "Devido à praia. É dar"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
+    {"a short word ending the text is decided there", "isso e", "isso é"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -306,7 +307,7 @@ TEST(AccentModelParsing, NamesTheLineAtFault)
         {"você\t1\n", "L\tde\n", "neighbour counts, line 1"},
         {"você\t1\n", "N\t3\nX\ta\tb\t1\n", "neighbour counts, line 2"},
         {"você\t1\n", "W\te|b\tmuch\n", "neighbour counts, line 1"},
-        {"você\t1\n", "M\te\té\nK\tde\t1\tu\tu\tu\tu\tu\tu\n", "neighbour counts, line 2"},
+        {"você\t1\n", "M\te\té\nK\tde\t1\tu\tu\tu\tu\tu\tu\tu\n", "neighbour counts, line 2"},
         {"você\t1\n", "K\tde\tu\tu\n", "neighbour counts, line 1"},
         {"\xff\t1\n", "", "word counts, line 1"},
     };
