@@ -247,6 +247,8 @@ void EditorPage::RestoreEndedWord()
         if (!line.isValid()) return;
         text = LineText(line);
         end = text.size();
+        // The line's end is final: no word after it can decide the last one.
+        text += u'\n';
     } else {
         text = LineText(line);
         end = static_cast<std::size_t>(caret.positionInBlock()) - 1;

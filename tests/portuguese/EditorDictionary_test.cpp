@@ -19,9 +19,11 @@ dictionary::LanguageData SmallDictionary(dictionary::Language language)
     // Words the composition rules leave alone ("voce", "nao" are theirs).
     const char* words = language == dictionary::Language::European
                             ? "facto\t10\n"
-                            : "página\t10\nmúsica\t5\nestá\t40000\nesta\t30000\n";
-    // "esta em" is "está em": the word after decides.
-    const char* context = language == dictionary::Language::European ? "" : "N\t1000\nR\testá\tem\t30\n";
+                            : "página\t10\nmúsica\t5\nestá\t40000\nesta\t30000\ne\t100000\né\t100000\n";
+    // "esta em" is "está em": the word after decides. "isso e" is "isso é",
+    // but "e" is one of the short words that wait for the word after.
+    const char* context =
+        language == dictionary::Language::European ? "" : "N\t1000\nR\testá\tem\t30\nL\tisso\té\t40\nM\te\té\n";
     data.model->Parse(words, context, error);
     auto speller = std::make_unique<WordListSpeller>(std::set<std::u16string>{u"árvore", u"música", u"sabe"});
     speller->suggestions = {u"museu", u"músicas", u"música", u"mística", u"musical", u"muscular", u"mosca"};
@@ -107,6 +109,18 @@ TEST_F(EditorDictionary, WordLeftForWantOfTheNextIsRestoredWhenTheNextEnds)
     Place(static_cast<int>(Text().size()));
     Type("casa ");
     EXPECT_EQ(Text(), QStringLiteral("a casa esta em casa "));
+}
+
+TEST_F(EditorDictionary, ShortWordWaitsForTheNextUnlessTheLineEnds)
+{
+    Box("ckbAutoRestore")->click();
+    WaitForDictionary();
+    Type("isso e ");
+    EXPECT_EQ(Text(), QStringLiteral("isso e "));
+    Type("bom ");
+    EXPECT_EQ(Text(), QStringLiteral("isso é bom "));
+    Type("isso e\n");
+    EXPECT_EQ(Text(), QStringLiteral("isso é bom isso é\n"));
 }
 
 TEST_F(EditorDictionary, CompositionStillComposesWithRestoringOn)
