@@ -45,6 +45,35 @@ bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word)
     return at >= 2 && text[at - 1] == u'-' && IsWordLetter(text[at - 2]);
 }
 
+// "lo", "la", "los" or "las" at `at`, ending there: the pronoun a verb
+// takes after a hyphen ("fazê-lo").
+bool IsJoinedPronounAt(std::u16string_view text, std::size_t at)
+{
+    const auto letter = [&](std::size_t i) { return i < text.size() ? LowerLetter(text[i]) : u'\0'; };
+    if (letter(at) != u'l' || (letter(at + 1) != u'o' && letter(at + 1) != u'a')) return false;
+    std::size_t end = at + 2;
+    if (letter(end) == u's') ++end;
+    return end == text.size() || !IsWordLetter(text[end]);
+}
+
+// The hyphen between a verb and such a pronoun: "-", or " - " as some
+// text writes it; the pronoun's start, or none.
+std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t end)
+{
+    const std::u16string_view rest = text.substr(end);
+    std::size_t at = 0;
+    if (rest.starts_with(u"-")) at = 1;
+    else if (rest.starts_with(u" - ")) at = 3;
+    else return std::nullopt;
+    if (!IsJoinedPronounAt(text, end + at)) return std::nullopt;
+    return end + at;
+}
+
+bool AfterHyphen(std::u16string_view text, std::size_t begin)
+{
+    return (begin >= 1 && text[begin - 1] == u'-') || (begin >= 3 && text.substr(begin - 3, 3) == u" - ");
+}
+
 // The accented letters a plain letter may become. A Portuguese word carries
 // at most one stress mark and one tilde.
 struct Choices {
@@ -275,6 +304,10 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
     if (letterCase == LetterCase::Upper && typed.size() < 4) return std::nullopt;
+    // A verb before a joined pronoun has lost its "r" or "z" and taken an
+    // accent ("representa-la" for "representá-la"); the pronoun is kept.
+    if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
+    if (AfterHyphen(text, word.begin) && IsJoinedPronounAt(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
@@ -457,6 +490,33 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
     }
     if (!lower) return std::nullopt;
     return InCase(*lower, letterCase);
+}
+
+std::optional<std::u16string> AccentRestorer::BeforePronoun(std::u16string_view word, LetterCase letterCase) const
+{
+    std::u16string lower = Lowered(word);
+    if (lower.size() < 2) return std::nullopt;
+    char16_t accented = 0;
+    switch (lower.back()) {
+    case u'a':
+        accented = u'á';
+        break;
+    case u'e':
+        accented = u'ê';
+        break;
+    case u'o':
+        accented = u'ô';
+        break;
+    default:
+        return std::nullopt;  // "descobri-los" keeps its letters
+    }
+    // Only a verb's form: "amamo-lo" (of "amamos") keeps them too.
+    const auto known = [this](const std::u16string& form) {
+        return model_.Frequency(form) > 0 || (speller_ && speller_->Knows(form));
+    };
+    if (!known(lower + u'r') && !known(lower + u'z')) return std::nullopt;
+    lower.back() = accented;
+    return InCase(lower, letterCase);
 }
 
 std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) const

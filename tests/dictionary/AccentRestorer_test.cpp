@@ -53,7 +53,14 @@ constexpr const char* kWords =
     "manhã\t45000\n"
     "manha\t550\n"
     "a\t300000\n"
-    "à\t20000\n";
+    "à\t20000\n"
+    "representar\t100\n"
+    "fazer\t5000\n"
+    "traz\t800\n"
+    "pôr\t900\n"
+    "por\t90000\n"
+    "la\t500\n"
+    "lá\t9000\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -169,6 +176,11 @@ const Case kCases[] = {
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
+    {"a verb before a joined pronoun", "representa-la, faze-lo, po-los, tra-las",
+     "representá-la, fazê-lo, pô-los, trá-las"},
+    {"a joined pronoun as tokenised text writes it", "Representa - la", "Representá - la"},
+    {"only a verb's form takes the accent", "descobri-los, amamo-lo, casa-lo", "descobri-los, amamo-lo, casa-lo"},
+    {"the pronoun is not the adverb", "faze-la e ir la", "fazê-la e ir lá"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -195,6 +207,7 @@ const Case kTypingCases[] = {
     {"a full stop between ends the wait", "a casa esta. Em", "a casa esta. Em"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
+    {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
