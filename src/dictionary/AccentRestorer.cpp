@@ -321,7 +321,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, key, accented, letterCase, typing);
-        lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
+        lower = FutureTense(*group, key);
+        if (!lower) lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
     }
     if (!lower) return std::nullopt;
     return InCase(*lower, letterCase);
@@ -490,6 +491,28 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
     }
     if (!lower) return std::nullopt;
     return InCase(*lower, letterCase);
+}
+
+std::optional<std::u16string> AccentRestorer::FutureTense(const FormGroup& group, std::u16string_view key) const
+{
+    // "sofrera" is "sofrerá" (will suffer) far more often than the literary
+    // pluperfect it also spells; the general counts, ranks of a word list,
+    // tell the two apart too little for the margins.
+    if (key.size() < 5 || !key.ends_with(u"ra")) return std::nullopt;
+    const std::u16string_view infinitive = key.substr(0, key.size() - 1);
+    if (!infinitive.ends_with(u"ar") && !infinitive.ends_with(u"er") && !infinitive.ends_with(u"ir"))
+        return std::nullopt;
+    if (model_.Frequency(infinitive) == 0) return std::nullopt;
+    std::u16string future(key);
+    future.back() = u'á';
+    const std::uint64_t futureCount = model_.Frequency(future);
+    if (futureCount == 0 || futureCount < model_.Frequency(key)) return std::nullopt;
+    // Only where those two are all the group holds ("mascara" is also
+    // "máscara").
+    const bool onlyThose = std::all_of(group.forms.begin(), group.forms.end(),
+                                       [&](const Form& form) { return form.word == key || form.word == future; });
+    if (!onlyThose) return std::nullopt;
+    return future;
 }
 
 std::optional<std::u16string> AccentRestorer::BeforePronoun(std::u16string_view word, LetterCase letterCase) const

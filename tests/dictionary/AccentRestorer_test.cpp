@@ -60,7 +60,13 @@ constexpr const char* kWords =
     "pôr\t900\n"
     "por\t90000\n"
     "la\t500\n"
-    "lá\t9000\n";
+    "lá\t9000\n"
+    "sofrer\t300\n"
+    "sofrerá\t472\n"
+    "sofrera\t257\n"
+    "liberar\t300\n"
+    "libera\t900\n"
+    "liberá\t30\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -181,6 +187,8 @@ const Case kCases[] = {
     {"a joined pronoun as tokenised text writes it", "Representa - la", "Representá - la"},
     {"only a verb's form takes the accent", "descobri-los, amamo-lo, casa-lo", "descobri-los, amamo-lo, casa-lo"},
     {"the pronoun is not the adverb", "faze-la e ir la", "fazê-la e ir lá"},
+    {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
+    {"not where the plain form is the commoner", "ele libera", "ele libera"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
