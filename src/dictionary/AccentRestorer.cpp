@@ -397,16 +397,20 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         score[i] = std::log(prior[i]);
     }
     // Where the general counts and the corpus both put an accented form ahead
-    // of the plain letters by the margin, the corpus's plain letters are
-    // mostly that form typed without its accents ("no inicio"): their own
-    // neighbours say nothing of the plain word, and are not read.
+    // of the plain letters by the margin, or the general counts alone by
+    // `slipsLead` ("da manha", 80 times rarer than "manhã" there), the
+    // corpus's plain letters are mostly that form typed without its accents
+    // ("no inicio"): their own neighbours say nothing of the plain word, and
+    // are not read.
     const auto leadsFar = [this](double ahead, double behind) { return std::log(ahead / behind) >= tuning_.margin; };
     const auto corpusCount = [&](std::size_t i) { return static_cast<double>(candidates[i]->withLeft) + 0.5; };
     std::size_t typedPlain = kMost;
     for (std::size_t i = 0; i < count && typedPlain == kMost; ++i) {
         if (candidates[i]->word != key) continue;
         for (std::size_t j = 0; j < count; ++j) {
-            if (j != i && leadsFar(share[j], share[i]) && leadsFar(corpusCount(j), corpusCount(i))) typedPlain = i;
+            if (j == i || !leadsFar(share[j], share[i])) continue;
+            if (leadsFar(corpusCount(j), corpusCount(i)) || std::log(share[j] / share[i]) >= tuning_.slipsLead)
+                typedPlain = i;
         }
     }
     // Each neighbour gives P(form | neighbour) / P(form): its own counts,

@@ -34,6 +34,10 @@ struct RestoreTuning {
     // word themselves, unless the general counts alone put the form ahead of
     // them by the margin.
     double keepPlain = 1.0;
+    // How far, in natural log, the general counts alone must put an accented
+    // form ahead of the plain letters for the corpus's plain letters to be
+    // taken for slips of that form.
+    double slipsLead = 4.0;
     // How many times a group's forms must have been written as names inside
     // a sentence before those times, not the general counts, decide a
     // capitalised word there.

@@ -66,7 +66,9 @@ constexpr const char* kWords =
     "sofrera\t257\n"
     "liberar\t300\n"
     "libera\t900\n"
-    "liberá\t30\n";
+    "liberá\t30\n"
+    "início\t5000\n"
+    "inicio\t50\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -84,6 +86,9 @@ constexpr const char* kContext =
     "L\tda\tmanhã\t8\n"
     "L\tpela\tmanhã\t40\n"
     "L\tda\tmanha\t4\n"
+    // As often as "no início" itself, but a hundred times rarer in general.
+    "L\tno\tinício\t6\n"
+    "L\tno\tinicio\t5\n"
     // The short words' model: "é" after "objetivo" before an infinitive,
     // "à" between a word that takes "a" and a feminine noun; "isso e" counts
     // for "é", which the model doubts before "sim". "<s>": no word before.
@@ -161,6 +166,7 @@ const Case kCases[] = {
     {"a plain word needs a wider lead", "ela sabia", "ela sabia"},
     {"neighbours of plain letters mostly typed for the accented word do not count", "da manha", "da manhã"},
     {"no wider lead where the plain word is mostly unaccented", "a policia", "a polícia"},
+    {"plain letters far rarer in general are slips, whatever the corpus says", "no inicio", "no início"},
     {"a capital's only form, once a name", "a Justica", "a Justiça"},
     {"a name as it is mostly written", "disse Jose", "disse José"},
     {"a name whose plain form is common too", "a Secretaria", "a Secretaria"},
