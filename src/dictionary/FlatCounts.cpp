@@ -31,6 +31,15 @@ std::uint64_t FlatCounts::Find(std::uint64_t key) const
     return slots_[SlotOf(key)].count;
 }
 
+void FlatCounts::Prefetch(std::uint64_t key) const
+{
+#if defined(__GNUC__)
+    if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_)]);
+#else
+    (void)key;
+#endif
+}
+
 void FlatCounts::Clear()
 {
     slots_.clear();

@@ -18,6 +18,9 @@ public:
     void Add(std::uint64_t key, std::uint64_t count);
     // 0 for a key never added.
     std::uint64_t Find(std::uint64_t key) const;
+    // Starts reading the key's slot, for a Find soon after: several look-ups
+    // then wait for memory together, not one after another.
+    void Prefetch(std::uint64_t key) const;
     std::size_t Size() const { return used_; }
     void Clear();
 

@@ -17,6 +17,8 @@ namespace {
 constexpr int kLowestShare = -8;
 // The farthest position from a sentence's start told apart.
 constexpr std::size_t kFarthest = 6;
+// The most features a word has.
+constexpr std::size_t kFeatures = 32;
 
 std::uint64_t HashOf(std::u16string_view text)
 {
@@ -41,15 +43,37 @@ std::optional<std::uint32_t> ClassCode(std::string_view field)
     return static_cast<std::uint32_t>(share - kLowestShare + 1);
 }
 
-void AppendClass(std::u16string& out, std::uint32_t code)
-{
-    if (code == 0) {
-        out += u'u';
-        return;
+// FNV-1a over a feature's text, fed piece by piece as the text is made:
+// scoring a word then builds no strings.
+class FeatureHash {
+public:
+    void Add(char16_t c) { value_ = (value_ ^ c) * 1099511628211ull; }
+    void Add(std::u16string_view text)
+    {
+        for (char16_t c : text) Add(c);
     }
-    const int share = static_cast<int>(code) - 1 + kLowestShare;
-    if (share < 0) out += u'-';
-    out += static_cast<char16_t>(u'0' + (share < 0 ? -share : share));
+    // A class as the file writes it: "u", or its share's power of two.
+    void AddClass(std::uint32_t code)
+    {
+        if (code == 0) {
+            Add(u'u');
+            return;
+        }
+        const int share = static_cast<int>(code) - 1 + kLowestShare;
+        if (share < 0) Add(u'-');
+        Add(static_cast<char16_t>(u'0' + (share < 0 ? -share : share)));
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+std::uint64_t FeatureHashOf(std::u16string_view text)
+{
+    FeatureHash hash;
+    hash.Add(text);
+    return hash.Value();
 }
 
 std::u16string_view Ending(std::u16string_view word, std::size_t letters)
@@ -93,8 +117,8 @@ bool ShortWordModel::ParseLine(const std::vector<std::string_view>& fields)
         float weight = 0;
         const auto [end, ec] = std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), weight);
         if (!feature || ec != std::errc() || end != fields[2].data() + fields[2].size()) return false;
-        if (weight != 0 && weights_.Find(HashOf(*feature)) == 0)
-            weights_.Add(HashOf(*feature), std::bit_cast<std::uint32_t>(weight));
+        if (weight != 0 && weights_.Find(FeatureHashOf(*feature)) == 0)
+            weights_.Add(FeatureHashOf(*feature), std::bit_cast<std::uint32_t>(weight));
         return true;
     }
     return false;
@@ -142,35 +166,44 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
     std::uint32_t verb = 0;
     for (std::size_t i = 0; i < context.beforeCount; ++i)
         verb = std::max(verb, classOf(ClassesOf(context.before[i]), Verb));
-    std::u16string verbText;
-    if (verb == 0) verbText = u"n";
-    else AppendClass(verbText, verb);
     const char16_t digit = static_cast<char16_t>(u'0' + std::min(context.beforeCount, kFarthest));
     const std::u16string_view position(&digit, 1);
+    // "n" when no word before has a class.
+    const auto addVerb = [verb](FeatureHash& hash) {
+        if (verb == 0) hash.Add(u'n');
+        else hash.AddClass(verb);
+    };
 
-    double score = 0;
-    std::u16string feature;
+    // The features' hashes first, their weights' slots read meanwhile.
+    std::array<std::uint64_t, kFeatures> hashes{};
+    std::size_t count = 0;
+    FeatureHash start;
+    start.Add(key);
+    start.Add(u'|');
     // Each feature: the key, "|", a name, "=", then its values joined by "_".
     const auto add = [&](std::u16string_view name, auto... values) {
-        feature.assign(key);
-        feature += u'|';
-        feature += name;
-        feature += u'=';
+        FeatureHash hash = start;
+        hash.Add(name);
+        hash.Add(u'=');
         bool first = true;
         const auto append = [&](const auto& value) {
-            if (!first) feature += u'_';
+            if (!first) hash.Add(u'_');
             first = false;
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::uint32_t>) AppendClass(feature, value);
-            else feature += value;
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::uint32_t>) hash.AddClass(value);
+            else if constexpr (std::is_invocable_v<Value, FeatureHash&>) value(hash);
+            else hash.Add(value);
         };
         (append(values), ...);
-        if (const std::uint64_t bits = weights_.Find(HashOf(feature)))
-            score += std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        hashes[count] = hash.Value();
+        weights_.Prefetch(hashes[count++]);
     };
-    feature.assign(key);
-    feature += u"|b";
-    if (const std::uint64_t bits = weights_.Find(HashOf(feature)))
-        score += std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    {
+        FeatureHash bias = start;
+        bias.Add(u'b');
+        hashes[count] = bias.Value();
+        weights_.Prefetch(hashes[count++]);
+    }
     add(u"L1", left);
     add(u"R1", right);
     add(u"L1s", Ending(left, 2));
@@ -196,10 +229,15 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
     add(u"L1s1", Ending(left, 1));
     if (context.right2Known) add(u"R1sR2s", Ending(right, 2), Ending(right2, 2));
     add(u"L2sL1s", Ending(left2, 2), Ending(left, 2));
-    add(u"vb", std::u16string_view(verbText));
+    add(u"vb", addVerb);
     add(u"vbR", rightClass(Verb));
     add(u"pos", position);
-    add(u"vbpos", std::u16string_view(verbText), position);
+    add(u"vbpos", addVerb, position);
+    double score = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const std::uint64_t bits = weights_.Find(hashes[i]))
+            score += std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    }
     return score;
 }
 
