@@ -177,6 +177,36 @@ std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
     return KeyOf(text, NearbyWord(text, word, after));
 }
 
+// A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
+bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
+{
+    const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : u'\0'; };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    std::size_t i = end;
+    if (at(i) != u' ') return false;
+    while (at(i) == u' ') ++i;
+    const std::size_t digits = i;
+    int hour = 0;
+    while (isDigit(at(i))) hour = hour * 10 + (text[i++] - u'0');
+    // "as 24 horas" and "as 48h" are spans of time, not times of day.
+    if (i == digits || i - digits > 2 || hour > 23) return false;
+    if (at(i) == u':') return isDigit(at(i + 1)) && isDigit(at(i + 2)) && !isDigit(at(i + 3));
+    while (at(i) == u' ') ++i;
+    std::size_t word = i;
+    while (IsWordLetter(at(word))) ++word;
+    const std::u16string unit = Lowered(text.substr(i, word - i));
+    return unit == u"h" || unit == u"hs" || unit == u"hora" || unit == u"horas";
+}
+
+bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 16> kPrepositions = {
+        u"entre", u"apos", u"desde",  u"ate",     u"para", u"por", u"sobre", u"sob",
+        u"com",   u"sem",  u"contra", u"perante", u"ante", u"de",  u"em",    u"e"};
+    const std::u16string before = NeighbourKey(text, word, false);
+    return std::find(kPrepositions.begin(), kPrepositions.end(), before) != kPrepositions.end();
+}
+
 // The accented form whose count leads every other accented form's by
 // `margin` and the plain letters' by `plainMargin`, in natural log; none
 // when no form leads so far.
@@ -307,6 +337,10 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
+    // "as 10h" is the time: "às 10h". Not after a preposition that takes no
+    // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
+    if (Lowered(typed) == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
+        return InCase(u"às", letterCase);
     if (AfterHyphen(text, word.begin) && IsJoinedPronounAt(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.

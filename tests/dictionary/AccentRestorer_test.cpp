@@ -195,6 +195,10 @@ const Case kCases[] = {
     {"the pronoun is not the adverb", "faze-la e ir la", "fazê-la e ir lá"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
+    {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
+     "chega às 10h; sai às 21h30, às 18 horas. Às 9:15 abre"},
+    {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
+     "as 24 horas, entre as 17h e as 20h, apos as 12h"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -222,6 +226,7 @@ const Case kTypingCases[] = {
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
+    {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
