@@ -584,7 +584,7 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
 {
     const std::u16string key = Lowered(word);
     const FormGroup* group = model_.Group(key);
-    if (!group) return std::nullopt;
+    if (!group) return NameFromSpeller(word);
     // A name the dictionary knows as written ("Roma", "Paes") stays.
     if (speller_ && speller_->Knows(word) && !speller_->Knows(key)) return std::nullopt;
     std::uint64_t names = group->plainAsName;
@@ -615,6 +615,22 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     }
     if (!leader) return std::nullopt;
     return InCase(leader->word, LetterCase::Capital);
+}
+
+std::optional<std::u16string> AccentRestorer::NameFromSpeller(std::u16string_view word) const
+{
+    if (!speller_ || speller_->Knows(word) || speller_->Knows(Lowered(word))) return std::nullopt;
+    // Only a tilde or a cedilla: no name is spelt "Sebastiao" or "Vilarica",
+    // where a stress mark is often the name's own choice ("Milton", "Silvio").
+    std::optional<std::u16string> found;
+    for (const std::u16string& variant : AccentVariants(Lowered(word))) {
+        const bool nasalOrCedilla = variant.find_first_of(u"ãõç") != std::u16string::npos;
+        const std::u16string name = InCase(variant, LetterCase::Capital);
+        if (!speller_->Knows(name)) continue;
+        if (found || !nasalOrCedilla) return std::nullopt;
+        found = name;
+    }
+    return found;
 }
 
 std::optional<std::u16string> AccentRestorer::FromSpeller(std::u16string_view word) const

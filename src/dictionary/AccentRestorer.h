@@ -93,6 +93,9 @@ private:
     std::optional<std::u16string> BeforePronoun(std::u16string_view word, LetterCase letterCase) const;
     std::optional<std::u16string> AsName(std::u16string_view word) const;
     std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
+    // A capital word the counts lack, which the dictionary knows only as a
+    // name with a tilde or a cedilla.
+    std::optional<std::u16string> NameFromSpeller(std::u16string_view word) const;
 
     const AccentModel& model_;
     SpellingDictionary* speller_;

@@ -280,6 +280,9 @@ TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
     // Names are spelt both ways: a capital word the speller knows only as a
     // name is left as typed.
     EXPECT_EQ(Restored("Brasilia, Claudia", &speller), u"Brasilia, Claudia");
+    // Unless the name's mark is a tilde or a cedilla, which no name drops.
+    WordListSpeller names({u"Sebastião", u"Mendonça", u"Cláudia"});
+    EXPECT_EQ(Restored("com Sebastiao, Mendonca e Claudia", &names), u"com Sebastião, Mendonça e Claudia");
 }
 
 TEST_F(Restoring, ANameTheDictionaryKnowsAsWrittenStays)
