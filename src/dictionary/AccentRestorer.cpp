@@ -619,17 +619,26 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
 
 std::optional<std::u16string> AccentRestorer::NameFromSpeller(std::u16string_view word) const
 {
-    if (!speller_ || speller_->Knows(word) || speller_->Knows(Lowered(word))) return std::nullopt;
+    if (!speller_) return std::nullopt;
+    const std::u16string typed(word);
+    if (const auto known = unknownNames_.find(typed); known != unknownNames_.end()) return known->second;
     // Only a tilde or a cedilla: no name is spelt "Sebastiao" or "Vilarica",
     // where a stress mark is often the name's own choice ("Milton", "Silvio").
     std::optional<std::u16string> found;
-    for (const std::u16string& variant : AccentVariants(Lowered(word))) {
-        const bool nasalOrCedilla = variant.find_first_of(u"ãõç") != std::u16string::npos;
-        const std::u16string name = InCase(variant, LetterCase::Capital);
-        if (!speller_->Knows(name)) continue;
-        if (found || !nasalOrCedilla) return std::nullopt;
-        found = name;
+    if (!speller_->Knows(word) && !speller_->Knows(Lowered(word))) {
+        for (const std::u16string& variant : AccentVariants(Lowered(word))) {
+            const std::u16string name = InCase(variant, LetterCase::Capital);
+            if (!speller_->Knows(name)) continue;
+            const bool nasalOrCedilla = variant.find_first_of(u"ãõç") != std::u16string::npos;
+            if (found || !nasalOrCedilla) {
+                found.reset();
+                break;
+            }
+            found = name;
+        }
     }
+    if (unknownNames_.size() >= kRememberedUnknownWords) unknownNames_.clear();
+    unknownNames_.emplace(typed, found);
     return found;
 }
 

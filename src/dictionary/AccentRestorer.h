@@ -101,6 +101,7 @@ private:
     SpellingDictionary* speller_;
     RestoreTuning tuning_;
     mutable std::unordered_map<std::u16string, std::optional<std::u16string>> unknownWords_;
+    mutable std::unordered_map<std::u16string, std::optional<std::u16string>> unknownNames_;
 };
 
 }  // namespace dictionary
