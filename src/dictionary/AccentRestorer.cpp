@@ -334,19 +334,19 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
     if (letterCase == LetterCase::Upper && typed.size() < 4) return std::nullopt;
+    const std::u16string key = Lowered(typed);
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
     // "as 10h" is the time: "às 10h". Not after a preposition that takes no
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
-    if (Lowered(typed) == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
+    if (key == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (AfterHyphen(text, word.begin) && IsJoinedPronounAt(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
         return AsName(typed);
-    const std::u16string key = Lowered(typed);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
     if (!group) {
@@ -354,7 +354,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
-        if (!accented.empty()) return FromShortWord(text, word, key, accented, letterCase, typing);
+        if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         lower = FutureTense(*group, key);
         if (!lower) lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
     }
@@ -501,8 +501,9 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
 }
 
 std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view text, WordSpan word,
-                                                            std::u16string_view key, std::u16string_view accented,
-                                                            LetterCase letterCase, bool typing) const
+                                                            const FormGroup& group, std::u16string_view key,
+                                                            std::u16string_view accented, LetterCase letterCase,
+                                                            bool typing) const
 {
     const Nearby right = NearbyWord(text, word, true);
     // Mostly the word after decides: until it is typed, the word waits.
@@ -523,7 +524,7 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
         lower = std::u16string(accented);
     } else {
         const std::u16string_view leftKey = context.beforeCount > 0 ? context.before[0] : std::u16string_view();
-        lower = FromGroup(*model_.Group(key), key, leftKey, context.right);
+        lower = FromGroup(group, key, leftKey, context.right);
         // The counts may name the accented form where the model doubts it.
         if (lower == accented && score < tuning_.shortWordDoubt) lower.reset();
     }

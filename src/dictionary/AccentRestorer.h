@@ -87,8 +87,9 @@ private:
     std::optional<std::u16string> Restored(std::u16string_view text, WordSpan word, bool typing) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
-    std::optional<std::u16string> FromShortWord(std::u16string_view text, WordSpan word, std::u16string_view key,
-                                                std::u16string_view accented, LetterCase letterCase, bool typing) const;
+    std::optional<std::u16string> FromShortWord(std::u16string_view text, WordSpan word, const FormGroup& group,
+                                                std::u16string_view key, std::u16string_view accented,
+                                                LetterCase letterCase, bool typing) const;
     std::optional<std::u16string> FutureTense(const FormGroup& group, std::u16string_view key) const;
     std::optional<std::u16string> BeforePronoun(std::u16string_view word, LetterCase letterCase) const;
     std::optional<std::u16string> AsName(std::u16string_view word) const;

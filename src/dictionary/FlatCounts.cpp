@@ -5,10 +5,15 @@
 
 namespace dictionary {
 
-std::size_t FlatCounts::SlotOf(std::uint64_t key) const
+std::size_t FlatCounts::HomeOf(std::uint64_t key) const
 {
     // Fibonacci hashing: the high bits of the product spread neighbouring keys.
-    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+}
+
+std::size_t FlatCounts::SlotOf(std::uint64_t key) const
+{
+    std::size_t at = HomeOf(key);
     const std::size_t mask = slots_.size() - 1;
     while (slots_[at].key != key && slots_[at].key != kNoKey) at = (at + 1) & mask;
     return at;
@@ -34,7 +39,7 @@ std::uint64_t FlatCounts::Find(std::uint64_t key) const
 void FlatCounts::Prefetch(std::uint64_t key) const
 {
 #if defined(__GNUC__)
-    if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_)]);
+    if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(key)]);
 #else
     (void)key;
 #endif

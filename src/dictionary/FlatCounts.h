@@ -30,6 +30,8 @@ private:
         std::uint64_t count = 0;
     };
 
+    // Where the key's probe starts.
+    std::size_t HomeOf(std::uint64_t key) const;
     std::size_t SlotOf(std::uint64_t key) const;
     void Grow();
 

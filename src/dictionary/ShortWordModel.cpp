@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -116,7 +117,8 @@ bool ShortWordModel::ParseLine(const std::vector<std::string_view>& fields)
         const std::optional<std::u16string> feature = Text(fields[1]);
         float weight = 0;
         const auto [end, ec] = std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), weight);
-        if (!feature || ec != std::errc() || end != fields[2].data() + fields[2].size()) return false;
+        if (!feature || ec != std::errc() || end != fields[2].data() + fields[2].size() || !std::isfinite(weight))
+            return false;
         if (weight != 0 && weights_.Find(FeatureHashOf(*feature)) == 0)
             weights_.Add(FeatureHashOf(*feature), std::bit_cast<std::uint32_t>(weight));
         return true;

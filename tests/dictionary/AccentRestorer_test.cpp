@@ -342,6 +342,7 @@ TEST(AccentModelParsing, NamesTheLineAtFault)
         {"você\t1\n", "L\tde\n", "neighbour counts, line 1"},
         {"você\t1\n", "N\t3\nX\ta\tb\t1\n", "neighbour counts, line 2"},
         {"você\t1\n", "W\te|b\tmuch\n", "neighbour counts, line 1"},
+        {"você\t1\n", "W\te|b\t1\nW\te|L1=a\tnan\n", "neighbour counts, line 2"},
         {"você\t1\n", "M\te\té\nK\tde\t1\tu\tu\tu\tu\tu\tu\tu\n", "neighbour counts, line 2"},
         {"você\t1\n", "K\tde\tu\tu\n", "neighbour counts, line 1"},
         {"\xff\t1\n", "", "word counts, line 1"},
