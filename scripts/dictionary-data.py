@@ -24,9 +24,10 @@ restoration reads, and writes a held-out text to measure it on.
                   C<TAB>form<TAB>count                times written with a capital
                                                       inside a sentence (names)
                   N<TAB>total                         words in the corpus
-                  M<TAB>plain<TAB>accented                  a short word the model below decides
-                  K<TAB>word<TAB>seven classes             how the word stands beside others
-                  W<TAB>feature<TAB>weight                  the model's weights
+                  M<TAB>plain<TAB>accented            a short word the model decides
+                  K<TAB>word<TAB>eight classes        how the word stands beside
+                                                      others (see word_classes)
+                  W<TAB>feature<TAB>weight            the model's weights
 held-out.txt    one sentence a line, never counted above.
 """
 import argparse
