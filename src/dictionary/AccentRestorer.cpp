@@ -516,8 +516,14 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
         context.right2Known = !(typing && right2.open);
     }
     for (Nearby left = NearbyWord(text, word, false); left.found && context.beforeCount < ShortWordContext::kReach;
-         left = NearbyWord(text, left.span, false))
-        context.before[context.beforeCount++] = KeyOf(text, left);
+         left = NearbyWord(text, left.span, false)) {
+        std::u16string& key = context.before[context.beforeCount++];
+        key = KeyOf(text, left);
+        // A pronoun joined to a verb ("vê-la e o") is read as its masculine
+        // twin: "la" alone is mostly "lá" typed plain ("lá é o").
+        if (key.starts_with(u"la") && AfterHyphen(text, left.span.begin) && IsJoinedPronounAt(text, left.span.begin))
+            key[1] = u'o';
+    }
     const double score = model_.ShortWords().Score(key, context);
     std::optional<std::u16string> lower;
     if (score >= tuning_.shortWordSure) {

@@ -98,6 +98,7 @@ constexpr const char* kContext =
     "K\tdevido\t0\tu\tu\tu\tu\tu\tu\tu\n"
     "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "W\te|L1=<s>\t1.2\n"
+    "W\te|L1=la\t2.5\n"
     "W\te|L1=objetivo\t1.5\n"
     "W\te|R1s1=r\t1\n"
     "W\te|R1=sim\t-0.5\n"
@@ -193,6 +194,7 @@ const Case kCases[] = {
     {"a joined pronoun as tokenised text writes it", "Representa - la", "Representá - la"},
     {"only a verb's form takes the accent", "descobri-los, amamo-lo, casa-lo", "descobri-los, amamo-lo, casa-lo"},
     {"the pronoun is not the adverb", "faze-la e ir la", "fazê-la e ir lá"},
+    {"nor for the short words' model", "faze-la e ir la e", "fazê-la e ir lá é"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
