@@ -179,6 +179,11 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
     // The features' hashes first, their weights' slots read meanwhile.
     std::array<std::uint64_t, kFeatures> hashes{};
     std::size_t count = 0;
+    const auto keep = [&](const FeatureHash& hash) {
+        if (count == kFeatures) return;
+        hashes[count] = hash.Value();
+        weights_.Prefetch(hashes[count++]);
+    };
     FeatureHash start;
     start.Add(key);
     start.Add(u'|');
@@ -197,15 +202,11 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
             else hash.Add(value);
         };
         (append(values), ...);
-        hashes[count] = hash.Value();
-        weights_.Prefetch(hashes[count++]);
+        keep(hash);
     };
-    {
-        FeatureHash bias = start;
-        bias.Add(u'b');
-        hashes[count] = bias.Value();
-        weights_.Prefetch(hashes[count++]);
-    }
+    FeatureHash bias = start;
+    bias.Add(u'b');
+    keep(bias);
     add(u"L1", left);
     add(u"R1", right);
     add(u"L1s", Ending(left, 2));
