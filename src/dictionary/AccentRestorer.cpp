@@ -69,9 +69,12 @@ std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t en
     return end + at;
 }
 
-bool AfterHyphen(std::u16string_view text, std::size_t begin)
+// The word at `begin` is such a pronoun, after its verb's hyphen.
+bool IsJoinedPronoun(std::u16string_view text, std::size_t begin)
 {
-    return (begin >= 1 && text[begin - 1] == u'-') || (begin >= 3 && text.substr(begin - 3, 3) == u" - ");
+    const bool afterHyphen =
+        (begin >= 1 && text[begin - 1] == u'-') || (begin >= 3 && text.substr(begin - 3, 3) == u" - ");
+    return afterHyphen && IsJoinedPronounAt(text, begin);
 }
 
 // The accented letters a plain letter may become. A Portuguese word carries
@@ -342,7 +345,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
     if (key == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
-    if (AfterHyphen(text, word.begin) && IsJoinedPronounAt(text, word.begin)) return std::nullopt;
+    if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
@@ -521,8 +524,7 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
         key = KeyOf(text, left);
         // A pronoun joined to a verb ("vê-la e o") is read as its masculine
         // twin: "la" alone is mostly "lá" typed plain ("lá é o").
-        if (key.starts_with(u"la") && AfterHyphen(text, left.span.begin) && IsJoinedPronounAt(text, left.span.begin))
-            key[1] = u'o';
+        if (key.starts_with(u"la") && IsJoinedPronoun(text, left.span.begin)) key[1] = u'o';
     }
     const double score = model_.ShortWords().Score(key, context);
     std::optional<std::u16string> lower;
