@@ -80,7 +80,12 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
     plainWords_.clear();
     formCount_ = 0;
     wordCount_ = 0;
-    return ParseWords(words, error) && ParseContext(context, error);
+    if (!ParseWords(words, error) || !ParseContext(context, error)) return false;
+    pairs_.ShrinkToFit();
+    endings_.ShrinkToFit();
+    neighbourIds_.ShrinkToFit();
+    shortWords_.ShrinkToFit();
+    return true;
 }
 
 bool AccentModel::IsPlainWord(std::u16string_view key) const

@@ -84,6 +84,13 @@ std::u16string_view Ending(std::u16string_view word, std::size_t letters)
 
 }  // namespace
 
+void ShortWordModel::ShrinkToFit()
+{
+    words_.shrink_to_fit();
+    classes_.ShrinkToFit();
+    weights_.ShrinkToFit();
+}
+
 void ShortWordModel::Clear()
 {
     words_.clear();

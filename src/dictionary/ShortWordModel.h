@@ -41,6 +41,8 @@ public:
     // The fields of one M, K or W line of the neighbour counts; false when
     // they are not of that form.
     bool ParseLine(const std::vector<std::string_view>& fields);
+    // After the last line: gives back the room kept for more.
+    void ShrinkToFit();
     void Clear();
 
     // The accented form the model weighs `key` against; empty when it does

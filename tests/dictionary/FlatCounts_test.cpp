@@ -25,9 +25,26 @@ TEST(FlatCounts, AddsUpEachKeyAndKeepsThemAllAcrossGrowth)
     }
     EXPECT_EQ(counts.Find(FlatCounts::kNoKey), 0u);
     EXPECT_EQ(counts.Find(12345678901ull), 0u);
+
+    // Shrunk to what its keys need, then grown again: nothing is lost.
+    counts.ShrinkToFit();
+    counts.Add(kKeys << 32, 4);
+    EXPECT_EQ(counts.Size(), 2 * kKeys + 1);
+    for (std::uint64_t i = 0; i <= kKeys; ++i)
+        ASSERT_EQ(counts.Find(i << 32), i == kKeys ? 4u : i + 1 + (i == 3 ? 10 : 0)) << i;
     counts.Clear();
     EXPECT_EQ(counts.Find(1ull << 32), 0u);
     EXPECT_EQ(counts.Size(), 0u);
+}
+
+TEST(FlatCounts, CountsStopAtTheirLargestValue)
+{
+    FlatCounts counts;
+    counts.Add(1, FlatCounts::kMaxCount - 1);
+    counts.Add(1, 5);
+    counts.Add(2, std::uint64_t{1} << 40);
+    EXPECT_EQ(counts.Find(1), FlatCounts::kMaxCount);
+    EXPECT_EQ(counts.Find(2), FlatCounts::kMaxCount);
 }
 
 }  // namespace
