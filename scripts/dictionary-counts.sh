@@ -30,9 +30,12 @@ main() {
     debian-edu-doc-pt-br:usr/share/doc/debian-edu-doc-pt-br/debian-edu-bookworm-manual.html
   )
   # Sentences kept in the repository, with their origins and licences.
+  # MAC-Morpho's Brazilian news also helps European text: the ambiguous short
+  # words (e, a, as) stand the same way in both.
   local brazilian_sentences=(data/neighbours/ud-portuguese-bosque-cf.sentences.gz
-    data/neighbours/ud-portuguese-porttinari.sentences.gz)
-  local european_sentences=(data/neighbours/ud-portuguese-bosque-cp.sentences.gz)
+    data/neighbours/ud-portuguese-porttinari.sentences.gz data/neighbours/macmorpho-v3-train.sentences.gz)
+  local european_sentences=(data/neighbours/ud-portuguese-bosque-cp.sentences.gz
+    data/neighbours/macmorpho-v3-train.sentences.gz)
   local european_texts=(
     debian-reference-pt:usr/share/debian-reference/debian-reference.pt.txt.gz
     libreoffice-help-pt:usr/share/libreoffice/help
@@ -112,18 +115,19 @@ PY
       "licence in licences/$package.txt" >>"$sources"
   done
 
-  echo "Neighbours, also from news sentences of Universal Dependencies treebanks" \
-    "(origins in licences/ud-portuguese-sentences.md):" >>"$sources"
+  echo "Neighbours, also from news sentences of two Universal Dependencies treebanks" \
+    "and of MAC-Morpho (origins in licences/news-sentences.md):" >>"$sources"
   local file
-  cp data/neighbours/README.md "$work/out/licences/ud-portuguese-sentences.md"
+  cp data/neighbours/README.md "$work/out/licences/news-sentences.md"
   for file in data/neighbours/LICENCE-*.txt; do
-    cp "$file" "$work/out/licences/ud-portuguese-$(basename "$file" .txt | cut -d- -f2).txt"
+    cp "$file" "$work/out/licences/news-$(basename "$file" .txt | cut -d- -f2).txt"
   done
-  for file in "${brazilian_sentences[@]}" "${european_sentences[@]}"; do
+  for file in $(printf '%s\n' "${brazilian_sentences[@]}" "${european_sentences[@]}" | sort -u); do
     echo "  $(basename "$file")" >>"$sources"
   done
-  echo "  UD_Portuguese-Bosque (CC BY-SA 4.0): licence in licences/ud-portuguese-bosque.txt" >>"$sources"
-  echo "  UD_Portuguese-Porttinari (CC BY 4.0): licence in licences/ud-portuguese-porttinari.txt" >>"$sources"
+  echo "  UD_Portuguese-Bosque (CC BY-SA 4.0): licence in licences/news-bosque.txt" >>"$sources"
+  echo "  UD_Portuguese-Porttinari (CC BY 4.0): licence in licences/news-porttinari.txt" >>"$sources"
+  echo "  MAC-Morpho (CC BY 4.0): licence in licences/news-macmorpho.txt" >>"$sources"
 
   corpus() {
     for text in "$@"; do echo "$work/text/${text%%:*}/${text#*:}"; done

@@ -8,7 +8,7 @@
 //
 //   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X] [--keep-plain X]
 //                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
-//                        [--enough-names N]
+//                        [--enough-names N] [--slips-lead X] [--short-sure X] [--short-doubt X]
 // The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
 // the text defaults to held-out.txt in that folder.
 
@@ -151,6 +151,9 @@ int main(int argc, char* argv[])
         else if (arg == "--show") show = true;
         else if (arg == "--enough-names" && hasValue) tuning.enoughNames = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--ending-weight" && hasValue) tuning.endingWeight = std::atof(argv[++i]);
+        else if (arg == "--slips-lead" && hasValue) tuning.slipsLead = std::atof(argv[++i]);
+        else if (arg == "--short-sure" && hasValue) tuning.shortWordSure = std::atof(argv[++i]);
+        else if (arg == "--short-doubt" && hasValue) tuning.shortWordDoubt = std::atof(argv[++i]);
         else if (arg == "--european") language = dictionary::Language::European;
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", arg.c_str());
