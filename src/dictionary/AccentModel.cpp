@@ -77,10 +77,13 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
     endings_.Clear();
     neighbourIds_.Clear();
     shortWords_.Clear();
-    plainWords_.clear();
+    plainWords_.Clear();
+    groupIndex_.Clear();
+    groupEntries_.clear();
     formCount_ = 0;
     wordCount_ = 0;
     if (!ParseWords(words, error) || !ParseContext(context, error)) return false;
+    IndexGroups();
     pairs_.ShrinkToFit();
     endings_.ShrinkToFit();
     neighbourIds_.ShrinkToFit();
@@ -90,7 +93,7 @@ bool AccentModel::Parse(std::string_view words, std::string_view context, std::s
 
 bool AccentModel::IsPlainWord(std::u16string_view key) const
 {
-    return std::binary_search(plainWords_.begin(), plainWords_.end(), PlainWord{StringHash{}(key), 0});
+    return plainWords_.Find(StringHash{}(key)) != 0;
 }
 
 std::uint64_t AccentModel::Frequency(std::u16string_view word) const
@@ -101,8 +104,8 @@ std::uint64_t AccentModel::Frequency(std::u16string_view word) const
         }
         return 0;
     }
-    const auto found = std::lower_bound(plainWords_.begin(), plainWords_.end(), PlainWord{StringHash{}(word), 0});
-    return found != plainWords_.end() && found->hash == StringHash{}(word) ? found->count : 0;
+    const std::uint32_t stored = plainWords_.Find(StringHash{}(word));
+    return stored == 0 ? 0 : stored - 1;
 }
 
 bool AccentModel::ParseWords(std::string_view words, std::string& error)
@@ -127,7 +130,10 @@ bool AccentModel::ParseWords(std::string_view words, std::string& error)
         const std::uint64_t count = *Number(fields[1]);
         const std::u16string key = Folded(lower);
         if (key == lower && !accentedKeys.count(StringHash{}(key))) {
-            plainWords_.push_back({StringHash{}(key), count});
+            // Stored plus one, so that a word counted 0 is still known; a
+            // word listed twice counts once with both counts.
+            const std::uint64_t known = plainWords_.Find(StringHash{}(key));
+            plainWords_.Add(StringHash{}(key), known == 0 ? count + 1 : count);
             ++wordCount_;
             return true;
         }
@@ -142,18 +148,7 @@ bool AccentModel::ParseWords(std::string_view words, std::string& error)
         ++wordCount_;
         return true;
     });
-    std::sort(plainWords_.begin(), plainWords_.end());
-    // A word listed twice counts once with both counts.
-    std::vector<PlainWord> merged;
-    for (const PlainWord& word : plainWords_) {
-        if (!merged.empty() && merged.back().hash == word.hash) {
-            merged.back().count += word.count;
-        } else {
-            merged.push_back(word);
-        }
-    }
-    plainWords_ = std::move(merged);
-    plainWords_.shrink_to_fit();
+    plainWords_.ShrinkToFit();
     return true;
 }
 
@@ -202,10 +197,26 @@ Form* AccentModel::FindForm(std::u16string_view form)
     return nullptr;
 }
 
+void AccentModel::IndexGroups()
+{
+    groupIndex_.Clear();
+    groupEntries_.clear();
+    groupEntries_.reserve(groups_.size());
+    for (auto& entry : groups_) {
+        groupEntries_.push_back(&entry);
+        groupIndex_.Add(StringHash{}(entry.first), groupEntries_.size());
+    }
+    groupIndex_.ShrinkToFit();
+}
+
 const FormGroup* AccentModel::Group(std::u16string_view key) const
 {
-    const auto found = groups_.find(key);
-    return found == groups_.end() ? nullptr : &found->second;
+    // Most words have no group: one probe of a flat table tells, where the
+    // map would divide for a bucket and walk its nodes.
+    const std::uint32_t at = groupIndex_.Find(StringHash{}(key));
+    if (at == 0 || at > groupEntries_.size()) return nullptr;
+    const auto* entry = groupEntries_[at - 1];
+    return entry->first == key ? &entry->second : nullptr;
 }
 
 std::uint32_t AccentModel::Intern(std::u16string_view key)

@@ -56,7 +56,8 @@ public:
     bool IsPlainWord(std::u16string_view key) const;
     // How often a word (lower case, with its accents) is written; 0 unlisted.
     std::uint64_t Frequency(std::u16string_view word) const;
-    // Every group, to mark the keys the spelling dictionary knows.
+    // Every group, to mark the keys the spelling dictionary knows; a group
+    // added here would not be found.
     StringMap<FormGroup>& Groups() { return groups_; }
 
     // A neighbour (lower case, without accents) or a neighbour's ending as
@@ -77,14 +78,16 @@ private:
     bool ParseContext(std::string_view context, std::string& error);
     Form* FindForm(std::u16string_view form);
 
-    StringMap<FormGroup> groups_;
-    struct PlainWord {
-        std::size_t hash;  // of the key
-        std::uint64_t count;
-        bool operator<(const PlainWord& other) const { return hash < other.hash; }
-    };
-    std::vector<PlainWord> plainWords_;  // sorted
+    // Makes the flat index of the groups, once they are all in.
+    void IndexGroups();
     std::uint32_t Intern(std::u16string_view key);
+
+    StringMap<FormGroup> groups_;
+    // Each group's entry, plus one, under the hash of its key.
+    FlatCounts groupIndex_;
+    std::vector<const StringMap<FormGroup>::value_type*> groupEntries_;
+    // Count plus one of each key with no accented form, under its hash.
+    FlatCounts plainWords_;
 
     // A neighbour's number, plus one, under the hash of its letters; two
     // neighbours sharing a 64-bit hash would only share their counts.
