@@ -240,6 +240,13 @@ std::uint64_t AccentModel::PairCount(std::uint32_t neighbour, const Form& form, 
     return pairs_.Find(PairKey(neighbour, form.id, left));
 }
 
+void AccentModel::PrefetchCounts(std::uint32_t neighbour, std::uint32_t ending, const Form& form, bool left) const
+{
+    if (form.id == kUnseen) return;
+    if (neighbour != kUnseen) pairs_.Prefetch(PairKey(neighbour, form.id, left));
+    if (ending != kUnseen) endings_.Prefetch(PairKey(ending, form.id, left));
+}
+
 std::uint64_t AccentModel::EndingCount(std::uint32_t ending, const Form& form, bool left) const
 {
     if (ending == kUnseen || form.id == kUnseen) return 0;

@@ -69,6 +69,8 @@ public:
     // before any neighbour with that ending (three letters or fewer).
     std::uint64_t PairCount(std::uint32_t neighbour, const Form& form, bool left) const;
     std::uint64_t EndingCount(std::uint32_t ending, const Form& form, bool left) const;
+    // Starts reading both counts, for PairCount and EndingCount soon after.
+    void PrefetchCounts(std::uint32_t neighbour, std::uint32_t ending, const Form& form, bool left) const;
 
     std::size_t WordCount() const { return wordCount_; }
     const ShortWordModel& ShortWords() const { return shortWords_; }

@@ -423,6 +423,24 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         if (count < kMost) candidates[count++] = &form;
     }
     if (withUnlisted && count < kMost) candidates[count++] = &unlisted;
+    // The neighbours' counts are read further down: asked for now, they come
+    // from memory together, and while the shares below are worked out.
+    struct NeighbourIds {
+        std::uint32_t exact = AccentModel::kUnseen;
+        std::uint32_t ending = AccentModel::kUnseen;
+    };
+    const auto idsOf = [this](std::u16string_view neighbour) {
+        if (neighbour.empty()) return NeighbourIds{};
+        return NeighbourIds{
+            model_.NeighbourId(neighbour),
+            model_.NeighbourId(neighbour.substr(neighbour.size() - std::min<std::size_t>(neighbour.size(), 3)))};
+    };
+    const NeighbourIds before = idsOf(previousKey);
+    const NeighbourIds after = idsOf(nextKey);
+    for (std::size_t i = 0; i < count; ++i) {
+        model_.PrefetchCounts(before.exact, before.ending, *candidates[i], true);
+        model_.PrefetchCounts(after.exact, after.ending, *candidates[i], false);
+    }
     std::array<double, kMost> share{};
     std::array<double, kMost> prior{};
     std::array<double, kMost> score{};
@@ -453,18 +471,15 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
     // Each neighbour gives P(form | neighbour) / P(form): its own counts,
     // backing off to the counts of neighbours ending alike ("-ção", "-mente"),
     // and those to the prior.
-    const auto addNeighbour = [&](std::u16string_view neighbour, bool left) {
+    const auto addNeighbour = [&](std::u16string_view neighbour, NeighbourIds ids, bool left) {
         if (neighbour.empty()) return;
-        const std::uint32_t exactId = model_.NeighbourId(neighbour);
-        const std::uint32_t endingId =
-            model_.NeighbourId(neighbour.substr(neighbour.size() - std::min<std::size_t>(neighbour.size(), 3)));
         std::array<double, kMost> exact{};
         std::array<double, kMost> alike{};
         double exactTotal = 0;
         double alikeTotal = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            if (i != typedPlain) exact[i] = static_cast<double>(model_.PairCount(exactId, *candidates[i], left));
-            alike[i] = static_cast<double>(model_.EndingCount(endingId, *candidates[i], left));
+            if (i != typedPlain) exact[i] = static_cast<double>(model_.PairCount(ids.exact, *candidates[i], left));
+            alike[i] = static_cast<double>(model_.EndingCount(ids.ending, *candidates[i], left));
             exactTotal += exact[i];
             alikeTotal += alike[i];
         }
@@ -474,8 +489,8 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
             score[i] += std::log(given) - std::log(prior[i]);
         }
     };
-    addNeighbour(previousKey, true);
-    addNeighbour(nextKey, false);
+    addNeighbour(previousKey, before, true);
+    addNeighbour(nextKey, after, false);
     std::size_t best = kMost;
     double bestScore = -INFINITY;
     double secondScore = -INFINITY;
