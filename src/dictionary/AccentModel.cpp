@@ -214,6 +214,7 @@ const FormGroup* AccentModel::Group(std::u16string_view key) const
     // Most words have no group: one probe of a flat table tells, where the
     // map would divide for a bucket and walk its nodes.
     const std::uint32_t at = groupIndex_.Find(StringHash{}(key));
+    // Two keys sharing a hash would have summed their entries: neither is found.
     if (at == 0 || at > groupEntries_.size()) return nullptr;
     const auto* entry = groupEntries_[at - 1];
     return entry->first == key ? &entry->second : nullptr;
