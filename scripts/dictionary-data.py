@@ -10,7 +10,8 @@ restoration reads, and writes a held-out text to measure it on.
 --ranks    words from the most common down: a JSON array, or a word a line;
            a rank r counts as SCALE / (r + 1), as word frequencies fall.
 --corpus   text to take neighbours from: .conllu files (their "# text ="
-           lines), .sentences.gz (one sentence a line), plain text (gzip
+           lines), .sentences.gz or .sentences.xz (one sentence or paragraph
+           a line), plain text (gzip
            allowed, UTF-8 or Latin-1; paragraphs end at blank lines and at
            fortune's "%"), HTML pages, or folders of any of these.
 
@@ -21,6 +22,7 @@ restoration reads, and writes a held-out text to measure it on.
                 letters once accents are removed):
                   L<TAB>previous<TAB>form<TAB>count   previous without accents
                   R<TAB>form<TAB>next<TAB>count       next without accents
+                                                      (pairs seen twice or more)
                   C<TAB>form<TAB>count                times written with a capital
                                                       inside a sentence (names)
                   N<TAB>total                         words in the corpus
@@ -37,6 +39,7 @@ import glob
 import gzip
 import html.parser
 import json
+import lzma
 import math
 import os
 import random
@@ -85,8 +88,9 @@ def sentences(paths):
                 for line in f:
                     if line.startswith("# text = "):
                         yield unicodedata.normalize("NFC", line[len("# text = "):].rstrip("\n"))
-        elif path.endswith(".sentences.gz"):
-            with gzip.open(path, "rt", encoding="utf-8") as f:
+        elif path.endswith((".sentences.gz", ".sentences.xz")):
+            opened = gzip.open if path.endswith(".gz") else lzma.open
+            with opened(path, "rt", encoding="utf-8") as f:
                 for line in f:
                     yield unicodedata.normalize("NFC", line.rstrip("\n"))
         else:
@@ -203,6 +207,11 @@ NO_CLASS = ("u",) * 8
 # How far back a verb is looked for, and the farthest position told apart.
 VERB_REACH = 10
 FARTHEST = 6
+# A feature seen fewer times is left out of the model, and a neighbour pair
+# seen once out of the counts: too rare to learn from, they would only make
+# the tables that a loaded language holds larger.
+LEAST_FEATURE_COUNT = 3
+LEAST_PAIR_COUNT = 2
 
 
 def bucket(part, whole):
@@ -280,6 +289,8 @@ def train_short_words(stretches, classes):
             features = short_word_features(word, folded[max(0, i - VERB_REACH):i], edge[i + 1], edge[i + 2],
                                            classes)
             examples.append((features, 1.0 if lower[i] == accented else 0.0))
+    seen = collections.Counter(f for features, _ in examples for f in features)
+    examples = [([f for f in features if seen[f] >= LEAST_FEATURE_COUNT], target) for features, target in examples]
     weights = collections.defaultdict(float)
     squares = collections.defaultdict(lambda: 1e-8)
     order = random.Random(1)
@@ -381,9 +392,11 @@ def main():
     with open(os.path.join(args.out, args.lang + ".context"), "w", encoding="utf-8") as f:
         f.write(f"N\t{total}\n")
         for (prev, word), n in sorted(left.items()):
-            f.write(f"L\t{prev}\t{word}\t{n}\n")
+            if n >= LEAST_PAIR_COUNT:
+                f.write(f"L\t{prev}\t{word}\t{n}\n")
         for (word, nxt), n in sorted(right.items()):
-            f.write(f"R\t{word}\t{nxt}\t{n}\n")
+            if n >= LEAST_PAIR_COUNT:
+                f.write(f"R\t{word}\t{nxt}\t{n}\n")
         for word, n in sorted(capitals.items()):
             f.write(f"C\t{word}\t{n}\n")
         classes = word_classes([fold(w) for w in words] for words in lowered)
@@ -397,8 +410,9 @@ def main():
         with open(os.path.join(args.out, "held-out.txt"), "w", encoding="utf-8") as f:
             for sentence in sentences(expand(args.held_out)):
                 f.write(sentence + "\n")
+    kept = sum(1 for pairs in (left, right) for n in pairs.values() if n >= LEAST_PAIR_COUNT)
     print(f"{args.lang}: {len(counts)} words, {len(ambiguous)} ambiguous, "
-          f"{len(left) + len(right)} neighbour pairs from {total} corpus words", file=sys.stderr)
+          f"{len(left) + len(right)} neighbour pairs ({kept} kept) from {total} corpus words", file=sys.stderr)
 
 
 if __name__ == "__main__":
