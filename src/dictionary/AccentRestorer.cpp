@@ -210,6 +210,26 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
     return std::find(kPrepositions.begin(), kPrepositions.end(), before) != kPrepositions.end();
 }
 
+// "as vezes" as the locution "às vezes" (sometimes), which text written in a
+// hurry often leaves plain. Not where it is a noun phrase: after a quantifier
+// ("todas as vezes", "raras as vezes em que"), before "que" or "em que"
+// ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
+bool SometimesAfter(std::u16string_view text, WordSpan word)
+{
+    const Nearby next = NearbyWord(text, word, true);
+    if (KeyOf(text, next) != u"vezes") return false;
+    static constexpr std::array<std::u16string_view, 25> kNotTheLocution = {
+        u"todas", u"muitas", u"poucas", u"algumas", u"varias", u"tantas",  u"quantas", u"outras",  u"raras",
+        u"faz",   u"fazem",  u"fazer",  u"fazendo", u"fazia",  u"faziam",  u"fez",     u"fizeram", u"fara",
+        u"farao", u"faria",  u"fariam", u"faca",    u"facam",  u"fizesse", u"fizessem"};
+    const std::u16string before = NeighbourKey(text, word, false);
+    if (std::find(kNotTheLocution.begin(), kNotTheLocution.end(), before) != kNotTheLocution.end()) return false;
+    const Nearby after = NearbyWord(text, next.span, true);
+    const std::u16string afterKey = KeyOf(text, after);
+    if (afterKey == u"que") return false;
+    return !(afterKey == u"em" && KeyOf(text, NearbyWord(text, after.span, true)) == u"que");
+}
+
 // The accented form whose count leads every other accented form's by
 // `margin` and the plain letters' by `plainMargin`, in natural log; none
 // when no form leads so far.
@@ -345,6 +365,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
     if (key == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
+    if (key == u"as" && SometimesAfter(text, word)) return InCase(u"às", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.

@@ -201,6 +201,10 @@ const Case kCases[] = {
      "chega às 10h; sai às 21h30, às 18 horas. Às 9:15 abre"},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
+    {"the locution for sometimes", "As vezes vem, e as vezes em casa. Vem as vezes.",
+     "Às vezes vem, e às vezes em casa. Vem às vezes."},
+    {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
+     "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -229,6 +233,7 @@ const Case kTypingCases[] = {
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
     {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
+    {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
