@@ -183,9 +183,27 @@ class Hunspell:
         lib.Hunspell_spell.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
         self.lib = lib
         self.handle = lib.Hunspell_create((base + ".aff").encode(), (base + ".dic").encode())
+        self.warned = warned_words(base)
 
     def knows(self, word):
-        return self.lib.Hunspell_spell(self.handle, word.encode("utf-8")) != 0
+        """Accepted, and not flagged as rare or misspelled."""
+        return word.lower() not in self.warned and self.lib.Hunspell_spell(self.handle, word.encode("utf-8")) != 0
+
+
+def warned_words(base):
+    """The words the dictionary accepts but flags as rare or misspelled (its
+    WARN flag): "pára", the spelling before 1990's reform, is not to be
+    given back for "para"."""
+    flag = None
+    with open(base + ".aff", encoding="utf-8", errors="replace") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 2 and parts[0] == "WARN":
+                flag = parts[1]
+    if flag is None:
+        return set()
+    with open(base + ".dic", encoding="utf-8", errors="replace") as f:
+        return {word.lower() for word, _, flags in (line.strip().partition("/") for line in f) if flag in flags}
 
 
 # Short words whose plain and accented forms are both very common. Their pair

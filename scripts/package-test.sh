@@ -45,10 +45,11 @@ done
 echo "package: installed program ran, kept its data in the user's data folder"
 
 # The installed text tool restores from the counts the package carries, when
-# the build was given them.
+# the build was given them; never to a spelling the dictionary flags as
+# obsolete ("pára").
 if [[ -f /usr/share/tavorin/dictionary/pt_BR.words ]]; then
-  restored=$(echo "informacao voce nao" | /usr/bin/tavorin-text restore 2>"$home/restore.err")
-  if [[ $restored != "informação você não" || -s $home/restore.err ]]; then
+  restored=$(echo "informacao voce nao para de falar" | /usr/bin/tavorin-text restore 2>"$home/restore.err")
+  if [[ $restored != "informação você não para de falar" || -s $home/restore.err ]]; then
     echo "package: tavorin-text restore gave '$restored'; $(cat "$home/restore.err")" >&2
     exit 1
   fi
