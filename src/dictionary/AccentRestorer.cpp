@@ -214,7 +214,7 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
 // hurry often leaves plain. Not where it is a noun phrase: after a quantifier
 // ("todas as vezes", "raras as vezes em que"), before "que" or "em que"
 // ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
-bool SometimesAfter(std::u16string_view text, WordSpan word)
+bool SometimesLocution(std::u16string_view text, WordSpan word)
 {
     const Nearby next = NearbyWord(text, word, true);
     if (KeyOf(text, next) != u"vezes") return false;
@@ -365,7 +365,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
     if (key == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
-    if (key == u"as" && SometimesAfter(text, word)) return InCase(u"às", letterCase);
+    if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
