@@ -230,6 +230,48 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
     return !(afterKey == u"em" && KeyOf(text, NearbyWord(text, after.span, true)) == u"que");
 }
 
+// "eles tem", "elas contem": after a plural subject pronoun the verb is the
+// plural "têm", "contêm", which text written in a hurry, and so the counts,
+// often leave plain. Words that may stand between them are passed over ("eles
+// nao tem"); not after a preposition ("para eles tem sido"), nor across a comma.
+bool AfterPluralPronoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 15> kBetween = {
+        u"nao", u"ainda", u"tambem", u"ja", u"so",     u"sempre", u"nunca", u"se",
+        u"lhe", u"lhes",  u"me",     u"te", u"apenas", u"quase",  u"jamais"};
+    static constexpr std::array<std::u16string_view, 3> kPronouns = {u"eles", u"elas", u"voces"};
+    static constexpr std::array<std::u16string_view, 14> kPrepositions = {
+        u"a",     u"para",   u"de",   u"com",     u"por", u"sem", u"sobre",
+        u"entre", u"contra", u"ante", u"perante", u"ate", u"sob", u"pra"};
+    const auto among = [](const auto& list, std::u16string_view key) {
+        return std::find(list.begin(), list.end(), key) != list.end();
+    };
+    const auto joinedBySpaces = [&](WordSpan left, WordSpan right) {
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.end),
+                           text.begin() + static_cast<std::ptrdiff_t>(right.begin),
+                           [](char16_t c) { return c == u' '; });
+    };
+    WordSpan right = word;
+    for (Nearby left = NearbyWord(text, word, false); left.found; left = NearbyWord(text, left.span, false)) {
+        if (!joinedBySpaces(left.span, right)) return false;
+        const std::u16string key = KeyOf(text, left);
+        if (among(kPronouns, key)) return !among(kPrepositions, NeighbourKey(text, left.span, false));
+        if (!among(kBetween, key)) return false;
+        right = left.span;
+    }
+    return false;
+}
+
+// The third person plural of a verb's group ("têm" of "tem", "contêm" of
+// "contem"); none for other words.
+const Form* ThirdPersonPlural(const FormGroup& group, std::u16string_view key)
+{
+    if (!key.ends_with(u"em")) return nullptr;
+    const auto plural = std::find_if(group.forms.begin(), group.forms.end(),
+                                     [](const Form& form) { return form.word.ends_with(u"êm"); });
+    return plural == group.forms.end() ? nullptr : &*plural;
+}
+
 // The accented form whose count leads every other accented form's by
 // `margin` and the plain letters' by `plainMargin`, in natural log; none
 // when no form leads so far.
@@ -377,6 +419,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         if (model_.IsPlainWord(key)) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
+        if (const Form* plural = ThirdPersonPlural(*group, key); plural && AfterPluralPronoun(text, word))
+            return InCase(plural->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         lower = FutureTense(*group, key);

@@ -23,6 +23,7 @@ using dictionary::WordSpan;
 constexpr const char* kWords =
     "informação\t5000\n"
     "você\t90000\n"
+    "vocês\t9000\n"
     "página\t3000\n"
     "não\t120000\n"
     "está\t40000\n"
@@ -68,7 +69,13 @@ constexpr const char* kWords =
     "libera\t900\n"
     "liberá\t30\n"
     "início\t5000\n"
-    "inicio\t50\n";
+    "inicio\t50\n"
+    // The singular leads: only the subject tells the plural.
+    "tem\t90000\n"
+    "têm\t20000\n"
+    "contém\t5000\n"
+    "contêm\t1000\n"
+    "contem\t100\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -205,6 +212,11 @@ const Case kCases[] = {
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
     {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
      "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
+    {"the plural after a plural subject pronoun", "eles tem, elas nao contem, voces ainda tem",
+     "eles têm, elas não contêm, vocês ainda têm"},
+    {"the singular elsewhere", "ele tem; ela contem; a casa contem", "ele tem; ela contém; a casa contém"},
+    {"a pronoun after a preposition or a comma is no subject", "para eles tem sido; deu a elas, contem",
+     "para eles tem sido; deu a elas, contém"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -234,6 +246,7 @@ const Case kTypingCases[] = {
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
     {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
     {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
+    {"the plural at once after its pronoun", "eles nao tem", "eles não têm"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
