@@ -230,34 +230,78 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
     return !(afterKey == u"em" && KeyOf(text, NearbyWord(text, after.span, true)) == u"que");
 }
 
-// "eles tem", "elas contem": after a plural subject pronoun the verb is the
-// plural "têm", "contêm", which text written in a hurry, and so the counts,
-// often leave plain. Words that may stand between them are passed over ("eles
-// nao tem"); not after a preposition ("para eles tem sido"), nor across a comma.
-bool AfterPluralPronoun(std::u16string_view text, WordSpan word)
+// "eles tem", "os alunos nao tem", "as empresas que tem": after a plural
+// subject the verb is the plural "têm", "contêm", which text written in a
+// hurry, and so the counts, often leave plain. The subject is a plural
+// pronoun, or a plural determiner and up to three plural words; a relative
+// "que" between looks through to its antecedent, and words that may stand
+// between ("nao", "ainda", "se") are passed over. Not across a comma, not
+// after a preposition ("para eles tem sido", "ha cinco anos tem"), and not
+// after a span of time ("nos ultimos anos tem").
+bool AfterPluralSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 15> kBetween = {
         u"nao", u"ainda", u"tambem", u"ja", u"so",     u"sempre", u"nunca", u"se",
         u"lhe", u"lhes",  u"me",     u"te", u"apenas", u"quase",  u"jamais"};
     static constexpr std::array<std::u16string_view, 3> kPronouns = {u"eles", u"elas", u"voces"};
-    static constexpr std::array<std::u16string_view, 14> kPrepositions = {
-        u"a",     u"para",   u"de",   u"com",     u"por", u"sem", u"sobre",
-        u"entre", u"contra", u"ante", u"perante", u"ate", u"sob", u"pra"};
+    // Those that also stand alone before "que" ("os que", "aqueles que").
+    static constexpr std::array<std::u16string_view, 14> kDeterminersAlone = {
+        u"os",     u"as",     u"aqueles", u"aquelas", u"todos",   u"todas",  u"muitos",
+        u"muitas", u"poucos", u"poucas",  u"alguns",  u"algumas", u"varios", u"varias"};
+    static constexpr std::array<std::u16string_view, 27> kDeterminers = {
+        u"os",     u"as",     u"aqueles", u"aquelas", u"todos",  u"todas",  u"muitos", u"muitas", u"poucos",
+        u"poucas", u"alguns", u"algumas", u"varios",  u"varias", u"estes",  u"estas",  u"esses",  u"essas",
+        u"seus",   u"suas",   u"meus",    u"minhas",  u"nossos", u"nossas", u"outros", u"outras", u"ambos"};
+    static constexpr std::array<std::u16string_view, 21> kPrepositions = {
+        u"a",   u"para", u"de",  u"com", u"por", u"sem",   u"sobre", u"entre",   u"contra",  u"ante",    u"perante",
+        u"ate", u"sob",  u"pra", u"em",  u"ha",  u"desde", u"apos",  u"durante", u"segundo", u"conforme"};
+    static constexpr std::array<std::u16string_view, 22> kPrepositionsAfter = {
+        u"a",   u"ao",  u"aos", u"de",  u"do",   u"da",   u"dos",   u"das",   u"em",   u"no",    u"na",
+        u"nos", u"nas", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas", u"para", u"sobre", u"entre"};
+    static constexpr std::array<std::u16string_view, 12> kSpansOfTime = {
+        u"anos",    u"meses",   u"dias",    u"semanas",  u"horas",  u"vezes",
+        u"minutos", u"decadas", u"seculos", u"segundos", u"noites", u"geracoes"};
     const auto among = [](const auto& list, std::u16string_view key) {
         return std::find(list.begin(), list.end(), key) != list.end();
     };
-    const auto joinedBySpaces = [&](WordSpan left, WordSpan right) {
-        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.end),
-                           text.begin() + static_cast<std::ptrdiff_t>(right.begin),
-                           [](char16_t c) { return c == u' '; });
+    // The word before `right`, when only spaces stand between them.
+    const auto before = [&](WordSpan right) {
+        Nearby left = NearbyWord(text, right, false);
+        if (left.found
+            && !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.span.end),
+                            text.begin() + static_cast<std::ptrdiff_t>(right.begin),
+                            [](char16_t c) { return c == u' '; }))
+            left.found = false;
+        return left;
     };
-    WordSpan right = word;
-    for (Nearby left = NearbyWord(text, word, false); left.found; left = NearbyWord(text, left.span, false)) {
-        if (!joinedBySpaces(left.span, right)) return false;
-        const std::u16string key = KeyOf(text, left);
-        if (among(kPronouns, key)) return !among(kPrepositions, NeighbourKey(text, left.span, false));
-        if (!among(kBetween, key)) return false;
-        right = left.span;
+    const auto notGoverned = [&](const Nearby& subject) {
+        return !among(kPrepositions, KeyOf(text, before(subject.span)));
+    };
+
+    Nearby left = before(word);
+    while (left.found && among(kBetween, KeyOf(text, left))) left = before(left.span);
+    if (!left.found) return false;
+    std::u16string key = KeyOf(text, left);
+    if (among(kPronouns, key)) return notGoverned(left);
+    // A relative clause agrees with its antecedent, whatever governs that
+    // ("entre os que tem", "de seus colegas que tem"), when "que" is its
+    // subject: the verb has its object after it, where an object's clause
+    // has the verb's subject elsewhere ("as acoes que ainda detem nas").
+    const bool relative = key == u"que";
+    if (relative) {
+        const Nearby after = NearbyWord(text, word, true);
+        if (!after.found || !before(after.span).found || among(kPrepositionsAfter, KeyOf(text, after))) return false;
+        left = before(left.span);
+        if (!left.found) return false;
+        key = KeyOf(text, left);
+        if (among(kDeterminersAlone, key)) return true;
+    }
+    if (among(kSpansOfTime, key)) return false;
+    for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !among(kDeterminers, key); ++plurals) {
+        left = before(left.span);
+        if (!left.found) return false;
+        key = KeyOf(text, left);
+        if (among(kDeterminers, key)) return relative || notGoverned(left);
     }
     return false;
 }
@@ -419,7 +463,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         if (model_.IsPlainWord(key)) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
-        if (const Form* plural = ThirdPersonPlural(*group, key); plural && AfterPluralPronoun(text, word))
+        if (const Form* plural = ThirdPersonPlural(*group, key); plural && AfterPluralSubject(text, word))
             return InCase(plural->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);

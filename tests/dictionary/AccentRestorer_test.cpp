@@ -212,11 +212,16 @@ const Case kCases[] = {
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
     {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
      "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
-    {"the plural after a plural subject pronoun", "eles tem, elas nao contem, voces ainda tem",
-     "eles têm, elas não contêm, vocês ainda têm"},
-    {"the singular elsewhere", "ele tem; ela contem; a casa contem", "ele tem; ela contém; a casa contém"},
-    {"a pronoun after a preposition or a comma is no subject", "para eles tem sido; deu a elas, contem",
-     "para eles tem sido; deu a elas, contém"},
+    {"the plural after a plural subject",
+     "eles tem, elas nao contem, voces ainda tem; os alunos tem; estas casas grandes contem; os que tem um; as casas "
+     "que contem o",
+     "eles têm, elas não contêm, vocês ainda têm; os alunos têm; estas casas grandes contêm; os que têm um; as casas "
+     "que contêm o"},
+    {"the singular elsewhere", "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem",
+     "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem"},
+    {"no plural subject after a preposition, across a comma, after a span of time, or before the object's verb",
+     "para eles tem sido; deu a elas, contem; ha dois anos tem; as casas que ainda contem na",
+     "para eles tem sido; deu a elas, contém; há dois anos tem; as casas que ainda contém na"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -246,7 +251,8 @@ const Case kTypingCases[] = {
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
     {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
     {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
-    {"the plural at once after its pronoun", "eles nao tem", "eles não têm"},
+    {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
+    {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
