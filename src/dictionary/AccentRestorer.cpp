@@ -306,6 +306,37 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     return false;
 }
 
+// "la" standing alone is mostly the adverb "lá" typed plain: the pronoun
+// "la" is joined to its verb ("vê-la"). Other languages' article comes before
+// a noun ("de la Cruz", "la vie"), the adverb before a pause or a little word
+// ("vou la e volto", "para la de", "foram mortas la."). False leaves the word
+// to the counts ("que la vinha"); none waits for the word after it.
+std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing)
+{
+    static constexpr std::array<std::u16string_view, 56> kAfterTheAdverb = {
+        u"e",       u"ou",     u"mas",   u"para",    u"pra",   u"que",   u"se",    u"fora",   u"dentro", u"atras",
+        u"embaixo", u"em",     u"no",    u"na",      u"nos",   u"nas",   u"num",   u"numa",   u"com",    u"por",
+        u"pelo",    u"pela",   u"pelos", u"pelas",   u"ate",   u"de",    u"do",    u"da",     u"dos",    u"das",
+        u"ao",      u"aos",    u"desde", u"durante", u"longe", u"perto", u"mesmo", u"tambem", u"ja",     u"nao",
+        u"eu",      u"ele",    u"ela",   u"eles",    u"elas",  u"voce",  u"voces", u"onde",   u"quando", u"como",
+        u"agora",   u"sempre", u"nunca", u"ainda",   u"so",    u"entao"};
+    const Nearby after = NearbyWord(text, word, true);
+    if (!after.found) {
+        if (typing && after.open) return std::nullopt;
+        return true;
+    }
+    const bool spacesOnly =
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(word.end),
+                    text.begin() + static_cast<std::ptrdiff_t>(after.span.begin), [](char16_t c) { return c == u' '; });
+    if (!spacesOnly) {
+        // Between commas it may be an item of a list: "couro, la, peles" is "lã".
+        std::size_t at = word.begin;
+        while (at > 0 && text[at - 1] == u' ') --at;
+        return !(at > 0 && text[at - 1] == u',' && text[word.end] == u',');
+    }
+    return std::find(kAfterTheAdverb.begin(), kAfterTheAdverb.end(), KeyOf(text, after)) != kAfterTheAdverb.end();
+}
+
 // The third person plural of a verb's group ("têm" of "tem", "contêm" of
 // "contem"); none for other words.
 const Form* ThirdPersonPlural(const FormGroup& group, std::u16string_view key)
@@ -463,6 +494,11 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         if (model_.IsPlainWord(key)) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
+        if (key == u"la") {
+            const std::optional<bool> adverb = IsThereAdverb(text, word, typing);
+            if (!adverb) return std::nullopt;
+            if (*adverb) return InCase(u"lá", letterCase);
+        }
         if (const Form* plural = ThirdPersonPlural(*group, key); plural && AfterPluralSubject(text, word))
             return InCase(plural->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);

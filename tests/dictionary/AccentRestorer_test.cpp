@@ -60,7 +60,8 @@ constexpr const char* kWords =
     "traz\t800\n"
     "pôr\t900\n"
     "por\t90000\n"
-    "la\t500\n"
+    // Other languages' article makes "la" nearly as common as "lá".
+    "la\t5000\n"
     "lá\t9000\n"
     "sofrer\t300\n"
     "sofrerá\t472\n"
@@ -212,6 +213,10 @@ const Case kCases[] = {
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
     {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
      "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
+    {"la standing alone is the adverb", "vou la com ele; para la de; jogo la, nao; foram la.",
+     "vou lá com ele; para lá de; jogo lá, não; foram lá."},
+    {"another language's article, or an item of a list, is left to the counts", "de la Cruz; la vie; couro, la, peles",
+     "de la Cruz; la vie; couro, la, peles"},
     {"the plural after a plural subject",
      "eles tem, elas nao contem, voces ainda tem; os alunos tem; estas casas grandes contem; os que tem um; as casas "
      "que contem o",
@@ -253,6 +258,8 @@ const Case kTypingCases[] = {
     {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
     {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
     {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
+    {"la waits for the word after", "vou la com", "vou lá com"},
+    {"and stays before another language's noun", "de la Cruz", "de la Cruz"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
 
