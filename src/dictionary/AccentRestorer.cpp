@@ -180,6 +180,27 @@ std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
     return KeyOf(text, NearbyWord(text, word, after));
 }
 
+// An hour in words and what only a time of day has after it: "oito da
+// manha", "duas e meia", "dez em ponto" ("as duas horas" is as often a span).
+bool HourInWordsAfter(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 11> kHours = {
+        u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete", u"oito", u"nove", u"dez", u"onze", u"doze"};
+    static constexpr std::array<std::u16string_view, 4> kPartsOfTheDay = {u"manha", u"tarde", u"noite", u"madrugada"};
+    static constexpr std::array<std::u16string_view, 8> kMinutes = {u"meia",  u"quinze",   u"vinte",     u"trinta",
+                                                                    u"cinco", u"quarenta", u"cinquenta", u"dez"};
+    const auto among = [](const auto& list, std::u16string_view key) {
+        return std::find(list.begin(), list.end(), key) != list.end();
+    };
+    const Nearby hour = NearbyWord(text, word, true);
+    if (!among(kHours, KeyOf(text, hour))) return false;
+    const Nearby link = NearbyWord(text, hour.span, true);
+    const std::u16string linkKey = KeyOf(text, link);
+    const std::u16string last = KeyOf(text, NearbyWord(text, link.span, true));
+    return (linkKey == u"da" && among(kPartsOfTheDay, last)) || (linkKey == u"e" && among(kMinutes, last))
+           || (linkKey == u"em" && last == u"ponto");
+}
+
 // A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
 bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
 {
@@ -480,7 +501,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
     // "as 10h" is the time: "às 10h". Not after a preposition that takes no
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
-    if (key == u"as" && TimeOfDayAfter(text, word.end) && !AfterPlainPreposition(text, word))
+    if (key == u"as" && (TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word))
+        && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
