@@ -358,6 +358,42 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
     return std::find(kAfterTheAdverb.begin(), kAfterTheAdverb.end(), KeyOf(text, after)) != kAfterTheAdverb.end();
 }
 
+// Whether the stress mark of `word` (lower case) lies on the syllable before
+// the last but one: "prática", "dúvida", never a verb of the present tense.
+bool StressedThirdFromLast(std::u16string_view word)
+{
+    const std::size_t mark = word.find_first_of(u"áéíóúâêô");
+    if (mark == std::u16string_view::npos) return false;
+    const auto isVowel = [](char16_t c) {
+        return std::u16string_view(u"aeiou").find(PlainLetter(c)) != std::u16string_view::npos;
+    };
+    int syllables = 0;
+    for (std::size_t i = mark + 1; i < word.size(); ++i) {
+        if (isVowel(word[i]) && !isVowel(word[i - 1])) ++syllables;
+    }
+    return syllables >= 2;
+}
+
+bool PlainIsWord(const FormGroup& group, std::u16string_view key)
+{
+    return group.plainKnown
+           || std::any_of(group.forms.begin(), group.forms.end(), [key](const Form& form) { return form.word == key; });
+}
+
+// "ele pratica", "ela nao critica": after a singular subject pronoun the
+// plain letters are the verb, not the noun that the counts prefer.
+bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 13> kBetween = {u"nao",    u"ainda",  u"tambem", u"ja",  u"so",
+                                                                     u"sempre", u"nunca",  u"se",     u"lhe", u"me",
+                                                                     u"te",     u"apenas", u"quase"};
+    static constexpr std::array<std::u16string_view, 5> kPronouns = {u"eu", u"ele", u"ela", u"voce", u"tu"};
+    Nearby left = NearbyWord(text, word, false);
+    while (left.found && std::find(kBetween.begin(), kBetween.end(), KeyOf(text, left)) != kBetween.end())
+        left = NearbyWord(text, left.span, false);
+    return left.found && std::find(kPronouns.begin(), kPronouns.end(), KeyOf(text, left)) != kPronouns.end();
+}
+
 // The third person plural of a verb's group ("têm" of "tem", "contêm" of
 // "contem"); none for other words.
 const Form* ThirdPersonPlural(const FormGroup& group, std::u16string_view key)
@@ -527,6 +563,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         lower = FutureTense(*group, key);
         if (!lower) lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
+        if (lower && StressedThirdFromLast(*lower) && PlainIsWord(*group, key) && AfterSingularPronoun(text, word))
+            return std::nullopt;
     }
     if (!lower) return std::nullopt;
     return InCase(*lower, letterCase);

@@ -71,6 +71,9 @@ constexpr const char* kWords =
     "liberá\t30\n"
     "início\t5000\n"
     "inicio\t50\n"
+    // The noun far outnumbers the verb it spells plain.
+    "prática\t9000\n"
+    "pratica\t300\n"
     // The singular leads: only the subject tells the plural.
     "tem\t90000\n"
     "têm\t20000\n"
@@ -220,6 +223,8 @@ const Case kCases[] = {
      "vou lá com ele; para lá de; jogo lá, não; foram lá."},
     {"another language's article, or an item of a list, is left to the counts", "de la Cruz; la vie; couro, la, peles",
      "de la Cruz; la vie; couro, la, peles"},
+    {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
+     "ele pratica; ela não pratica; a prática"},
     {"the plural after a plural subject",
      "eles tem, elas nao contem, voces ainda tem; os alunos tem; estas casas grandes contem; os que tem um; as casas "
      "que contem o",
