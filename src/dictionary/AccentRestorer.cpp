@@ -180,6 +180,36 @@ std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
     return KeyOf(text, NearbyWord(text, word, after));
 }
 
+template <std::size_t N>
+bool Among(const std::array<std::u16string_view, N>& list, std::u16string_view key)
+{
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+// The word before `right` when only spaces stand between them; none across
+// a comma or any other mark.
+Nearby WordJustBefore(std::u16string_view text, WordSpan right)
+{
+    Nearby left = NearbyWord(text, right, false);
+    if (left.found
+        && !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.span.end),
+                        text.begin() + static_cast<std::ptrdiff_t>(right.begin), [](char16_t c) { return c == u' '; }))
+        left.found = false;
+    return left;
+}
+
+// Where a verb's subject ends: the word before it, past the words that may
+// stand between the two ("ele nao", "eles ainda se").
+Nearby SubjectBefore(std::u16string_view text, WordSpan verb)
+{
+    static constexpr std::array<std::u16string_view, 15> kBetween = {
+        u"nao", u"ainda", u"tambem", u"ja", u"so",     u"sempre", u"nunca", u"se",
+        u"lhe", u"lhes",  u"me",     u"te", u"apenas", u"quase",  u"jamais"};
+    Nearby left = WordJustBefore(text, verb);
+    while (left.found && Among(kBetween, KeyOf(text, left))) left = WordJustBefore(text, left.span);
+    return left;
+}
+
 // An hour in words and what only a time of day has after it: "oito da
 // manha", "duas e meia", "dez em ponto" ("as duas horas" is as often a span).
 bool HourInWordsAfter(std::u16string_view text, WordSpan word)
@@ -189,15 +219,12 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kPartsOfTheDay = {u"manha", u"tarde", u"noite", u"madrugada"};
     static constexpr std::array<std::u16string_view, 8> kMinutes = {u"meia",  u"quinze",   u"vinte",     u"trinta",
                                                                     u"cinco", u"quarenta", u"cinquenta", u"dez"};
-    const auto among = [](const auto& list, std::u16string_view key) {
-        return std::find(list.begin(), list.end(), key) != list.end();
-    };
     const Nearby hour = NearbyWord(text, word, true);
-    if (!among(kHours, KeyOf(text, hour))) return false;
+    if (!Among(kHours, KeyOf(text, hour))) return false;
     const Nearby link = NearbyWord(text, hour.span, true);
     const std::u16string linkKey = KeyOf(text, link);
     const std::u16string last = KeyOf(text, NearbyWord(text, link.span, true));
-    return (linkKey == u"da" && among(kPartsOfTheDay, last)) || (linkKey == u"e" && among(kMinutes, last))
+    return (linkKey == u"da" && Among(kPartsOfTheDay, last)) || (linkKey == u"e" && Among(kMinutes, last))
            || (linkKey == u"em" && last == u"ponto");
 }
 
@@ -228,7 +255,7 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
         u"entre", u"apos", u"desde",  u"ate",     u"para", u"por", u"sobre", u"sob",
         u"com",   u"sem",  u"contra", u"perante", u"ante", u"de",  u"em",    u"e"};
     const std::u16string before = NeighbourKey(text, word, false);
-    return std::find(kPrepositions.begin(), kPrepositions.end(), before) != kPrepositions.end();
+    return Among(kPrepositions, before);
 }
 
 // "as vezes" as the locution "às vezes" (sometimes), which text written in a
@@ -244,7 +271,7 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
         u"faz",   u"fazem",  u"fazer",  u"fazendo", u"fazia",  u"faziam",  u"fez",     u"fizeram", u"fara",
         u"farao", u"faria",  u"fariam", u"faca",    u"facam",  u"fizesse", u"fizessem"};
     const std::u16string before = NeighbourKey(text, word, false);
-    if (std::find(kNotTheLocution.begin(), kNotTheLocution.end(), before) != kNotTheLocution.end()) return false;
+    if (Among(kNotTheLocution, before)) return false;
     const Nearby after = NearbyWord(text, next.span, true);
     const std::u16string afterKey = KeyOf(text, after);
     if (afterKey == u"que") return false;
@@ -261,9 +288,6 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
 // after a span of time ("nos ultimos anos tem").
 bool AfterPluralSubject(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 15> kBetween = {
-        u"nao", u"ainda", u"tambem", u"ja", u"so",     u"sempre", u"nunca", u"se",
-        u"lhe", u"lhes",  u"me",     u"te", u"apenas", u"quase",  u"jamais"};
     static constexpr std::array<std::u16string_view, 3> kPronouns = {u"eles", u"elas", u"voces"};
     // Those that also stand alone before "que" ("os que", "aqueles que").
     static constexpr std::array<std::u16string_view, 14> kDeterminersAlone = {
@@ -282,28 +306,14 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 12> kSpansOfTime = {
         u"anos",    u"meses",   u"dias",    u"semanas",  u"horas",  u"vezes",
         u"minutos", u"decadas", u"seculos", u"segundos", u"noites", u"geracoes"};
-    const auto among = [](const auto& list, std::u16string_view key) {
-        return std::find(list.begin(), list.end(), key) != list.end();
-    };
-    // The word before `right`, when only spaces stand between them.
-    const auto before = [&](WordSpan right) {
-        Nearby left = NearbyWord(text, right, false);
-        if (left.found
-            && !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.span.end),
-                            text.begin() + static_cast<std::ptrdiff_t>(right.begin),
-                            [](char16_t c) { return c == u' '; }))
-            left.found = false;
-        return left;
-    };
     const auto notGoverned = [&](const Nearby& subject) {
-        return !among(kPrepositions, KeyOf(text, before(subject.span)));
+        return !Among(kPrepositions, KeyOf(text, WordJustBefore(text, subject.span)));
     };
 
-    Nearby left = before(word);
-    while (left.found && among(kBetween, KeyOf(text, left))) left = before(left.span);
+    Nearby left = SubjectBefore(text, word);
     if (!left.found) return false;
     std::u16string key = KeyOf(text, left);
-    if (among(kPronouns, key)) return notGoverned(left);
+    if (Among(kPronouns, key)) return notGoverned(left);
     // A relative clause agrees with its antecedent, whatever governs that
     // ("entre os que tem", "de seus colegas que tem"), when "que" is its
     // subject: the verb has its object after it, where an object's clause
@@ -311,18 +321,19 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     const bool relative = key == u"que";
     if (relative) {
         const Nearby after = NearbyWord(text, word, true);
-        if (!after.found || !before(after.span).found || among(kPrepositionsAfter, KeyOf(text, after))) return false;
-        left = before(left.span);
+        if (!after.found || !WordJustBefore(text, after.span).found || Among(kPrepositionsAfter, KeyOf(text, after)))
+            return false;
+        left = WordJustBefore(text, left.span);
         if (!left.found) return false;
         key = KeyOf(text, left);
-        if (among(kDeterminersAlone, key)) return true;
+        if (Among(kDeterminersAlone, key)) return true;
     }
-    if (among(kSpansOfTime, key)) return false;
-    for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !among(kDeterminers, key); ++plurals) {
-        left = before(left.span);
+    if (Among(kSpansOfTime, key)) return false;
+    for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !Among(kDeterminers, key); ++plurals) {
+        left = WordJustBefore(text, left.span);
         if (!left.found) return false;
         key = KeyOf(text, left);
-        if (among(kDeterminers, key)) return relative || notGoverned(left);
+        if (Among(kDeterminers, key)) return relative || notGoverned(left);
     }
     return false;
 }
@@ -355,7 +366,7 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
         while (at > 0 && text[at - 1] == u' ') --at;
         return !(at > 0 && text[at - 1] == u',' && text[word.end] == u',');
     }
-    return std::find(kAfterTheAdverb.begin(), kAfterTheAdverb.end(), KeyOf(text, after)) != kAfterTheAdverb.end();
+    return Among(kAfterTheAdverb, KeyOf(text, after));
 }
 
 // Whether the stress mark of `word` (lower case) lies on the syllable before
@@ -384,14 +395,9 @@ bool PlainIsWord(const FormGroup& group, std::u16string_view key)
 // plain letters are the verb, not the noun that the counts prefer.
 bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 13> kBetween = {u"nao",    u"ainda",  u"tambem", u"ja",  u"so",
-                                                                     u"sempre", u"nunca",  u"se",     u"lhe", u"me",
-                                                                     u"te",     u"apenas", u"quase"};
     static constexpr std::array<std::u16string_view, 5> kPronouns = {u"eu", u"ele", u"ela", u"voce", u"tu"};
-    Nearby left = NearbyWord(text, word, false);
-    while (left.found && std::find(kBetween.begin(), kBetween.end(), KeyOf(text, left)) != kBetween.end())
-        left = NearbyWord(text, left.span, false);
-    return left.found && std::find(kPronouns.begin(), kPronouns.end(), KeyOf(text, left)) != kPronouns.end();
+    const Nearby subject = SubjectBefore(text, word);
+    return subject.found && Among(kPronouns, KeyOf(text, subject));
 }
 
 // The third person plural of a verb's group ("têm" of "tem", "contêm" of
