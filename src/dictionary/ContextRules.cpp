@@ -1,0 +1,171 @@
+#include "dictionary/ContextRules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "dictionary/AccentLetters.h"
+#include "dictionary/NearbyWords.h"
+
+namespace dictionary {
+
+bool HourInWordsAfter(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 11> kHours = {
+        u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete", u"oito", u"nove", u"dez", u"onze", u"doze"};
+    static constexpr std::array<std::u16string_view, 4> kPartsOfTheDay = {u"manha", u"tarde", u"noite", u"madrugada"};
+    static constexpr std::array<std::u16string_view, 8> kMinutes = {u"meia",  u"quinze",   u"vinte",     u"trinta",
+                                                                    u"cinco", u"quarenta", u"cinquenta", u"dez"};
+    const Nearby hour = NearbyWord(text, word, true);
+    if (!Among(kHours, KeyOf(text, hour))) return false;
+    const Nearby link = NearbyWord(text, hour.span, true);
+    const std::u16string linkKey = KeyOf(text, link);
+    const std::u16string last = KeyOf(text, NearbyWord(text, link.span, true));
+    return (linkKey == u"da" && Among(kPartsOfTheDay, last)) || (linkKey == u"e" && Among(kMinutes, last))
+           || (linkKey == u"em" && last == u"ponto");
+}
+
+bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
+{
+    const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : u'\0'; };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    std::size_t i = end;
+    if (at(i) != u' ') return false;
+    while (at(i) == u' ') ++i;
+    const std::size_t digits = i;
+    int hour = 0;
+    while (isDigit(at(i))) hour = hour * 10 + (text[i++] - u'0');
+    // "as 24 horas" and "as 48h" are spans of time, not times of day.
+    if (i == digits || i - digits > 2 || hour > 23) return false;
+    if (at(i) == u':') return isDigit(at(i + 1)) && isDigit(at(i + 2)) && !isDigit(at(i + 3));
+    while (at(i) == u' ') ++i;
+    std::size_t word = i;
+    while (IsWordLetter(at(word))) ++word;
+    const std::u16string unit = Lowered(text.substr(i, word - i));
+    return unit == u"h" || unit == u"hs" || unit == u"hora" || unit == u"horas";
+}
+
+bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 16> kPrepositions = {
+        u"entre", u"apos", u"desde",  u"ate",     u"para", u"por", u"sobre", u"sob",
+        u"com",   u"sem",  u"contra", u"perante", u"ante", u"de",  u"em",    u"e"};
+    const std::u16string before = NeighbourKey(text, word, false);
+    return Among(kPrepositions, before);
+}
+
+bool SometimesLocution(std::u16string_view text, WordSpan word)
+{
+    const Nearby next = NearbyWord(text, word, true);
+    if (KeyOf(text, next) != u"vezes") return false;
+    static constexpr std::array<std::u16string_view, 25> kNotTheLocution = {
+        u"todas", u"muitas", u"poucas", u"algumas", u"varias", u"tantas",  u"quantas", u"outras",  u"raras",
+        u"faz",   u"fazem",  u"fazer",  u"fazendo", u"fazia",  u"faziam",  u"fez",     u"fizeram", u"fara",
+        u"farao", u"faria",  u"fariam", u"faca",    u"facam",  u"fizesse", u"fizessem"};
+    const std::u16string before = NeighbourKey(text, word, false);
+    if (Among(kNotTheLocution, before)) return false;
+    const Nearby after = NearbyWord(text, next.span, true);
+    const std::u16string afterKey = KeyOf(text, after);
+    if (afterKey == u"que") return false;
+    return !(afterKey == u"em" && KeyOf(text, NearbyWord(text, after.span, true)) == u"que");
+}
+
+bool AfterPluralSubject(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 3> kPronouns = {u"eles", u"elas", u"voces"};
+    // Those that also stand alone before "que" ("os que", "aqueles que").
+    static constexpr std::array<std::u16string_view, 14> kDeterminersAlone = {
+        u"os",     u"as",     u"aqueles", u"aquelas", u"todos",   u"todas",  u"muitos",
+        u"muitas", u"poucos", u"poucas",  u"alguns",  u"algumas", u"varios", u"varias"};
+    static constexpr std::array<std::u16string_view, 27> kDeterminers = {
+        u"os",     u"as",     u"aqueles", u"aquelas", u"todos",  u"todas",  u"muitos", u"muitas", u"poucos",
+        u"poucas", u"alguns", u"algumas", u"varios",  u"varias", u"estes",  u"estas",  u"esses",  u"essas",
+        u"seus",   u"suas",   u"meus",    u"minhas",  u"nossos", u"nossas", u"outros", u"outras", u"ambos"};
+    static constexpr std::array<std::u16string_view, 21> kPrepositions = {
+        u"a",   u"para", u"de",  u"com", u"por", u"sem",   u"sobre", u"entre",   u"contra",  u"ante",    u"perante",
+        u"ate", u"sob",  u"pra", u"em",  u"ha",  u"desde", u"apos",  u"durante", u"segundo", u"conforme"};
+    static constexpr std::array<std::u16string_view, 22> kPrepositionsAfter = {
+        u"a",   u"ao",  u"aos", u"de",  u"do",   u"da",   u"dos",   u"das",   u"em",   u"no",    u"na",
+        u"nos", u"nas", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas", u"para", u"sobre", u"entre"};
+    static constexpr std::array<std::u16string_view, 12> kSpansOfTime = {
+        u"anos",    u"meses",   u"dias",    u"semanas",  u"horas",  u"vezes",
+        u"minutos", u"decadas", u"seculos", u"segundos", u"noites", u"geracoes"};
+    const auto notGoverned = [&](const Nearby& subject) {
+        return !Among(kPrepositions, KeyOf(text, WordJustBefore(text, subject.span)));
+    };
+
+    Nearby left = SubjectBefore(text, word);
+    if (!left.found) return false;
+    std::u16string key = KeyOf(text, left);
+    if (Among(kPronouns, key)) return notGoverned(left);
+    // A relative clause agrees with its antecedent, whatever governs that
+    // ("entre os que tem", "de seus colegas que tem"), when "que" is its
+    // subject: the verb has its object after it, where an object's clause
+    // has the verb's subject elsewhere ("as acoes que ainda detem nas").
+    const bool relative = key == u"que";
+    if (relative) {
+        const Nearby after = NearbyWord(text, word, true);
+        if (!after.found || !WordJustBefore(text, after.span).found || Among(kPrepositionsAfter, KeyOf(text, after)))
+            return false;
+        left = WordJustBefore(text, left.span);
+        if (!left.found) return false;
+        key = KeyOf(text, left);
+        if (Among(kDeterminersAlone, key)) return true;
+    }
+    if (Among(kSpansOfTime, key)) return false;
+    for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !Among(kDeterminers, key); ++plurals) {
+        left = WordJustBefore(text, left.span);
+        if (!left.found) return false;
+        key = KeyOf(text, left);
+        if (Among(kDeterminers, key)) return relative || notGoverned(left);
+    }
+    return false;
+}
+
+std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing)
+{
+    static constexpr std::array<std::u16string_view, 56> kAfterTheAdverb = {
+        u"e",       u"ou",     u"mas",   u"para",    u"pra",   u"que",   u"se",    u"fora",   u"dentro", u"atras",
+        u"embaixo", u"em",     u"no",    u"na",      u"nos",   u"nas",   u"num",   u"numa",   u"com",    u"por",
+        u"pelo",    u"pela",   u"pelos", u"pelas",   u"ate",   u"de",    u"do",    u"da",     u"dos",    u"das",
+        u"ao",      u"aos",    u"desde", u"durante", u"longe", u"perto", u"mesmo", u"tambem", u"ja",     u"nao",
+        u"eu",      u"ele",    u"ela",   u"eles",    u"elas",  u"voce",  u"voces", u"onde",   u"quando", u"como",
+        u"agora",   u"sempre", u"nunca", u"ainda",   u"so",    u"entao"};
+    const Nearby after = NearbyWord(text, word, true);
+    if (!after.found) {
+        if (typing && after.open) return std::nullopt;
+        return true;
+    }
+    const bool spacesOnly =
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(word.end),
+                    text.begin() + static_cast<std::ptrdiff_t>(after.span.begin), [](char16_t c) { return c == u' '; });
+    if (!spacesOnly) {
+        // Between commas it may be an item of a list: "couro, la, peles" is "lã".
+        std::size_t at = word.begin;
+        while (at > 0 && text[at - 1] == u' ') --at;
+        return !(at > 0 && text[at - 1] == u',' && text[word.end] == u',');
+    }
+    return Among(kAfterTheAdverb, KeyOf(text, after));
+}
+
+bool StressedThirdFromLast(std::u16string_view word)
+{
+    const std::size_t mark = word.find_first_of(u"áéíóúâêô");
+    if (mark == std::u16string_view::npos) return false;
+    const auto isVowel = [](char16_t c) {
+        return std::u16string_view(u"aeiou").find(PlainLetter(c)) != std::u16string_view::npos;
+    };
+    int syllables = 0;
+    for (std::size_t i = mark + 1; i < word.size(); ++i) {
+        if (isVowel(word[i]) && !isVowel(word[i - 1])) ++syllables;
+    }
+    return syllables >= 2;
+}
+
+bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 5> kPronouns = {u"eu", u"ele", u"ela", u"voce", u"tu"};
+    const Nearby subject = SubjectBefore(text, word);
+    return subject.found && Among(kPronouns, KeyOf(text, subject));
+}
+
+}  // namespace dictionary

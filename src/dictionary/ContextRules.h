@@ -1,0 +1,55 @@
+#pragma once
+
+// What the words around a word tell of it where the counts cannot: a time of
+// day, a locution, a verb's number, an adverb.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "dictionary/AccentRestorer.h"
+
+namespace dictionary {
+
+// An hour in words and what only a time of day has after it: "oito da
+// manha", "duas e meia", "dez em ponto" ("as duas horas" is as often a span).
+bool HourInWordsAfter(std::u16string_view text, WordSpan word);
+
+// A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
+bool TimeOfDayAfter(std::u16string_view text, std::size_t end);
+
+// "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h").
+bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
+
+// "as vezes" as the locution "às vezes" (sometimes), which text written in a
+// hurry often leaves plain. Not where it is a noun phrase: after a quantifier
+// ("todas as vezes", "raras as vezes em que"), before "que" or "em que"
+// ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
+bool SometimesLocution(std::u16string_view text, WordSpan word);
+
+// "eles tem", "os alunos nao tem", "as empresas que tem": after a plural
+// subject the verb is the plural "têm", "contêm", which text written in a
+// hurry, and so the counts, often leave plain. The subject is a plural
+// pronoun, or a plural determiner and up to three plural words; a relative
+// "que" between looks through to its antecedent, and words that may stand
+// between ("nao", "ainda", "se") are passed over. Not across a comma, not
+// after a preposition ("para eles tem sido", "ha cinco anos tem"), and not
+// after a span of time ("nos ultimos anos tem").
+bool AfterPluralSubject(std::u16string_view text, WordSpan word);
+
+// "la" standing alone is mostly the adverb "lá" typed plain: the pronoun
+// "la" is joined to its verb ("vê-la"). Other languages' article comes before
+// a noun ("de la Cruz", "la vie"), the adverb before a pause or a little word
+// ("vou la e volto", "para la de", "foram mortas la."). False leaves the word
+// to the counts ("que la vinha"); none waits for the word after it.
+std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing);
+
+// Whether the stress mark of `word` (lower case) lies on the syllable before
+// the last but one: "prática", "dúvida", never a verb of the present tense.
+bool StressedThirdFromLast(std::u16string_view word);
+
+// "ele pratica", "ela nao critica": after a singular subject pronoun the
+// plain letters are the verb, not the noun that the counts prefer.
+bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
+
+}  // namespace dictionary

@@ -1,0 +1,123 @@
+#include "dictionary/NearbyWords.h"
+
+#include "dictionary/AccentLetters.h"
+
+namespace dictionary {
+
+namespace {
+
+// "lo", "la", "los" or "las" at `at`, ending there: the pronoun a verb
+// takes after a hyphen ("fazê-lo").
+bool IsJoinedPronounAt(std::u16string_view text, std::size_t at)
+{
+    const auto letter = [&](std::size_t i) { return i < text.size() ? LowerLetter(text[i]) : u'\0'; };
+    if (letter(at) != u'l' || (letter(at + 1) != u'o' && letter(at + 1) != u'a')) return false;
+    std::size_t end = at + 2;
+    if (letter(end) == u's') ++end;
+    return end == text.size() || !IsWordLetter(text[end]);
+}
+
+}  // namespace
+
+bool IsLineBreak(char16_t c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+bool EndsContext(char16_t c)
+{
+    return IsLineBreak(c) || c == u'.' || c == u'!' || c == u'?' || c == u';';
+}
+
+bool StartsSentence(std::u16string_view text, std::size_t at)
+{
+    if (at > 0 && (text[at - 1] == u'"' || text[at - 1] == u'“' || text[at - 1] == u'«')) return true;
+    while (at > 0) {
+        const char16_t c = text[at - 1];
+        if (EndsContext(c) || c == u':' || c == u'…') return true;
+        if (IsWordLetter(c) || (c >= u'0' && c <= u'9') || c == u',') return false;
+        --at;
+    }
+    return true;
+}
+
+bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word)
+{
+    if (word.end + 1 < text.size() && text[word.end] == u'-' && IsLineBreak(text[word.end + 1])) return true;
+    std::size_t at = word.begin;
+    if (at == 0 || !IsLineBreak(text[at - 1])) return false;
+    while (at > 0 && IsLineBreak(text[at - 1])) --at;
+    return at >= 2 && text[at - 1] == u'-' && IsWordLetter(text[at - 2]);
+}
+
+std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t end)
+{
+    const std::u16string_view rest = text.substr(end);
+    std::size_t at = 0;
+    if (rest.starts_with(u"-")) at = 1;
+    else if (rest.starts_with(u" - ")) at = 3;
+    else return std::nullopt;
+    if (!IsJoinedPronounAt(text, end + at)) return std::nullopt;
+    return end + at;
+}
+
+bool IsJoinedPronoun(std::u16string_view text, std::size_t begin)
+{
+    const bool afterHyphen =
+        (begin >= 1 && text[begin - 1] == u'-') || (begin >= 3 && text.substr(begin - 3, 3) == u" - ");
+    return afterHyphen && IsJoinedPronounAt(text, begin);
+}
+
+Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after)
+{
+    Nearby nearby;
+    if (after) {
+        std::size_t at = word.end;
+        while (at < text.size() && !IsWordLetter(text[at]) && !EndsContext(text[at])) ++at;
+        std::size_t end = at;
+        while (end < text.size() && IsWordLetter(text[end])) ++end;
+        nearby.span = {at, end};
+        nearby.open = at == text.size();
+    } else {
+        std::size_t at = word.begin;
+        while (at > 0 && !IsWordLetter(text[at - 1]) && !EndsContext(text[at - 1])) --at;
+        std::size_t begin = at;
+        while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
+        nearby.span = {begin, at};
+    }
+    nearby.found = nearby.span.end > nearby.span.begin;
+    return nearby;
+}
+
+std::u16string KeyOf(std::u16string_view text, const Nearby& nearby)
+{
+    return nearby.found ? Folded(text.substr(nearby.span.begin, nearby.span.end - nearby.span.begin))
+                        : std::u16string();
+}
+
+std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
+{
+    return KeyOf(text, NearbyWord(text, word, after));
+}
+
+Nearby WordJustBefore(std::u16string_view text, WordSpan right)
+{
+    Nearby left = NearbyWord(text, right, false);
+    if (left.found
+        && !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.span.end),
+                        text.begin() + static_cast<std::ptrdiff_t>(right.begin), [](char16_t c) { return c == u' '; }))
+        left.found = false;
+    return left;
+}
+
+Nearby SubjectBefore(std::u16string_view text, WordSpan verb)
+{
+    static constexpr std::array<std::u16string_view, 15> kBetween = {
+        u"nao", u"ainda", u"tambem", u"ja", u"so",     u"sempre", u"nunca", u"se",
+        u"lhe", u"lhes",  u"me",     u"te", u"apenas", u"quase",  u"jamais"};
+    Nearby left = WordJustBefore(text, verb);
+    while (left.found && Among(kBetween, KeyOf(text, left))) left = WordJustBefore(text, left.span);
+    return left;
+}
+
+}  // namespace dictionary

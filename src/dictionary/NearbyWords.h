@@ -1,0 +1,66 @@
+#pragma once
+
+// The words around a word within its sentence, as restoration reads them:
+// what stands before and after it, and where a sentence starts.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/AccentRestorer.h"
+
+namespace dictionary {
+
+bool IsLineBreak(char16_t c);
+
+// Neighbours count only within a sentence and a line.
+bool EndsContext(char16_t c);
+
+// Only spaces, quotes, dashes and brackets stand between `at` and the start
+// of the text, a line or a sentence; or a quotation opens right before it.
+bool StartsSentence(std::u16string_view text, std::size_t at);
+
+// A word cut by a hyphen at the end of a line: its halves are not words.
+bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word);
+
+// The start of the pronoun that a verb ending at `end` takes after a hyphen
+// ("fazê-lo"), or " - " as some text writes it; none if there is none.
+std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t end);
+
+// The word at `begin` is "lo", "la", "los" or "las" after its verb's hyphen.
+bool IsJoinedPronoun(std::u16string_view text, std::size_t begin);
+
+// The nearest word before or after `word` within its sentence.
+struct Nearby {
+    WordSpan span;
+    bool found = false;
+    // After the word, the text ends before a word or a sentence's end: the
+    // next word is not typed yet.
+    bool open = false;
+};
+
+Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after);
+
+// Lower case without accents; empty for no word.
+std::u16string KeyOf(std::u16string_view text, const Nearby& nearby);
+
+std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after);
+
+template <std::size_t N>
+bool Among(const std::array<std::u16string_view, N>& list, std::u16string_view key)
+{
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+// The word before `right` when only spaces stand between them; none across
+// a comma or any other mark.
+Nearby WordJustBefore(std::u16string_view text, WordSpan right);
+
+// Where a verb's subject ends: the word before it, past the words that may
+// stand between the two ("ele nao", "eles ainda se").
+Nearby SubjectBefore(std::u16string_view text, WordSpan verb);
+
+}  // namespace dictionary
