@@ -168,4 +168,86 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
     return subject.found && Among(kPronouns, KeyOf(text, subject));
 }
 
+namespace {
+
+// Only spaces and closing quotes or brackets between `end` and a full stop,
+// a question or an exclamation mark.
+bool SentenceMarkAfter(std::u16string_view text, std::size_t end)
+{
+    while (end < text.size() && std::u16string_view(u" \"'”»)").find(text[end]) != std::u16string_view::npos) ++end;
+    return end < text.size() && (text[end] == u'.' || text[end] == u'!' || text[end] == u'?');
+}
+
+}  // namespace
+
+bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
+                                                                            u"aquilo", u"voce", u"tudo"};
+    static constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
+        u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
+        u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
+    // Words a noun phrase's noun or adjective cannot be.
+    static constexpr std::array<std::u16string_view, 30> kLittleWords = {
+        u"e",   u"de",  u"do",   u"da",  u"dos", u"das", u"em", u"no",   u"na",   u"nos",
+        u"nas", u"que", u"se",   u"nao", u"o",   u"a",   u"os", u"as",   u"um",   u"uma",
+        u"com", u"por", u"para", u"ao",  u"aos", u"mas", u"ou", u"como", u"mais", u"ja"};
+    static constexpr std::array<std::u16string_view, 10> kDegrees = {
+        u"muito", u"tao", u"bem", u"mais", u"menos", u"bastante", u"super", u"meio", u"pouco", u"sempre"};
+    static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",
+                                                                               u"nosso", u"nossa", u"um"};
+    static constexpr std::array<std::u16string_view, 8> kPronounsAfter = {u"ele", u"ela",  u"eles",  u"elas",
+                                                                          u"eu",  u"voce", u"voces", u"uma"};
+    const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
+    const auto capital = [&](WordSpan span) {
+        return CaseOf(text.substr(span.begin, span.end - span.begin)) != LetterCase::Lower;
+    };
+    // A predicate's word: not a little word, a pronoun, a name, or a plural.
+    const auto predicate = [&](WordSpan span) {
+        const std::u16string k = key(span);
+        return !Among(kLittleWords, k) && !Among(kPronounsAfter, k) && !k.ends_with(u"os") && !k.ends_with(u"as")
+               && !capital(span);
+    };
+
+    // The sentence's words before "e", joined by spaces: a pronoun, or a
+    // singular determiner and one or two words.
+    std::array<WordSpan, 3> left{};
+    std::size_t leftCount = 0;
+    Nearby before = WordJustBefore(text, word);
+    for (; before.found && leftCount < left.size(); before = WordJustBefore(text, before.span))
+        left[leftCount++] = before.span;
+    if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
+    std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
+    const std::u16string first = key(left[0]);
+    if (leftCount == 1) {
+        if (!Among(kSubjectPronouns, first)) return false;
+    } else {
+        if (!Among(kSingularDeterminers, first)) return false;
+        // A longer subject only where a capital opens the sentence: a
+        // heading's "a forca economica e social" is a pair of adjectives.
+        if (leftCount == 3 && !capital(left[0])) return false;
+        for (std::size_t i = 1; i < leftCount; ++i) {
+            const std::u16string k = key(left[i]);
+            if (Among(kLittleWords, k) || k.ends_with(u"os") || k.ends_with(u"as")) return false;
+        }
+    }
+
+    // After it, to the sentence's full stop, question or exclamation mark
+    // (a heading has none): one word, after "muito" or "minha", "um" if
+    // any; or two joined by "e" ("novo e bonito").
+    std::array<WordSpan, 5> right{};
+    std::size_t rightCount = 0;
+    Nearby after = NearbyWord(text, word, true);
+    for (; after.found; after = NearbyWord(text, after.span, true)) {
+        if (rightCount == right.size() || !WordJustBefore(text, after.span).found) return false;
+        right[rightCount++] = after.span;
+    }
+    if (rightCount == 0 || !SentenceMarkAfter(text, right[rightCount - 1].end)) return false;
+    if (rightCount == 3) return predicate(right[0]) && key(right[1]) == u"e" && predicate(right[2]);
+    std::size_t at = 0;
+    if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
+    if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;
+    return at + 1 == rightCount && predicate(right[at]);
+}
+
 }  // namespace dictionary

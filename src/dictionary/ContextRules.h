@@ -52,4 +52,12 @@ bool StressedThirdFromLast(std::u16string_view word);
 // plain letters are the verb, not the noun that the counts prefer.
 bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 
+// "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.": a
+// sentence of a subject, "e" and a predicate, with no other verb, has "é"
+// for its verb. The subject is a pronoun or a singular noun phrase, the
+// predicate a word or two that are neither names, pronouns nor plurals
+// ("O cafe e o leite", "A arteria e seus ramos" and "O Joao e Maria" keep
+// their "e"); so does a heading, which has no full stop.
+bool CopulaOfShortSentence(std::u16string_view text, WordSpan word);
+
 }  // namespace dictionary

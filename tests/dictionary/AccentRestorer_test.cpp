@@ -225,6 +225,11 @@ const Case kCases[] = {
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
      "ele pratica; ela não pratica; a prática"},
+    {"e as the only verb of a short sentence", "A casa e grande. Ela e minha casa! Meu cao e muito novo?",
+     "A casa é grande. Ela é minha casa! Meu cão é muito novo?"},
+    {"a pair of nouns, a name, a plural or a heading keeps it",
+     "O cao e o gato. O Jose e Maria. A casa e seus donos. A casa e jardim",
+     "O cão e o gato. O José e Maria. A casa e seus donos. A casa e jardim"},
     {"the plural after a plural subject",
      "eles tem, elas nao contem, voces ainda tem; os alunos tem; estas casas grandes contem; os que tem um; as casas "
      "que contem o",
@@ -267,6 +272,7 @@ const Case kTypingCases[] = {
     {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
     {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
     {"la waits for the word after", "vou la com", "vou lá com"},
+    {"a short sentence's verb once its full stop is typed", "A casa e grande.", "A casa é grande."},
     {"and stays before another language's noun", "de la Cruz", "de la Cruz"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
 };
