@@ -226,7 +226,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
-    if (key == u"e" && CopulaOfShortSentence(text, word)) return InCase(u"é", letterCase);
+    if (key == u"e" && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word)))
+        return InCase(u"é", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.

@@ -178,36 +178,59 @@ bool SentenceMarkAfter(std::u16string_view text, std::size_t end)
     return end < text.size() && (text[end] == u'.' || text[end] == u'!' || text[end] == u'?');
 }
 
+// A noun's or an adjective's key: not a little word, a pronoun or a
+// possessive, a number, an adverb in "-mente" or a plural.
+bool IsContentKey(std::u16string_view key)
+{
+    static constexpr std::array<std::u16string_view, 67> kLittleWords = {
+        u"e",      u"de",     u"do",     u"da",   u"dos",    u"das",   u"em",    u"no",   u"na",     u"nos",
+        u"nas",    u"que",    u"se",     u"nao",  u"o",      u"a",     u"os",    u"as",   u"um",     u"uma",
+        u"com",    u"por",    u"para",   u"ao",   u"aos",    u"mas",   u"ou",    u"como", u"mais",   u"ja",
+        u"ele",    u"ela",    u"eles",   u"elas", u"eu",     u"voce",  u"voces", u"meu",  u"minha",  u"seu",
+        u"sua",    u"nosso",  u"nossa",  u"teu",  u"tua",    u"seus",  u"suas",  u"meus", u"minhas", u"nossos",
+        u"nossas", u"alguns", u"tambem", u"so",   u"depois", u"ainda", u"entao", u"dois", u"tres",   u"quatro",
+        u"cinco",  u"seis",   u"sete",   u"oito", u"nove",   u"dez",   u"sim"};
+    return !Among(kLittleWords, key) && !key.ends_with(u"os") && !key.ends_with(u"as") && !key.ends_with(u"mente");
+}
+
+// A word that may follow "é" as its predicate, where it would hardly follow
+// the conjunction: a noun's or an adjective's, and no name.
+bool IsPredicateWord(std::u16string_view text, WordSpan span)
+{
+    const std::u16string_view word = text.substr(span.begin, span.end - span.begin);
+    return IsContentKey(Folded(word)) && CaseOf(word) == LetterCase::Lower;
+}
+
+constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
+                                                                 u"aquilo", u"voce", u"tudo"};
+// "muito bom": words of degree before a predicate.
+constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
+                                                         u"super", u"meio", u"pouco", u"sempre"};
+
 }  // namespace
+
+bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 9> kClauseOpeners = {
+        u"que", u"mas", u"porque", u"pois", u"quando", u"como", u"e", u"se", u"onde"};
+    const Nearby pronoun = WordJustBefore(text, word);
+    if (!pronoun.found || !Among(kSubjectPronouns, KeyOf(text, pronoun))) return false;
+    const Nearby opener = NearbyWord(text, pronoun.span, false);
+    if (opener.found && !Among(kClauseOpeners, KeyOf(text, opener))) return false;
+    Nearby after = NearbyWord(text, word, true);
+    if (after.found && WordJustBefore(text, after.span).found && Among(kDegrees, KeyOf(text, after)))
+        after = NearbyWord(text, after.span, true);
+    return after.found && WordJustBefore(text, after.span).found && IsPredicateWord(text, after.span);
+}
 
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
-                                                                            u"aquilo", u"voce", u"tudo"};
     static constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
         u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
         u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
-    // Words a noun phrase's noun or adjective cannot be.
-    static constexpr std::array<std::u16string_view, 30> kLittleWords = {
-        u"e",   u"de",  u"do",   u"da",  u"dos", u"das", u"em", u"no",   u"na",   u"nos",
-        u"nas", u"que", u"se",   u"nao", u"o",   u"a",   u"os", u"as",   u"um",   u"uma",
-        u"com", u"por", u"para", u"ao",  u"aos", u"mas", u"ou", u"como", u"mais", u"ja"};
-    static constexpr std::array<std::u16string_view, 10> kDegrees = {
-        u"muito", u"tao", u"bem", u"mais", u"menos", u"bastante", u"super", u"meio", u"pouco", u"sempre"};
     static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",
                                                                                u"nosso", u"nossa", u"um"};
-    static constexpr std::array<std::u16string_view, 8> kPronounsAfter = {u"ele", u"ela",  u"eles",  u"elas",
-                                                                          u"eu",  u"voce", u"voces", u"uma"};
     const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
-    const auto capital = [&](WordSpan span) {
-        return CaseOf(text.substr(span.begin, span.end - span.begin)) != LetterCase::Lower;
-    };
-    // A predicate's word: not a little word, a pronoun, a name, or a plural.
-    const auto predicate = [&](WordSpan span) {
-        const std::u16string k = key(span);
-        return !Among(kLittleWords, k) && !Among(kPronounsAfter, k) && !k.ends_with(u"os") && !k.ends_with(u"as")
-               && !capital(span);
-    };
 
     // The sentence's words before "e", joined by spaces: a pronoun, or a
     // singular determiner and one or two words.
@@ -218,17 +241,16 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
         left[leftCount++] = before.span;
     if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
-    const std::u16string first = key(left[0]);
     if (leftCount == 1) {
-        if (!Among(kSubjectPronouns, first)) return false;
+        if (!Among(kSubjectPronouns, key(left[0]))) return false;
     } else {
-        if (!Among(kSingularDeterminers, first)) return false;
+        if (!Among(kSingularDeterminers, key(left[0]))) return false;
         // A longer subject only where a capital opens the sentence: a
         // heading's "a forca economica e social" is a pair of adjectives.
-        if (leftCount == 3 && !capital(left[0])) return false;
+        const bool capital = CaseOf(text.substr(left[0].begin, left[0].end - left[0].begin)) != LetterCase::Lower;
+        if (leftCount == 3 && !capital) return false;
         for (std::size_t i = 1; i < leftCount; ++i) {
-            const std::u16string k = key(left[i]);
-            if (Among(kLittleWords, k) || k.ends_with(u"os") || k.ends_with(u"as")) return false;
+            if (!IsContentKey(key(left[i]))) return false;
         }
     }
 
@@ -243,11 +265,12 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
         right[rightCount++] = after.span;
     }
     if (rightCount == 0 || !SentenceMarkAfter(text, right[rightCount - 1].end)) return false;
-    if (rightCount == 3) return predicate(right[0]) && key(right[1]) == u"e" && predicate(right[2]);
+    if (rightCount == 3)
+        return IsPredicateWord(text, right[0]) && key(right[1]) == u"e" && IsPredicateWord(text, right[2]);
     std::size_t at = 0;
     if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
     if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;
-    return at + 1 == rightCount && predicate(right[at]);
+    return at + 1 == rightCount && IsPredicateWord(text, right[at]);
 }
 
 }  // namespace dictionary

@@ -52,6 +52,11 @@ bool StressedThirdFromLast(std::u16string_view word);
 // plain letters are the verb, not the noun that the counts prefer.
 bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 
+// "Ela e coreana e mora em Seul", "disse que ele e muito alto": after a
+// subject pronoun that opens a sentence or a clause, "e" before a predicate's
+// word is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
+bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
+
 // "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.": a
 // sentence of a subject, "e" and a predicate, with no other verb, has "é"
 // for its verb. The subject is a pronoun or a singular noun phrase, the
