@@ -226,6 +226,9 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
+    if (key == u"a" && AfterVerbOfGoing(text, word)
+        && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))
+        return InCase(u"à", letterCase);
     if (key == u"e" && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word)))
         return InCase(u"é", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;

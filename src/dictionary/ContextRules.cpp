@@ -223,6 +223,21 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
     return after.found && WordJustBefore(text, after.span).found && IsPredicateWord(text, after.span);
 }
 
+bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 10> kGoing = {u"vou",  u"vai",  u"vamos",  u"vao",  u"ir",
+                                                                   u"indo", u"irei", u"iremos", u"iria", u"iriam"};
+    const Nearby verb = WordJustBefore(text, word);
+    const Nearby after = NearbyWord(text, word, true);
+    const auto lower = [&](const Nearby& nearby) {
+        return CaseOf(text.substr(nearby.span.begin, nearby.span.end - nearby.span.begin)) == LetterCase::Lower;
+    };
+    // A capital inside a sentence is a name's ("o Indo", "o Ir").
+    const bool verbAsWord = verb.found && (lower(verb) || StartsSentence(text, verb.span.begin));
+    return verbAsWord && Among(kGoing, KeyOf(text, verb)) && after.found && WordJustBefore(text, after.span).found
+           && lower(after);
+}
+
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {

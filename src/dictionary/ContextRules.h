@@ -57,6 +57,11 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 // word is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
 
+// "vou a praia": "a" between a form of "ir" and a lower-case word, which
+// the caller finds feminine, is "à". Not after "foi" and "foram", which are
+// "ser" as often ("foi a primeira").
+bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
+
 // "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.": a
 // sentence of a subject, "e" and a predicate, with no other verb, has "é"
 // for its verb. The subject is a pronoun or a singular noun phrase, the

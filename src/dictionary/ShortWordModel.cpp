@@ -146,6 +146,14 @@ std::uint32_t ShortWordModel::ClassesOf(std::u16string_view word) const
     return static_cast<std::uint32_t>(classes_.Find(HashOf(word)));
 }
 
+bool ShortWordModel::OftenFeminine(std::u16string_view word) const
+{
+    // The feminine class is the second field; its code is the share's power
+    // of two plus 9, 0 when unknown.
+    const std::uint32_t code = (ClassesOf(word) >> 4) & 0xF;
+    return code >= 9 - 3;
+}
+
 double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& context) const
 {
     // The sentence's edges as the model was trained to read them.

@@ -50,6 +50,10 @@ public:
     std::u16string_view AccentedOf(std::u16string_view key) const;
     // Log-odds of the accented form against the plain one.
     double Score(std::u16string_view key, const ShortWordContext& context) const;
+    // Whether the corpus wrote a feminine article ("da", "na", "pela") before
+    // `word` (lower case without accents) one time in eight or more: mostly a
+    // feminine noun.
+    bool OftenFeminine(std::u16string_view word) const;
 
 private:
     static constexpr int kClasses = 8;

@@ -225,6 +225,8 @@ const Case kCases[] = {
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
      "ele pratica; ela não pratica; a prática"},
+    {"a between a form of ir and a feminine noun", "vou a praia. Vamos a praia; vai a pe; o Indo a praia",
+     "vou à praia. Vamos à praia; vai a pe; o Indo a praia"},
     {"e after a subject pronoun that opens a clause, before a predicate",
      "Ela e grande e dorme. Disse que ele e muito alto. Ele e seus pais; ele e eu; ele e Jose; isso e sim",
      "Ela é grande e dorme. Disse que ele é muito alto. Ele e seus pais; ele e eu; ele e José; isso e sim"},
