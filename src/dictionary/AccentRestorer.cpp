@@ -226,6 +226,11 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
+    if (key == u"esta") {
+        const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
+        if (!verb) return std::nullopt;
+        if (*verb) return InCase(u"está", letterCase);
+    }
     if (key == u"a" && AfterVerbOfGoing(text, word)
         && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))
         return InCase(u"à", letterCase);

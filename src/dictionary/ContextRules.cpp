@@ -182,14 +182,15 @@ bool SentenceMarkAfter(std::u16string_view text, std::size_t end)
 // possessive, a number, an adverb in "-mente" or a plural.
 bool IsContentKey(std::u16string_view key)
 {
-    static constexpr std::array<std::u16string_view, 67> kLittleWords = {
+    static constexpr std::array<std::u16string_view, 75> kLittleWords = {
         u"e",      u"de",     u"do",     u"da",   u"dos",    u"das",   u"em",    u"no",   u"na",     u"nos",
         u"nas",    u"que",    u"se",     u"nao",  u"o",      u"a",     u"os",    u"as",   u"um",     u"uma",
         u"com",    u"por",    u"para",   u"ao",   u"aos",    u"mas",   u"ou",    u"como", u"mais",   u"ja",
         u"ele",    u"ela",    u"eles",   u"elas", u"eu",     u"voce",  u"voces", u"meu",  u"minha",  u"seu",
         u"sua",    u"nosso",  u"nossa",  u"teu",  u"tua",    u"seus",  u"suas",  u"meus", u"minhas", u"nossos",
         u"nossas", u"alguns", u"tambem", u"so",   u"depois", u"ainda", u"entao", u"dois", u"tres",   u"quatro",
-        u"cinco",  u"seis",   u"sete",   u"oito", u"nove",   u"dez",   u"sim"};
+        u"cinco",  u"seis",   u"sete",   u"oito", u"nove",   u"dez",   u"sim",   u"hoje", u"amanha", u"ontem",
+        u"agora",  u"aqui",   u"ali",    u"la",   u"demais"};
     return !Among(kLittleWords, key) && !key.ends_with(u"os") && !key.ends_with(u"as") && !key.ends_with(u"mente");
 }
 
@@ -201,6 +202,9 @@ bool IsPredicateWord(std::u16string_view text, WordSpan span)
     return IsContentKey(Folded(word)) && CaseOf(word) == LetterCase::Lower;
 }
 
+constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
+    u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
+    u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
 // "muito bom": words of degree before a predicate.
@@ -218,9 +222,29 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
     const Nearby opener = NearbyWord(text, pronoun.span, false);
     if (opener.found && !Among(kClauseOpeners, KeyOf(text, opener))) return false;
     Nearby after = NearbyWord(text, word, true);
-    if (after.found && WordJustBefore(text, after.span).found && Among(kDegrees, KeyOf(text, after)))
-        after = NearbyWord(text, after.span, true);
+    if (!after.found || !WordJustBefore(text, after.span).found) return false;
+    // Where one is from, whose it is: "ele e de Portugal", "ela e do Joao".
+    const std::u16string next = KeyOf(text, after);
+    if (next == u"de" || next == u"do" || next == u"da") return true;
+    if (Among(kDegrees, next)) after = NearbyWord(text, after.span, true);
     return after.found && WordJustBefore(text, after.span).found && IsPredicateWord(text, after.span);
+}
+
+std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing)
+{
+    // "a casa esta semana": this week, not is.
+    static constexpr std::array<std::u16string_view, 13> kTimes = {
+        u"semana", u"vez",   u"noite",  u"manha",  u"tarde", u"madrugada", u"hora",
+        u"epoca",  u"terca", u"quarta", u"quinta", u"sexta", u"temporada"};
+    const Nearby noun = WordJustBefore(text, word);
+    if (!noun.found || !IsContentKey(KeyOf(text, noun))) return false;
+    const Nearby determiner = WordJustBefore(text, noun.span);
+    if (!determiner.found || !Among(kSingularDeterminers, KeyOf(text, determiner))
+        || NearbyWord(text, determiner.span, false).found)
+        return false;
+    const Nearby after = NearbyWord(text, word, true);
+    if (typing && after.open) return std::nullopt;
+    return !Among(kTimes, KeyOf(text, after));
 }
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
@@ -240,9 +264,6 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
-        u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
-        u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
     static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",
                                                                                u"nosso", u"nossa", u"um"};
     const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
@@ -257,7 +278,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
     if (leftCount == 1) {
-        if (!Among(kSubjectPronouns, key(left[0]))) return false;
+        static constexpr std::array<std::u16string_view, 3> kDays = {u"hoje", u"amanha", u"ontem"};
+        if (!Among(kSubjectPronouns, key(left[0])) && !Among(kDays, key(left[0]))) return false;
     } else {
         if (!Among(kSingularDeterminers, key(left[0]))) return false;
         // A longer subject only where a capital opens the sentence: a
@@ -271,8 +293,11 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 
     // After it, to the sentence's full stop, question or exclamation mark
     // (a heading has none): one word, after "muito" or "minha", "um" if
-    // any; or two joined by "e" ("novo e bonito").
-    std::array<WordSpan, 5> right{};
+    // any; or two joined by "e" ("novo e bonito"); "demais", "hoje" and the
+    // like may close it.
+    static constexpr std::array<std::u16string_view, 7> kClosing = {u"demais", u"tambem", u"hoje",  u"agora",
+                                                                    u"aqui",   u"ali",    u"sempre"};
+    std::array<WordSpan, 6> right{};
     std::size_t rightCount = 0;
     Nearby after = NearbyWord(text, word, true);
     for (; after.found; after = NearbyWord(text, after.span, true)) {
@@ -280,6 +305,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
         right[rightCount++] = after.span;
     }
     if (rightCount == 0 || !SentenceMarkAfter(text, right[rightCount - 1].end)) return false;
+    if (rightCount > 1 && Among(kClosing, key(right[rightCount - 1]))) --rightCount;
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && key(right[1]) == u"e" && IsPredicateWord(text, right[2]);
     std::size_t at = 0;

@@ -54,8 +54,14 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 
 // "Ela e coreana e mora em Seul", "disse que ele e muito alto": after a
 // subject pronoun that opens a sentence or a clause, "e" before a predicate's
-// word is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
+// word or "de" is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
+
+// "A agua esta fria", "O castelo esta situado": "esta" right after a
+// sentence's opening singular determiner and noun is the verb "está"; the
+// demonstrative comes before its noun, a time's most often ("esta semana").
+// None while the word after it is not typed.
+std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing);
 
 // "vou a praia": "a" between a form of "ir" and a lower-case word, which
 // the caller finds feminine, is "à". Not after "foi" and "foram", which are
