@@ -104,7 +104,11 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     const bool relative = key == u"que";
     if (relative) {
         const Nearby after = NearbyWord(text, word, true);
-        if (!after.found || !WordJustBefore(text, after.span).found || Among(kPrepositionsAfter, KeyOf(text, after)))
+        const std::u16string next = KeyOf(text, after);
+        if (!after.found || !WordJustBefore(text, after.span).found || Among(kPrepositionsAfter, next)) return false;
+        // "os artigos que tem publicados": a plural participle agrees with
+        // the object.
+        if (next.ends_with(u"ados") || next.ends_with(u"idos") || next.ends_with(u"adas") || next.ends_with(u"idas"))
             return false;
         left = WordJustBefore(text, left.span);
         if (!left.found) return false;

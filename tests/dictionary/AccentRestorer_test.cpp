@@ -249,8 +249,10 @@ const Case kCases[] = {
     {"the singular elsewhere", "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem",
      "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem"},
     {"no plural subject after a preposition, across a comma, after a span of time, or before the object's verb",
-     "para eles tem sido; deu a elas, contem; ha dois anos tem; as casas que ainda contem na",
-     "para eles tem sido; deu a elas, contém; há dois anos tem; as casas que ainda contém na"},
+     "para eles tem sido; deu a elas, contem; ha dois anos tem; as casas que ainda contem na; os casos que tem "
+     "publicados",
+     "para eles tem sido; deu a elas, contém; há dois anos tem; as casas que ainda contém na; os casos que tem "
+     "publicados"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
