@@ -234,7 +234,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     if (key == u"a" && AfterVerbOfGoing(text, word)
         && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))
         return InCase(u"à", letterCase);
-    if (key == u"e" && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word)))
+    if (key == u"e"
+        && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)))
         return InCase(u"é", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are

@@ -206,6 +206,9 @@ bool IsPredicateWord(std::u16string_view text, WordSpan span)
     return IsContentKey(Folded(word)) && CaseOf(word) == LetterCase::Lower;
 }
 
+// Words that open a clause, whose subject follows them.
+constexpr std::array<std::u16string_view, 9> kClauseOpeners = {u"que",  u"mas", u"porque", u"pois", u"quando",
+                                                               u"como", u"e",   u"se",     u"onde"};
 constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
@@ -219,8 +222,6 @@ constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"be
 
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 9> kClauseOpeners = {
-        u"que", u"mas", u"porque", u"pois", u"quando", u"como", u"e", u"se", u"onde"};
     const Nearby pronoun = WordJustBefore(text, word);
     if (!pronoun.found || !Among(kSubjectPronouns, KeyOf(text, pronoun))) return false;
     const Nearby opener = NearbyWord(text, pronoun.span, false);
@@ -232,6 +233,22 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
     if (next == u"de" || next == u"do" || next == u"da") return true;
     if (Among(kDegrees, next)) after = NearbyWord(text, after.span, true);
     return after.found && WordJustBefore(text, after.span).found && IsPredicateWord(text, after.span);
+}
+
+bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 6> kQuestionWords = {u"quando", u"quanto", u"qual",
+                                                                          u"quem",   u"onde",   u"como"};
+    // "Como e por que", "quando e onde": a pair of questions.
+    static constexpr std::array<std::u16string_view, 10> kNotAfter = {u"quando", u"quanto", u"qual",   u"quem", u"onde",
+                                                                      u"como",   u"por",    u"porque", u"se",   u"e"};
+    if (CaseOf(text.substr(word.begin, word.end - word.begin)) != LetterCase::Lower) return false;
+    const Nearby question = WordJustBefore(text, word);
+    if (!question.found || !Among(kQuestionWords, KeyOf(text, question))
+        || NearbyWord(text, question.span, false).found)
+        return false;
+    const Nearby after = NearbyWord(text, word, true);
+    return after.found && !Among(kNotAfter, KeyOf(text, after));
 }
 
 std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing)
@@ -270,22 +287,44 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",
                                                                                u"nosso", u"nossa", u"um"};
+    // Words that open the clause whose subject follows, and the determiners
+    // that open that subject, as written: "é seu" and "está" are none.
+    static constexpr std::array<std::u16string_view, 7> kSubjectOpeners = {u"que",    u"mas", u"porque", u"pois",
+                                                                           u"quando", u"e",   u"onde"};
+    static constexpr std::array<std::u16string_view, 14> kPossessivesAndDemonstratives = {
+        u"meu", u"minha", u"seu",  u"sua",  u"nosso", u"nossa",  u"teu",
+        u"tua", u"este",  u"esta", u"esse", u"essa",  u"aquele", u"aquela"};
     const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
+    const auto written = [&](WordSpan span) { return Lowered(text.substr(span.begin, span.end - span.begin)); };
 
-    // The sentence's words before "e", joined by spaces: a pronoun, or a
+    // The subject, joined by spaces, from the sentence's start or a word
+    // that opens a clause ("que", "mas", "e"): a pronoun or a day, or a
     // singular determiner and one or two words.
     std::array<WordSpan, 3> left{};
     std::size_t leftCount = 0;
-    Nearby before = WordJustBefore(text, word);
-    for (; before.found && leftCount < left.size(); before = WordJustBefore(text, before.span))
+    bool afterOpener = false;
+    for (Nearby before = WordJustBefore(text, word);; before = WordJustBefore(text, before.span)) {
+        if (!before.found) {
+            if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
+            break;
+        }
+        if (leftCount > 0 && Among(kSubjectOpeners, written(before.span))) {
+            afterOpener = true;
+            break;
+        }
+        if (leftCount == left.size()) return false;
         left[leftCount++] = before.span;
-    if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
+    }
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
     if (leftCount == 1) {
         static constexpr std::array<std::u16string_view, 3> kDays = {u"hoje", u"amanha", u"ontem"};
         if (!Among(kSubjectPronouns, key(left[0])) && !Among(kDays, key(left[0]))) return false;
     } else {
         if (!Among(kSingularDeterminers, key(left[0]))) return false;
+        // After "que" or "e", "o" and "a" are as often a verb's pronoun ("que
+        // o ajude e compreenda"): only "seu", "este" and the like open the
+        // subject there.
+        if (afterOpener && (leftCount > 2 || !Among(kPossessivesAndDemonstratives, written(left[0])))) return false;
         // A longer subject only where a capital opens the sentence: a
         // heading's "a forca economica e social" is a pair of adjectives.
         const bool capital = CaseOf(text.substr(left[0].begin, left[0].end - left[0].begin)) != LetterCase::Lower;

@@ -57,6 +57,11 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 // word or "de" is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
 
+// "Quando e seu aniversario?", "Quanto e esse chapeu?": "e" after a question
+// word that opens the sentence is "é", unless a second question follows
+// ("Como e por que", "quando e onde"); a capital "E" there is a letter.
+bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word);
+
 // "A agua esta fria", "O castelo esta situado": "esta" right after a
 // sentence's opening singular determiner and noun is the verb "está"; the
 // demonstrative comes before its noun, a time's most often ("esta semana").
@@ -68,9 +73,9 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
 // "ser" as often ("foi a primeira").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
-// "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.": a
-// sentence of a subject, "e" and a predicate, with no other verb, has "é"
-// for its verb. The subject is a pronoun or a singular noun phrase, the
+// "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.",
+// "Parece que seu pai e advogado.": a sentence, or its last clause, of a
+// subject, "e" and a predicate, with no other verb, has "é" for its verb. The subject is a pronoun or a singular noun phrase, the
 // predicate a word or two that are neither names, pronouns nor plurals
 // ("O cafe e o leite", "A arteria e seus ramos" and "O Joao e Maria" keep
 // their "e"); so does a heading, which has no full stop.
