@@ -270,8 +270,8 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 10> kGoing = {u"vou",  u"vai",  u"vamos",  u"vao",  u"ir",
-                                                                   u"indo", u"irei", u"iremos", u"iria", u"iriam"};
+    static constexpr std::array<std::u16string_view, 12> kGoing = {
+        u"vou", u"vais", u"vai", u"vamos", u"vao", u"ir", u"indo", u"irei", u"iremos", u"ireis", u"iria", u"iriam"};
     const Nearby verb = WordJustBefore(text, word);
     const Nearby after = NearbyWord(text, word, true);
     const auto lower = [&](const Nearby& nearby) {
