@@ -8,6 +8,54 @@
 
 namespace dictionary {
 
+namespace {
+
+// Only spaces and closing quotes or brackets between `end` and a full stop,
+// a question or an exclamation mark.
+bool SentenceMarkAfter(std::u16string_view text, std::size_t end)
+{
+    while (end < text.size() && std::u16string_view(u" \"'”»)").find(text[end]) != std::u16string_view::npos) ++end;
+    return end < text.size() && (text[end] == u'.' || text[end] == u'!' || text[end] == u'?');
+}
+
+// A noun's or an adjective's key: not a little word, a pronoun or a
+// possessive, a number, an adverb in "-mente" or a plural.
+bool IsContentKey(std::u16string_view key)
+{
+    static constexpr std::array<std::u16string_view, 75> kLittleWords = {
+        u"e",      u"de",     u"do",     u"da",   u"dos",    u"das",   u"em",    u"no",   u"na",     u"nos",
+        u"nas",    u"que",    u"se",     u"nao",  u"o",      u"a",     u"os",    u"as",   u"um",     u"uma",
+        u"com",    u"por",    u"para",   u"ao",   u"aos",    u"mas",   u"ou",    u"como", u"mais",   u"ja",
+        u"ele",    u"ela",    u"eles",   u"elas", u"eu",     u"voce",  u"voces", u"meu",  u"minha",  u"seu",
+        u"sua",    u"nosso",  u"nossa",  u"teu",  u"tua",    u"seus",  u"suas",  u"meus", u"minhas", u"nossos",
+        u"nossas", u"alguns", u"tambem", u"so",   u"depois", u"ainda", u"entao", u"dois", u"tres",   u"quatro",
+        u"cinco",  u"seis",   u"sete",   u"oito", u"nove",   u"dez",   u"sim",   u"hoje", u"amanha", u"ontem",
+        u"agora",  u"aqui",   u"ali",    u"la",   u"demais"};
+    return !Among(kLittleWords, key) && !key.ends_with(u"os") && !key.ends_with(u"as") && !key.ends_with(u"mente");
+}
+
+// A word that may follow "é" as its predicate, where it would hardly follow
+// the conjunction: a noun's or an adjective's, and no name.
+bool IsPredicateWord(std::u16string_view text, WordSpan span)
+{
+    const std::u16string_view word = text.substr(span.begin, span.end - span.begin);
+    return IsContentKey(Folded(word)) && CaseOf(word) == LetterCase::Lower;
+}
+
+// Words that open a clause, whose subject follows them.
+constexpr std::array<std::u16string_view, 9> kClauseOpeners = {u"que",  u"mas", u"porque", u"pois", u"quando",
+                                                               u"como", u"e",   u"se",     u"onde"};
+constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
+    u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
+    u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
+constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
+                                                                 u"aquilo", u"voce", u"tudo"};
+// "muito bom": words of degree before a predicate.
+constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
+                                                         u"super", u"meio", u"pouco", u"sempre"};
+
+}  // namespace
+
 bool HourInWordsAfter(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 11> kHours = {
@@ -171,54 +219,6 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
     const Nearby subject = SubjectBefore(text, word);
     return subject.found && Among(kPronouns, KeyOf(text, subject));
 }
-
-namespace {
-
-// Only spaces and closing quotes or brackets between `end` and a full stop,
-// a question or an exclamation mark.
-bool SentenceMarkAfter(std::u16string_view text, std::size_t end)
-{
-    while (end < text.size() && std::u16string_view(u" \"'”»)").find(text[end]) != std::u16string_view::npos) ++end;
-    return end < text.size() && (text[end] == u'.' || text[end] == u'!' || text[end] == u'?');
-}
-
-// A noun's or an adjective's key: not a little word, a pronoun or a
-// possessive, a number, an adverb in "-mente" or a plural.
-bool IsContentKey(std::u16string_view key)
-{
-    static constexpr std::array<std::u16string_view, 75> kLittleWords = {
-        u"e",      u"de",     u"do",     u"da",   u"dos",    u"das",   u"em",    u"no",   u"na",     u"nos",
-        u"nas",    u"que",    u"se",     u"nao",  u"o",      u"a",     u"os",    u"as",   u"um",     u"uma",
-        u"com",    u"por",    u"para",   u"ao",   u"aos",    u"mas",   u"ou",    u"como", u"mais",   u"ja",
-        u"ele",    u"ela",    u"eles",   u"elas", u"eu",     u"voce",  u"voces", u"meu",  u"minha",  u"seu",
-        u"sua",    u"nosso",  u"nossa",  u"teu",  u"tua",    u"seus",  u"suas",  u"meus", u"minhas", u"nossos",
-        u"nossas", u"alguns", u"tambem", u"so",   u"depois", u"ainda", u"entao", u"dois", u"tres",   u"quatro",
-        u"cinco",  u"seis",   u"sete",   u"oito", u"nove",   u"dez",   u"sim",   u"hoje", u"amanha", u"ontem",
-        u"agora",  u"aqui",   u"ali",    u"la",   u"demais"};
-    return !Among(kLittleWords, key) && !key.ends_with(u"os") && !key.ends_with(u"as") && !key.ends_with(u"mente");
-}
-
-// A word that may follow "é" as its predicate, where it would hardly follow
-// the conjunction: a noun's or an adjective's, and no name.
-bool IsPredicateWord(std::u16string_view text, WordSpan span)
-{
-    const std::u16string_view word = text.substr(span.begin, span.end - span.begin);
-    return IsContentKey(Folded(word)) && CaseOf(word) == LetterCase::Lower;
-}
-
-// Words that open a clause, whose subject follows them.
-constexpr std::array<std::u16string_view, 9> kClauseOpeners = {u"que",  u"mas", u"porque", u"pois", u"quando",
-                                                               u"como", u"e",   u"se",     u"onde"};
-constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
-    u"o",    u"a",    u"meu",  u"minha", u"seu",    u"sua",    u"nosso", u"nossa",
-    u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
-constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
-                                                                 u"aquilo", u"voce", u"tudo"};
-// "muito bom": words of degree before a predicate.
-constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
-                                                         u"super", u"meio", u"pouco", u"sempre"};
-
-}  // namespace
 
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
 {
