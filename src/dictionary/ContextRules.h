@@ -1,7 +1,7 @@
 #pragma once
 
 // What the words around a word tell of it where the counts cannot: a time of
-// day, a locution, a verb's number, an adverb.
+// day, a locution, where "e" is the verb "é", a verb's number, an adverb.
 
 #include <cstddef>
 #include <optional>
