@@ -229,7 +229,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     if (key == u"esta") {
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;
-        if (*verb) return InCase(u"está", letterCase);
+        if (*verb || BeforeGerundOrParticiple(text, word)) return InCase(u"está", letterCase);
     }
     if (key == u"a" && AfterVerbOfGoing(text, word)
         && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))

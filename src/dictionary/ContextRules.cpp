@@ -268,6 +268,14 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
     return !Among(kTimes, KeyOf(text, after));
 }
 
+bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
+{
+    const Nearby after = NearbyWord(text, word, true);
+    if (!after.found || !WordJustBefore(text, after.span).found) return false;
+    const std::u16string next = KeyOf(text, after);
+    return next.size() > 4 && (next.ends_with(u"ndo") || next.ends_with(u"ado") || next.ends_with(u"ido"));
+}
+
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 12> kGoing = {

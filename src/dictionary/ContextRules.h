@@ -68,6 +68,11 @@ bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word);
 // None while the word after it is not typed.
 std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing);
 
+// "Tom esta sendo", "o museu esta fechado": a gerund or a masculine participle
+// after "esta" makes it the verb; the demonstrative's feminine noun never
+// ends so.
+bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
+
 // "vou a praia": "a" between a form of "ir" and a lower-case word, which
 // the caller finds feminine, is "à". Not after "foi" and "foram", which are
 // "ser" as often ("foi a primeira").
