@@ -295,6 +295,7 @@ const Case kTypingCases[] = {
     {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
     {"la waits for the word after", "vou la com", "vou lá com"},
     {"e after its pronoun once the predicate is typed", "Ela e grande", "Ela é grande"},
+    {"a after a form of ir once its noun is typed", "vamos a praia", "vamos à praia"},
     {"a short sentence's verb once its full stop is typed", "A casa e grande.", "A casa é grande."},
     {"and stays before another language's noun", "de la Cruz", "de la Cruz"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
