@@ -73,10 +73,14 @@ std::vector<std::u16string> AccentVariants(const std::u16string& lower)
     return variants;
 }
 
+bool PlainListed(const FormGroup& group, std::u16string_view key)
+{
+    return std::any_of(group.forms.begin(), group.forms.end(), [key](const Form& form) { return form.word == key; });
+}
+
 bool PlainIsWord(const FormGroup& group, std::u16string_view key)
 {
-    return group.plainKnown
-           || std::any_of(group.forms.begin(), group.forms.end(), [key](const Form& form) { return form.word == key; });
+    return group.plainKnown || PlainListed(group, key);
 }
 
 // The third person plural of a verb's group ("têm" of "tem", "contêm" of
@@ -226,6 +230,13 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
+    if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
+    // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
+    // both names, "Paes" is not "Pães". Only how names were written counts.
+    if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
+        return AsName(typed);
+    // What the sentence tells of the commonest short words, where their
+    // counts cannot: a verb's subject, "ir" before a place.
     if (key == u"esta") {
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;
@@ -237,11 +248,6 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     if (key == u"e"
         && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)))
         return InCase(u"é", letterCase);
-    if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
-    // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
-    // both names, "Paes" is not "Pães". Only how names were written counts.
-    if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
-        return AsName(typed);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
     if (!group) {
@@ -300,8 +306,7 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
                                                         std::u16string_view previousKey,
                                                         std::u16string_view nextKey) const
 {
-    const bool plainListed =
-        std::any_of(group.forms.begin(), group.forms.end(), [key](const Form& form) { return form.word == key; });
+    const bool plainListed = PlainListed(group, key);
     if (group.forms.size() == 1 && !group.plainKnown)
         return plainListed ? std::nullopt : std::optional(group.forms[0].word);
     // A plain word the counts lack (often a rare verb form: "acoes",
