@@ -10,6 +10,11 @@ namespace dictionary {
 
 namespace {
 
+bool IsLowerCase(std::u16string_view text, WordSpan span)
+{
+    return CaseOf(text.substr(span.begin, span.end - span.begin)) == LetterCase::Lower;
+}
+
 // Only spaces and closing quotes or brackets between `end` and a full stop,
 // a question or an exclamation mark.
 bool SentenceMarkAfter(std::u16string_view text, std::size_t end)
@@ -38,8 +43,7 @@ bool IsContentKey(std::u16string_view key)
 // the conjunction: a noun's or an adjective's, and no name.
 bool IsPredicateWord(std::u16string_view text, WordSpan span)
 {
-    const std::u16string_view word = text.substr(span.begin, span.end - span.begin);
-    return IsContentKey(Folded(word)) && CaseOf(word) == LetterCase::Lower;
+    return IsContentKey(Folded(text.substr(span.begin, span.end - span.begin))) && IsLowerCase(text, span);
 }
 
 // Words that open a clause, whose subject follows them.
@@ -187,10 +191,7 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
         if (typing && after.open) return std::nullopt;
         return true;
     }
-    const bool spacesOnly =
-        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(word.end),
-                    text.begin() + static_cast<std::ptrdiff_t>(after.span.begin), [](char16_t c) { return c == u' '; });
-    if (!spacesOnly) {
+    if (!WordJustBefore(text, after.span).found) {
         // Between commas it may be an item of a list: "couro, la, peles" is "lã".
         std::size_t at = word.begin;
         while (at > 0 && text[at - 1] == u' ') --at;
@@ -242,7 +243,7 @@ bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word)
     // "Como e por que", "quando e onde": a pair of questions.
     static constexpr std::array<std::u16string_view, 10> kNotAfter = {u"quando", u"quanto", u"qual",   u"quem", u"onde",
                                                                       u"como",   u"por",    u"porque", u"se",   u"e"};
-    if (CaseOf(text.substr(word.begin, word.end - word.begin)) != LetterCase::Lower) return false;
+    if (!IsLowerCase(text, word)) return false;
     const Nearby question = WordJustBefore(text, word);
     if (!question.found || !Among(kQuestionWords, KeyOf(text, question))
         || NearbyWord(text, question.span, false).found)
@@ -282,13 +283,10 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
         u"vou", u"vais", u"vai", u"vamos", u"vao", u"ir", u"indo", u"irei", u"iremos", u"ireis", u"iria", u"iriam"};
     const Nearby verb = WordJustBefore(text, word);
     const Nearby after = NearbyWord(text, word, true);
-    const auto lower = [&](const Nearby& nearby) {
-        return CaseOf(text.substr(nearby.span.begin, nearby.span.end - nearby.span.begin)) == LetterCase::Lower;
-    };
     // A capital inside a sentence is a name's ("o Indo", "o Ir").
-    const bool verbAsWord = verb.found && (lower(verb) || StartsSentence(text, verb.span.begin));
+    const bool verbAsWord = verb.found && (IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin));
     return verbAsWord && Among(kGoing, KeyOf(text, verb)) && after.found && WordJustBefore(text, after.span).found
-           && lower(after);
+           && IsLowerCase(text, after.span);
 }
 
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
@@ -335,8 +333,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
         if (afterOpener && (leftCount > 2 || !Among(kPossessivesAndDemonstratives, written(left[0])))) return false;
         // A longer subject only where a capital opens the sentence: a
         // heading's "a forca economica e social" is a pair of adjectives.
-        const bool capital = CaseOf(text.substr(left[0].begin, left[0].end - left[0].begin)) != LetterCase::Lower;
-        if (leftCount == 3 && !capital) return false;
+        if (leftCount == 3 && IsLowerCase(text, left[0])) return false;
         for (std::size_t i = 1; i < leftCount; ++i) {
             if (!IsContentKey(key(left[i]))) return false;
         }
