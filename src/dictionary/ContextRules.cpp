@@ -289,6 +289,61 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
            && IsLowerCase(text, after.span);
 }
 
+bool BesideEnglishWord(std::u16string_view text, WordSpan word)
+{
+    // English: its words take no accents. Spanish ones often take the same
+    // as Portuguese ("San José", "del México"), and Brazilian names have "Di"
+    // ("Zezé Di Camargo").
+    static constexpr std::array<std::u16string_view, 3> kEnglish = {u"of", u"the", u"and"};
+    // A word in small letters is the sentence's own: "a turne The Bones Tour",
+    // "pela distancia y".
+    if (IsLowerCase(text, word)) return false;
+    const Nearby before = WordJustBefore(text, word);
+    if (before.found && Among(kEnglish, KeyOf(text, before))) return true;
+    const Nearby after = NearbyWord(text, word, true);
+    return after.found && WordJustBefore(text, after.span).found && Among(kEnglish, KeyOf(text, after));
+}
+
+bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 6> kDeterminers = {u"o", u"a", u"os", u"as", u"um", u"uma"};
+    static constexpr std::array<std::u16string_view, 13> kAdverbs = {
+        u"nao", u"ja",     u"tambem", u"ainda",  u"se",   u"sempre", u"nunca",
+        u"so",  u"apenas", u"quase",  u"jamais", u"logo", u"entao"};
+    static constexpr std::array<std::u16string_view, 19> kOpeners = {
+        u"que",   u"onde", u"quando", u"como", u"cujo", u"cuja",   u"cujos", u"cujas",  u"quem",    u"qual",
+        u"quais", u"e",    u"ou",     u"mas",  u"nem",  u"porque", u"pois",  u"embora", u"enquanto"};
+    // Plural verbs as typed plain, besides those in "-am" ("foram", "cobriram").
+    static constexpr std::array<std::u16string_view, 25> kPluralVerbs = {
+        u"sao",     u"estao", u"vao",     u"dao",      u"serao",    u"terao",  u"estarao", u"poderao", u"deverao",
+        u"farao",   u"irao",  u"devem",   u"podem",    u"fazem",    u"dizem",  u"querem",  u"sabem",   u"trazem",
+        u"existem", u"vivem", u"recebem", u"permitem", u"dependem", u"sofrem", u"seguem"};
+    // Only spaces and brackets between two words of the subject; the verb
+    // does not open a bracket ("e a doutrina francesa (sao").
+    const auto joined = [&](WordSpan left, WordSpan right, bool toVerb) {
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.end),
+                           text.begin() + static_cast<std::ptrdiff_t>(right.begin),
+                           [toVerb](char16_t c) { return c == u' ' || c == u')' || (!toVerb && c == u'('); });
+    };
+    const Nearby determiner = NearbyWord(text, word, true);
+    if (!determiner.found || !joined(word, determiner.span, false) || !Among(kDeterminers, KeyOf(text, determiner)))
+        return false;
+    WordSpan last = determiner.span;
+    int words = 0;
+    for (Nearby next = NearbyWord(text, last, true); next.found && words < 4; next = NearbyWord(text, last, true)) {
+        const std::u16string key = KeyOf(text, next);
+        if (Among(kOpeners, key)) return false;
+        const bool pluralVerb =
+            IsLowerCase(text, next.span)
+            && ((key.size() >= 4 && key.ends_with(u"am") && key != u"gram") || Among(kPluralVerbs, key));
+        if (words > 0 && pluralVerb) return joined(last, next.span, true);
+        if (!joined(last, next.span, false)) return false;
+        if (!Among(kAdverbs, key)) ++words;
+        last = next.span;
+    }
+    return false;
+}
+
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",

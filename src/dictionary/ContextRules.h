@@ -78,6 +78,17 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 // "ser" as often ("foi a primeira").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
+// "Association of America", "Library of India", "Great Britain and America":
+// a capital word beside "of", "the" or "and" is part of an English name or
+// title, and keeps its letters.
+bool BesideEnglishWord(std::u16string_view text, WordSpan word);
+
+// "O fluido e o filtrado nao devem", "o crescimento e a expansao urbana
+// cobriram": "e" before a determiner, up to four words and a plural verb joins
+// the verb's subject; "é" would leave that verb without one. Not across a
+// comma, nor past a relative or a clause's opener ("e a forma que treinam").
+bool JoinsPluralSubject(std::u16string_view text, WordSpan word);
+
 // "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.",
 // "Parece que seu pai e advogado.": a sentence, or its last clause, of a
 // subject, "e" and a predicate, with no other verb, has "é" for its verb. The subject is a pronoun or a singular noun phrase, the

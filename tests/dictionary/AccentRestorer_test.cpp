@@ -242,6 +242,14 @@ const Case kCases[] = {
      "Parece que seu cão é grande. Ele sabe e sua casa é nova!"},
     {"but o and a after que may be a verb's pronoun", "Alguem que o ajude e compreenda.",
      "Alguem que o ajude e compreenda."},
+    {"e before a subject that a plural verb follows joins it",
+     "isso e o cao foram; isso e a casa grande nao sao; isso e o cao (L) foram; isso e o cao que foram; isso e o cao, "
+     "foram",
+     "isso e o cão foram; isso e a casa grande não sao; isso e o cão (L) foram; isso é o cão que foram; isso é o cão, "
+     "foram"},
+    {"a capital beside of, the or and is English, small letters are the sentence's",
+     "a Justica of Jose; The Justica; disse Jose and; a Justica e Jose; the policia",
+     "a Justica of Jose; The Justica; disse Jose and; a Justiça e José; the polícia"},
     {"e after a question word opening the sentence", "Quando e a festa? Qual e a casa? Como e por que? Quando e onde?",
      "Quando é a festa? Qual é a casa? Como e por que? Quando e onde?"},
     {"esta before a gerund or a masculine participle is the verb",
