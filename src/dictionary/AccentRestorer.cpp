@@ -118,6 +118,16 @@ const Form* Leader(const FormGroup& group, std::u16string_view key, std::uint64_
 
 constexpr std::size_t kRememberedUnknownWords = 20000;
 
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool TouchesDigit(std::u16string_view text, WordSpan word)
+{
+    return (word.begin > 0 && IsDigit(text[word.begin - 1])) || (word.end < text.size() && IsDigit(text[word.end]));
+}
+
 }  // namespace
 
 std::vector<WordSpan> FindWords(std::u16string_view text)
@@ -216,6 +226,9 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
 {
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
     if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
+    // A letter or two against a digit is a unit, an ordinal or a formula's
+    // ("1a vez", "SO4 2e CO3"), not the short word.
+    if (typed.size() <= 2 && TouchesDigit(text, word)) return std::nullopt;
     const LetterCase letterCase = CaseOf(typed);
     if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").

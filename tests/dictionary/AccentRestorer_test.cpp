@@ -189,6 +189,8 @@ const Case kCases[] = {
     {"a quotation starts a sentence", "ele disse \"Ha muito\"", "ele disse \"Há muito\""},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
+    {"a short word against a digit is no word", "o objetivo 2e dar; devido 1a praia; o objetivo e3 dar",
+     "o objetivo 2e dar; devido 1a praia; o objetivo e3 dar"},
     {"web addresses kept as written", "voce: http://informacao.pt/voce, www.voce.pt/nao",
      "você: http://informacao.pt/voce, www.voce.pt/nao"},
     {"mail addresses and handles kept as written", "nao voce@informacao.pt @voce", "não voce@informacao.pt @voce"},
