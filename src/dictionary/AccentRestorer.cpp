@@ -248,6 +248,11 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))
         return AsName(typed);
+    // At a sentence's start too, a capital whose plain letters the corpus
+    // writes as a name far more often than any accented form is that name
+    // ("Nelson", "Oscar", "Victor"). Not a short one: "La" and "Dai" are
+    // mostly parts of names inside a sentence, "Lá" and "Daí" at its start.
+    if (letterCase == LetterCase::Capital && typed.size() > 3 && PlainMostlyAName(key)) return std::nullopt;
     // What the sentence tells of the commonest short words, where their
     // counts cannot: a verb's subject, "ir" before a place.
     if (key == u"esta") {
@@ -559,6 +564,18 @@ std::optional<std::u16string> AccentRestorer::AsName(std::u16string_view word) c
     }
     if (!leader) return std::nullopt;
     return InCase(leader->word, LetterCase::Capital);
+}
+
+bool AccentRestorer::PlainMostlyAName(std::u16string_view key) const
+{
+    const FormGroup* group = model_.Group(key);
+    if (!group || group->plainAsName < tuning_.enoughNames) return false;
+    std::uint64_t accented = 0;
+    for (const Form& form : group->forms) {
+        if (form.word != key) accented = std::max(accented, form.asName);
+    }
+    return std::log((static_cast<double>(group->plainAsName) + 0.5) / (static_cast<double>(accented) + 0.5))
+           >= tuning_.margin;
 }
 
 std::optional<std::u16string> AccentRestorer::NameFromSpeller(std::u16string_view word) const

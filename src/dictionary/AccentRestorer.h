@@ -93,6 +93,9 @@ private:
     std::optional<std::u16string> FutureTense(const FormGroup& group, std::u16string_view key) const;
     std::optional<std::u16string> BeforePronoun(std::u16string_view word, LetterCase letterCase) const;
     std::optional<std::u16string> AsName(std::u16string_view word) const;
+    // Whether the corpus writes `key`'s plain letters as a name far more
+    // often than any of its accented forms.
+    bool PlainMostlyAName(std::u16string_view key) const;
     std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
     // A capital word the counts lack, which the dictionary knows only as a
     // name with a tilde or a cedilla.

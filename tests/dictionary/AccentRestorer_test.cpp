@@ -50,6 +50,7 @@ constexpr const char* kWords =
     "andre\t1400\n"
     "luís\t3000\n"
     "luis\t100\n"
+    "nélson\t20\n"
     "há\t50000\n"
     "manhã\t45000\n"
     "manha\t550\n"
@@ -93,6 +94,7 @@ constexpr const char* kContext =
     "C\tandre\t3\n"
     "C\tluís\t5\n"
     "C\tluis\t20\n"
+    "C\tnelson\t50\n"
     // Text typed without accents in the corpus: "da manha" for "da manhã".
     "L\tda\tmanhã\t8\n"
     "L\tpela\tmanhã\t40\n"
@@ -184,6 +186,8 @@ const Case kCases[] = {
     {"a name whose plain form is common too", "a Secretaria", "a Secretaria"},
     {"a name as the corpus writes names", "disse Andre", "disse André"},
     {"a name the corpus writes plain stays", "disse Luis", "disse Luis"},
+    {"a name the corpus writes plain stays at a sentence's start too", "Nelson veio. Jose veio",
+     "Nelson veio. José veio"},
     {"a short capital inside a sentence is a name's syllable", "falei com Kim Ha Na", "falei com Kim Ha Na"},
     {"a short word starting a sentence is a word", "Ha muito. Ha pouco", "Há muito. Há pouco"},
     {"a quotation starts a sentence", "ele disse \"Ha muito\"", "ele disse \"Há muito\""},
