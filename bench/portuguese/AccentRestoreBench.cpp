@@ -9,6 +9,7 @@
 //   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X] [--keep-plain X]
 //                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
 //                        [--enough-names N] [--slips-lead X] [--short-sure X] [--short-doubt X]
+//                        [--rare-short N]
 // The data is looked up as the program does (TAVORIN_DICTIONARY_DIR first);
 // the text defaults to held-out.txt in that folder.
 
@@ -154,6 +155,7 @@ int main(int argc, char* argv[])
         else if (arg == "--slips-lead" && hasValue) tuning.slipsLead = std::atof(argv[++i]);
         else if (arg == "--short-sure" && hasValue) tuning.shortWordSure = std::atof(argv[++i]);
         else if (arg == "--short-doubt" && hasValue) tuning.shortWordDoubt = std::atof(argv[++i]);
+        else if (arg == "--rare-short" && hasValue) tuning.rareShortForm = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--european") language = dictionary::Language::European;
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", arg.c_str());

@@ -326,8 +326,12 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
                                                         std::u16string_view nextKey) const
 {
     const bool plainListed = PlainListed(group, key);
-    if (group.forms.size() == 1 && !group.plainKnown)
-        return plainListed ? std::nullopt : std::optional(group.forms[0].word);
+    if (group.forms.size() == 1 && !group.plainKnown) {
+        // A rare short form ("dês", "cós", "bê") is mostly another
+        // language's word or a symbol typed as it is ("des", "cos").
+        if (plainListed || (key.size() <= 3 && group.forms[0].count < tuning_.rareShortForm)) return std::nullopt;
+        return group.forms[0].word;
+    }
     // A plain word the counts lack (often a rare verb form: "acoes",
     // "comercio") competes as a form seen never.
     const Form unlisted{std::u16string(key)};

@@ -47,6 +47,9 @@ struct RestoreTuning {
     // counts would accent it.
     double shortWordSure = 2.0;
     double shortWordDoubt = 0.0;
+    // Below this general count, the only accented form of a word of three
+    // letters or fewer is not given for plain letters that are no word.
+    std::uint64_t rareShortForm = 400;
 };
 
 struct WordSpan {

@@ -37,6 +37,8 @@ constexpr const char* kWords =
     "ele\t50000\n"
     "casa\t9000\n"
     "cão\t800\n"
+    // A rare short form whose plain letters are a symbol: "cos x".
+    "cós\t150\n"
     "justiça\t800\n"
     "sábia\t250\n"
     "sabia\t100\n"
@@ -177,6 +179,7 @@ const Case kCases[] = {
     {"context alone, before the word", "ele esta", "ele está"},
     {"context stops at a full stop", "ele. esta", "ele. esta"},
     {"common form wins without context", "o numero", "o número"},
+    {"a rare short form is not given for plain letters that are no word", "2 cos x; o cao", "2 cos x; o cão"},
     {"a plain word needs a wider lead", "ela sabia", "ela sabia"},
     {"neighbours of plain letters mostly typed for the accented word do not count", "da manha", "da manhã"},
     {"no wider lead where the plain word is mostly unaccented", "a policia", "a polícia"},
