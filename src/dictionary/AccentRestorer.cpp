@@ -163,9 +163,39 @@ WordSpan StretchAround(std::u16string_view text, std::size_t at, std::size_t fro
     return stretch;
 }
 
+bool IsHostCharacter(char16_t c)
+{
+    return IsWordLetter(c) || (c >= u'0' && c <= u'9') || c == u'-';
+}
+
+// "globo.com", "g1.globo.com": a dot, and after the last one two letters or
+// more; "1.5" and "a.C." are none.
+bool IsHostName(std::u16string_view part)
+{
+    const std::size_t dot = part.rfind(u'.');
+    if (dot == std::u16string_view::npos || dot == 0 || !IsHostCharacter(part[dot - 1])) return false;
+    const std::u16string_view last = part.substr(dot + 1);
+    return last.size() >= 2 && std::all_of(last.begin(), last.end(), IsWordLetter);
+}
+
+// A host name before a path ("g1.globo.com/piaui"), or one ending in a
+// common domain ("gestao.gov.br").
+bool HasHostName(std::u16string_view stretch)
+{
+    const std::size_t slash = stretch.find(u'/');
+    if (slash != std::u16string_view::npos && slash > 0 && IsHostName(stretch.substr(0, slash))) return true;
+    while (!stretch.empty() && !IsHostCharacter(stretch.back())) stretch.remove_suffix(1);
+    static constexpr std::array<std::u16string_view, 7> kDomains = {u".com", u".br",  u".pt", u".org",
+                                                                    u".net", u".gov", u".edu"};
+    return std::any_of(kDomains.begin(), kDomains.end(), [stretch](std::u16string_view domain) {
+        return stretch.size() > domain.size() && stretch.ends_with(domain)
+               && IsHostCharacter(stretch[stretch.size() - domain.size() - 1]);
+    });
+}
+
 bool IsAddress(std::u16string_view stretch)
 {
-    if (stretch.find(u"://") != std::u16string_view::npos) return true;
+    if (stretch.find(u"://") != std::u16string_view::npos || HasHostName(stretch)) return true;
     const std::size_t www = stretch.find(u"www.");
     if (www != std::u16string_view::npos && (www == 0 || !IsWordLetter(stretch[www - 1]))) return true;
     // A mail address, already as its "@" is typed, or a handle ("@joao").
