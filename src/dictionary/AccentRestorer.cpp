@@ -273,7 +273,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
-    if (IsJoinedPronoun(text, word.begin) || BesideEnglishWord(text, word)) return std::nullopt;
+    if (IsJoinedPronoun(text, word.begin) || BesideEnglishWord(text, word) || ParticleOfHyphenedName(text, word))
+        return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))

@@ -304,6 +304,21 @@ bool BesideEnglishWord(std::u16string_view text, WordSpan word)
     return after.found && WordJustBefore(text, after.span).found && Among(kEnglish, KeyOf(text, after));
 }
 
+bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word)
+{
+    if (!IsLowerCase(text, word)) return false;
+    // "-" or, as tokenised text writes it, " - ".
+    const auto hyphenBetween = [&](std::size_t from, std::size_t to) -> bool {
+        const std::u16string_view between = text.substr(from, to - from);
+        return between == u"-" || between == u" - ";
+    };
+    const Nearby before = NearbyWord(text, word, false);
+    const Nearby after = NearbyWord(text, word, true);
+    return before.found && after.found && hyphenBetween(before.span.end, word.begin)
+           && hyphenBetween(word.end, after.span.begin) && !IsLowerCase(text, before.span)
+           && !IsLowerCase(text, after.span);
+}
+
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 6> kDeterminers = {u"o", u"a", u"os", u"as", u"um", u"uma"};

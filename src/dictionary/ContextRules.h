@@ -83,6 +83,10 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 // title, and keeps its letters.
 bool BesideEnglishWord(std::u16string_view text, WordSpan word);
 
+// "Choisy-le-Roi", "Saint - Gregoire - le - Grand": a word in small letters
+// hyphened between two capitals is a particle of a place's name.
+bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word);
+
 // "O fluido e o filtrado nao devem", "o crescimento e a expansao urbana
 // cobriram": "e" before a determiner, up to four words and a plural verb joins
 // the verb's subject; "é" would leave that verb without one. Not across a

@@ -196,6 +196,8 @@ const Case kCases[] = {
     {"a quotation starts a sentence", "ele disse \"Ha muito\"", "ele disse \"Há muito\""},
     {"non-Latin words untouched", "한글 voce", "한글 você"},
     {"digits are not letters", "voce2", "você2"},
+    {"a word hyphened between capitals is a particle of a name", "Jose-voce-Paulo; Jose - voce - Paulo; disse-voce",
+     "José-voce-Paulo; José - voce - Paulo; disse-você"},
     {"a short word against a digit is no word", "o objetivo 2e dar; devido 1a praia; o objetivo e3 dar",
      "o objetivo 2e dar; devido 1a praia; o objetivo e3 dar"},
     {"web addresses kept as written", "voce: http://informacao.pt/voce, www.voce.pt/nao",
