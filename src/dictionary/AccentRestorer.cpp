@@ -182,6 +182,7 @@ bool IsHostName(std::u16string_view part)
 // common domain ("gestao.gov.br").
 bool HasHostName(std::u16string_view stretch)
 {
+    if (stretch.find(u'.') == std::u16string_view::npos) return false;
     const std::size_t slash = stretch.find(u'/');
     if (slash != std::u16string_view::npos && slash > 0 && IsHostName(stretch.substr(0, slash))) return true;
     while (!stretch.empty() && !IsHostCharacter(stretch.back())) stretch.remove_suffix(1);
@@ -254,6 +255,14 @@ std::optional<std::u16string> AccentRestorer::RestoredWord(std::u16string_view t
 
 std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text, WordSpan word, bool typing) const
 {
+    std::optional<std::u16string> restored = Proposed(text, word, typing);
+    // Asked only of a word that would change: most have nothing to restore.
+    if (restored && (BesideEnglishWord(text, word) || ParticleOfHyphenedName(text, word))) return std::nullopt;
+    return restored;
+}
+
+std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text, WordSpan word, bool typing) const
+{
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
     if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
     // A letter or two against a digit is a unit, an ordinal or a formula's
@@ -273,8 +282,7 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
-    if (IsJoinedPronoun(text, word.begin) || BesideEnglishWord(text, word) || ParticleOfHyphenedName(text, word))
-        return std::nullopt;
+    if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))

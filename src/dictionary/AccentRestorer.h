@@ -88,6 +88,9 @@ private:
     // A word known to lie outside any address; `typing`: the text may go on
     // after its end.
     std::optional<std::u16string> Restored(std::u16string_view text, WordSpan word, bool typing) const;
+    // What the word's letters, the counts and the sentence's rules give,
+    // before the checks for another language's names.
+    std::optional<std::u16string> Proposed(std::u16string_view text, WordSpan word, bool typing) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
     std::optional<std::u16string> FromShortWord(std::u16string_view text, WordSpan word, const FormGroup& group,
