@@ -128,6 +128,40 @@ bool TouchesDigit(std::u16string_view text, WordSpan word)
     return (word.begin > 0 && IsDigit(text[word.begin - 1])) || (word.end < text.size() && IsDigit(text[word.end]));
 }
 
+// The nearest characters before and after the word past spaces; none at the
+// text's ends.
+char16_t BeforeSpaces(std::u16string_view text, WordSpan word)
+{
+    std::size_t at = word.begin;
+    while (at > 0 && text[at - 1] == u' ') --at;
+    return at > 0 ? text[at - 1] : u'\0';
+}
+
+char16_t AfterSpaces(std::u16string_view text, WordSpan word)
+{
+    std::size_t at = word.end;
+    while (at < text.size() && text[at] == u' ') ++at;
+    return at < text.size() ? text[at] : u'\0';
+}
+
+// "2000 e 2001", "de 10 a 20": a conjunction or a preposition between numbers.
+bool BetweenNumbers(std::u16string_view text, WordSpan word)
+{
+    return IsDigit(BeforeSpaces(text, word)) && IsDigit(AfterSpaces(text, word));
+}
+
+// "alínea e)", "a alínea “e”": a letter named, or marking an item.
+bool NamesALetter(std::u16string_view text, WordSpan word)
+{
+    const char16_t after = AfterSpaces(text, word);
+    if (after == u')') return true;
+    const char16_t before = BeforeSpaces(text, word);
+    const std::u16string_view opening(u"\"'“‘«");
+    const std::u16string_view closing(u"\"'”’»");
+    return opening.find(before) != std::u16string_view::npos && before != u'\0'
+           && closing.find(after) != std::u16string_view::npos && after != u'\0';
+}
+
 }  // namespace
 
 std::vector<WordSpan> FindWords(std::u16string_view text)
@@ -273,6 +307,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
     if (letterCase == LetterCase::Upper && typed.size() < 4) return std::nullopt;
     const std::u16string key = Lowered(typed);
+    if (typed.size() == 1 && NamesALetter(text, word)) return std::nullopt;
+    if ((key == u"e" || key == u"a") && BetweenNumbers(text, word)) return std::nullopt;
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);

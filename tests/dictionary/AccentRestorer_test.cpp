@@ -198,6 +198,11 @@ const Case kCases[] = {
     {"digits are not letters", "voce2", "você2"},
     {"a word hyphened between capitals is a particle of a name", "Jose-voce-Paulo; Jose - voce - Paulo; disse-voce",
      "José-voce-Paulo; José - voce - Paulo; disse-você"},
+    {"between numbers, and as a letter named or marking an item",
+     "o objetivo 2000 e 2001 dar; o objetivo 871/2000 e 901 dar; devido 10 a 20 praia; o objetivo e) dar; o objetivo "
+     "\"e\" dar",
+     "o objetivo 2000 e 2001 dar; o objetivo 871/2000 e 901 dar; devido 10 a 20 praia; o objetivo e) dar; o objetivo "
+     "\"e\" dar"},
     {"a short word against a digit is no word", "o objetivo 2e dar; devido 1a praia; o objetivo e3 dar",
      "o objetivo 2e dar; devido 1a praia; o objetivo e3 dar"},
     {"web addresses kept as written", "voce: http://informacao.pt/voce, www.voce.pt/nao",
