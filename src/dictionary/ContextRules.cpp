@@ -298,15 +298,20 @@ bool BesideEnglishWord(std::u16string_view text, WordSpan word)
     // A word in small letters is the sentence's own: "a turne The Bones Tour",
     // "pela distancia y".
     if (IsLowerCase(text, word)) return false;
-    const Nearby before = WordJustBefore(text, word);
-    if (before.found && Among(kEnglish, KeyOf(text, before))) return true;
+    const auto english = [&](const Nearby& nearby) {
+        return nearby.found && nearby.span.end - nearby.span.begin <= 3 && Among(kEnglish, KeyOf(text, nearby));
+    };
+    if (english(WordJustBefore(text, word))) return true;
     const Nearby after = NearbyWord(text, word, true);
-    return after.found && WordJustBefore(text, after.span).found && Among(kEnglish, KeyOf(text, after));
+    return english(after) && WordJustBefore(text, after.span).found;
 }
 
 bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word)
 {
-    if (!IsLowerCase(text, word)) return false;
+    // The hyphen before it first: most words have none.
+    const bool hyphenBefore = (word.begin >= 1 && text[word.begin - 1] == u'-')
+                              || (word.begin >= 2 && text.substr(word.begin - 2, 2) == u"- ");
+    if (!hyphenBefore || !IsLowerCase(text, word)) return false;
     // "-" or, as tokenised text writes it, " - ".
     const auto hyphenBetween = [&](std::size_t from, std::size_t to) -> bool {
         const std::u16string_view between = text.substr(from, to - from);
