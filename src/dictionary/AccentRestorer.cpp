@@ -156,10 +156,8 @@ bool NamesALetter(std::u16string_view text, WordSpan word)
     const char16_t after = AfterSpaces(text, word);
     if (after == u')') return true;
     const char16_t before = BeforeSpaces(text, word);
-    const std::u16string_view opening(u"\"'“‘«");
-    const std::u16string_view closing(u"\"'”’»");
-    return opening.find(before) != std::u16string_view::npos && before != u'\0'
-           && closing.find(after) != std::u16string_view::npos && after != u'\0';
+    return std::u16string_view(u"\"'“‘«").find(before) != std::u16string_view::npos
+           && std::u16string_view(u"\"'”’»").find(after) != std::u16string_view::npos;
 }
 
 }  // namespace
@@ -199,7 +197,7 @@ WordSpan StretchAround(std::u16string_view text, std::size_t at, std::size_t fro
 
 bool IsHostCharacter(char16_t c)
 {
-    return IsWordLetter(c) || (c >= u'0' && c <= u'9') || c == u'-';
+    return IsWordLetter(c) || IsDigit(c) || c == u'-';
 }
 
 // "globo.com", "g1.globo.com": a dot, and after the last one two letters or

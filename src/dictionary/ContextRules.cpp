@@ -333,7 +333,8 @@ bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 19> kOpeners = {
         u"que",   u"onde", u"quando", u"como", u"cujo", u"cuja",   u"cujos", u"cujas",  u"quem",    u"qual",
         u"quais", u"e",    u"ou",     u"mas",  u"nem",  u"porque", u"pois",  u"embora", u"enquanto"};
-    // Plural verbs as typed plain, besides those in "-am" ("foram", "cobriram").
+    // Plural verbs as typed plain, besides those in "-am" ("foram", "cobriram";
+    // "gram" is the stain's: "bacterias gram - negativas").
     static constexpr std::array<std::u16string_view, 25> kPluralVerbs = {
         u"sao",     u"estao", u"vao",     u"dao",      u"serao",    u"terao",  u"estarao", u"poderao", u"deverao",
         u"farao",   u"irao",  u"devem",   u"podem",    u"fazem",    u"dizem",  u"querem",  u"sabem",   u"trazem",
