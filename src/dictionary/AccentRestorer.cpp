@@ -310,6 +310,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
+    // Before "-se" the plain letters, a word, are the verb: "evidencia-se", not
+    // the noun "evidência".
+    if (typed.size() >= 5 && CliticAfter(text, word.end)) {
+        if (const FormGroup* group = model_.Group(key); group && PlainIsWord(*group, key)) return std::nullopt;
+    }
     // "as 10h" is the time: "às 10h". Not after a preposition that takes no
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
     if (key == u"as" && (TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word))

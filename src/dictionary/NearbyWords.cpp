@@ -61,6 +61,23 @@ std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t en
     return end + at;
 }
 
+bool CliticAfter(std::u16string_view text, std::size_t end)
+{
+    static constexpr std::array<std::u16string_view, 7> kClitics = {u"se",   u"me",  u"te", u"lhe",
+                                                                    u"lhes", u"nos", u"vos"};
+    // "o" and "a" after " - " are as often a dash and an article.
+    static constexpr std::array<std::u16string_view, 4> kObjects = {u"o", u"a", u"os", u"as"};
+    std::u16string_view rest = text.substr(end);
+    const bool joined = rest.starts_with(u"-");
+    if (joined) rest.remove_prefix(1);
+    else if (rest.starts_with(u" - ")) rest.remove_prefix(3);
+    else return false;
+    std::size_t letters = 0;
+    while (letters < rest.size() && IsWordLetter(rest[letters])) ++letters;
+    const std::u16string clitic = Lowered(rest.substr(0, letters));
+    return Among(kClitics, clitic) || (joined && Among(kObjects, clitic));
+}
+
 bool IsJoinedPronoun(std::u16string_view text, std::size_t begin)
 {
     const bool afterHyphen =

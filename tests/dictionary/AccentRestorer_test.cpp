@@ -223,6 +223,8 @@ const Case kCases[] = {
     {"a joined pronoun as tokenised text writes it", "Representa - la", "Representá - la"},
     {"only a verb's form takes the accent", "descobri-los, amamo-lo, casa-lo", "descobri-los, amamo-lo, casa-lo"},
     {"the pronoun is not the adverb", "faze-la e ir la", "fazê-la e ir lá"},
+    {"before -se a plain word is the verb", "pratica-se, pratica - se, pratica-o; a pratica, a pratica - a mais",
+     "pratica-se, pratica - se, pratica-o; a prática, a prática - a mais"},
     {"nor for the short words' model", "faze-la e ir la e", "fazê-la e ir lá é"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
