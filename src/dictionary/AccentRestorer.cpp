@@ -311,9 +311,15 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
     // Before "-se" the plain letters, a word, are the verb: "evidencia-se", not
-    // the noun "evidência".
+    // the noun "evidência". A stress mark tells the two; a cedilla or a tilde
+    // is the verb's own ("força-os", not "forca").
     if (typed.size() >= 5 && CliticAfter(text, word.end)) {
-        if (const FormGroup* group = model_.Group(key); group && PlainIsWord(*group, key)) return std::nullopt;
+        const FormGroup* group = model_.Group(key);
+        const auto marksOnlyStress = [](const Form& form) {
+            return form.word.find_first_of(u"çãõ") == std::u16string::npos;
+        };
+        if (group && PlainIsWord(*group, key) && std::all_of(group->forms.begin(), group->forms.end(), marksOnlyStress))
+            return std::nullopt;
     }
     // "as 10h" is the time: "às 10h". Not after a preposition that takes no
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).

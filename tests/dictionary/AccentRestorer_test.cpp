@@ -37,6 +37,9 @@ constexpr const char* kWords =
     "ele\t50000\n"
     "casa\t9000\n"
     "cão\t800\n"
+    // The gallows and the verb: "forca-os" is "força-os".
+    "forca\t900\n"
+    "força\t9000\n"
     // A rare short form whose plain letters are a symbol: "cos x".
     "cós\t150\n"
     "justiça\t800\n"
@@ -223,8 +226,9 @@ const Case kCases[] = {
     {"a joined pronoun as tokenised text writes it", "Representa - la", "Representá - la"},
     {"only a verb's form takes the accent", "descobri-los, amamo-lo, casa-lo", "descobri-los, amamo-lo, casa-lo"},
     {"the pronoun is not the adverb", "faze-la e ir la", "fazê-la e ir lá"},
-    {"before -se a plain word is the verb", "pratica-se, pratica - se, pratica-o; a pratica, a pratica - a mais",
-     "pratica-se, pratica - se, pratica-o; a prática, a prática - a mais"},
+    {"before -se a plain word is the verb, unless a cedilla tells it",
+     "pratica-se, pratica - se, pratica-o; a pratica, a pratica - a mais; forca-os",
+     "pratica-se, pratica - se, pratica-o; a prática, a prática - a mais; força-os"},
     {"nor for the short words' model", "faze-la e ir la e", "fazê-la e ir lá é"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
