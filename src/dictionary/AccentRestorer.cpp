@@ -297,6 +297,13 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
 {
     const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
     if (!IsPlainWord(typed) || HyphenatedAtLineEnd(text, word)) return std::nullopt;
+    // While typing, a word before a hyphen waits for what the hyphen joins it
+    // to: a pronoun ("representa-la"), a clitic ("pratica-se"), the next part
+    // of a name ("Choisy-le-Roi").
+    if (typing) {
+        const std::u16string_view rest = text.substr(word.end);
+        if (rest == u"-" || rest == u" -" || rest == u" - ") return std::nullopt;
+    }
     // A letter or two against a digit is a unit, an ordinal or a formula's
     // ("1a vez", "SO4 2e CO3"), not the short word.
     if (typed.size() <= 2 && TouchesDigit(text, word)) return std::nullopt;

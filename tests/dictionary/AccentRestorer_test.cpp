@@ -321,6 +321,8 @@ const Case kTypingCases[] = {
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
+    {"a word before a hyphen waits for what it joins", "pratica-se; Jose-voce-Paulo; disse-voce",
+     "pratica-se; José-voce-Paulo; disse-você"},
     {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
     {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
     {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
