@@ -308,20 +308,15 @@ bool BesideEnglishWord(std::u16string_view text, WordSpan word)
 
 bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word)
 {
-    // The hyphen before it first: most words have none.
-    const bool hyphenBefore = (word.begin >= 1 && text[word.begin - 1] == u'-')
-                              || (word.begin >= 2 && text.substr(word.begin - 2, 2) == u"- ");
-    if (!hyphenBefore || !IsLowerCase(text, word)) return false;
-    // "-" or, as tokenised text writes it, " - ".
-    const auto hyphenBetween = [&](std::size_t from, std::size_t to) -> bool {
-        const std::u16string_view between = text.substr(from, to - from);
-        return between == u"-" || between == u" - ";
+    if (!IsLowerCase(text, word)) return false;
+    const auto hyphened = [&](std::size_t end, std::size_t next) {
+        const std::size_t hyphen = HyphenAfter(text, end);
+        return hyphen > 0 && end + hyphen == next;
     };
     const Nearby before = NearbyWord(text, word, false);
     const Nearby after = NearbyWord(text, word, true);
-    return before.found && after.found && hyphenBetween(before.span.end, word.begin)
-           && hyphenBetween(word.end, after.span.begin) && !IsLowerCase(text, before.span)
-           && !IsLowerCase(text, after.span);
+    return before.found && after.found && hyphened(before.span.end, word.begin) && hyphened(word.end, after.span.begin)
+           && !IsLowerCase(text, before.span) && !IsLowerCase(text, after.span);
 }
 
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word)

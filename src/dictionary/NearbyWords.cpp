@@ -50,15 +50,19 @@ bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word)
     return at >= 2 && text[at - 1] == u'-' && IsWordLetter(text[at - 2]);
 }
 
-std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t end)
+std::size_t HyphenAfter(std::u16string_view text, std::size_t end)
 {
     const std::u16string_view rest = text.substr(end);
-    std::size_t at = 0;
-    if (rest.starts_with(u"-")) at = 1;
-    else if (rest.starts_with(u" - ")) at = 3;
-    else return std::nullopt;
-    if (!IsJoinedPronounAt(text, end + at)) return std::nullopt;
-    return end + at;
+    if (rest.starts_with(u"-")) return 1;
+    if (rest.starts_with(u" - ")) return 3;
+    return 0;
+}
+
+std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t end)
+{
+    const std::size_t hyphen = HyphenAfter(text, end);
+    if (hyphen == 0 || !IsJoinedPronounAt(text, end + hyphen)) return std::nullopt;
+    return end + hyphen;
 }
 
 bool CliticAfter(std::u16string_view text, std::size_t end)
@@ -67,15 +71,13 @@ bool CliticAfter(std::u16string_view text, std::size_t end)
                                                                     u"lhes", u"nos", u"vos"};
     // "o" and "a" after " - " are as often a dash and an article.
     static constexpr std::array<std::u16string_view, 4> kObjects = {u"o", u"a", u"os", u"as"};
-    std::u16string_view rest = text.substr(end);
-    const bool joined = rest.starts_with(u"-");
-    if (joined) rest.remove_prefix(1);
-    else if (rest.starts_with(u" - ")) rest.remove_prefix(3);
-    else return false;
+    const std::size_t hyphen = HyphenAfter(text, end);
+    if (hyphen == 0) return false;
+    const std::u16string_view rest = text.substr(end + hyphen);
     std::size_t letters = 0;
     while (letters < rest.size() && IsWordLetter(rest[letters])) ++letters;
     const std::u16string clitic = Lowered(rest.substr(0, letters));
-    return Among(kClitics, clitic) || (joined && Among(kObjects, clitic));
+    return Among(kClitics, clitic) || (hyphen == 1 && Among(kObjects, clitic));
 }
 
 bool IsJoinedPronoun(std::u16string_view text, std::size_t begin)

@@ -30,6 +30,10 @@ bool HyphenatedAtLineEnd(std::u16string_view text, WordSpan word);
 // ("fazê-lo"), or " - " as some text writes it; none if there is none.
 std::optional<std::size_t> PronounAfter(std::u16string_view text, std::size_t end);
 
+// The length of the hyphen right after `end`: 1 for "-", 3 for " - " as
+// tokenised text writes it, 0 for none.
+std::size_t HyphenAfter(std::u16string_view text, std::size_t end);
+
 // "-se", "-me", "-lhe", "-o" and the like right after `end` (or " - se"): the
 // word ending there is a verb.
 bool CliticAfter(std::u16string_view text, std::size_t end);
