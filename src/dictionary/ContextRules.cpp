@@ -362,6 +362,9 @@ bool BesideEnglishWord(std::u16string_view text, WordSpan word)
     // A word in small letters is the sentence's own: "a turne The Bones Tour",
     // "pela distancia y".
     if (IsLowerCase(text, word)) return false;
+    const std::u16string_view rest = text.substr(word.end);
+    if ((rest.starts_with(u"'s") || rest.starts_with(u"’s")) && (rest.size() == 2 || !IsWordLetter(rest[2])))
+        return true;
     const auto english = [&](const Nearby& nearby) {
         return nearby.found && nearby.span.end - nearby.span.begin <= 3 && Among(kEnglish, KeyOf(text, nearby));
     };

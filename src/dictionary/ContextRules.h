@@ -99,8 +99,9 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 bool AfterWordTakingA(std::u16string_view text, WordSpan word);
 
 // "Association of America", "Library of India", "Great Britain and America":
-// a capital word beside "of", "the" or "and" is part of an English name or
-// title, and keeps its letters.
+// a capital word beside "of", "the" or "and", or before an English "'s"
+// ("America's Cup"), is part of an English name or title, and keeps its
+// letters.
 bool BesideEnglishWord(std::u16string_view text, WordSpan word);
 
 // "Choisy-le-Roi", "Saint - Gregoire - le - Grand": a word in small letters

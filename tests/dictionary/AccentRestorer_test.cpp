@@ -301,9 +301,9 @@ const Case kCases[] = {
      "foram",
      "isso e o cão foram; isso e a casa grande não sao; isso e o cão (L) foram; isso é o cão que foram; isso é o cão, "
      "foram"},
-    {"a capital beside of, the or and is English, small letters are the sentence's",
-     "a Justica of Jose; The Justica; disse Jose and; a Justica e Jose; the policia",
-     "a Justica of Jose; The Justica; disse Jose and; a Justiça e José; the polícia"},
+    {"a capital beside of, the or and, or before 's, is English, small letters are the sentence's",
+     "a Justica of Jose; The Justica; disse Jose and; a Justica e Jose; the policia; o Jose's Bar; o Jose'sa",
+     "a Justica of Jose; The Justica; disse Jose and; a Justiça e José; the polícia; o Jose's Bar; o José'sa"},
     {"e after a question word opening the sentence", "Quando e a festa? Qual e a casa? Como e por que? Quando e onde?",
      "Quando é a festa? Qual é a casa? Como e por que? Quando e onde?"},
     {"esta before a gerund or a masculine participle is the verb",
