@@ -6,7 +6,7 @@
 // editor restores while one types, word by word; then the time per MB and the
 // memory one loaded language takes.
 //
-//   tavorin_accent_bench [--text FILE] [--european] [--show] [--margin X] [--keep-plain X]
+//   tavorin_accent_bench [--text FILE] [--european] [--show] [--show-typed] [--margin X] [--keep-plain X]
 //                        [--prior-weight X] [--ending-weight X] [--counts-weight X]
 //                        [--enough-names N] [--slips-lead X] [--short-sure X] [--short-doubt X]
 //                        [--rare-short N]
@@ -139,6 +139,7 @@ int main(int argc, char* argv[])
 {
     std::string textPath;
     bool show = false;
+    bool showTyped = false;
     dictionary::RestoreTuning tuning;
     dictionary::Language language = dictionary::Language::Brazilian;
     for (int i = 1; i < argc; ++i) {
@@ -150,6 +151,7 @@ int main(int argc, char* argv[])
         else if (arg == "--counts-weight" && hasValue) tuning.countsWeight = std::atof(argv[++i]);
         else if (arg == "--keep-plain" && hasValue) tuning.keepPlain = std::atof(argv[++i]);
         else if (arg == "--show") show = true;
+        else if (arg == "--show-typed") showTyped = true;
         else if (arg == "--enough-names" && hasValue) tuning.enoughNames = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--ending-weight" && hasValue) tuning.endingWeight = std::atof(argv[++i]);
         else if (arg == "--slips-lead" && hasValue) tuning.slipsLead = std::atof(argv[++i]);
@@ -208,7 +210,7 @@ int main(int argc, char* argv[])
         "  of which %zu to words the dictionary rejects as the text wrote them; the others: %.2f per "
         "1,000 words\n",
         whole.changesOfFaultyWords, whole.RealFalsePerThousand());
-    const Figures typed = Compare(original, plain, RestoredAsTyped(restorer, plain), data.speller.get(), false);
+    const Figures typed = Compare(original, plain, RestoredAsTyped(restorer, plain), data.speller.get(), showTyped);
     std::printf("as typed in the editor: restored exactly %.2f %%, false changes %.2f per 1,000 words (%zu)\n",
                 typed.ExactShare(), typed.FalsePerThousand(), typed.falseChanges);
 

@@ -326,21 +326,39 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
            && IsLowerCase(text, after.span);
 }
 
+namespace {
+
+// "tanto o mar quanto a praia", "tao alta quanto a torre": "quanto" ends a
+// comparison; otherwise it is "as for" ("quanto a finalidade").
+bool AfterComparison(std::u16string_view text, WordSpan quanto)
+{
+    static constexpr std::array<std::u16string_view, 5> kOpeners = {u"tanto", u"tanta", u"tantos", u"tantas", u"tao"};
+    for (Nearby before = NearbyWord(text, quanto, false); before.found; before = NearbyWord(text, before.span, false)) {
+        if (Among(kOpeners, KeyOf(text, before))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
-    // Not "quanto" ("tanto o X quanto a Y") nor words that are verbs too
-    // ("apoio", "combate", "respeito": "eu apoio a ideia").
-    static constexpr std::array<std::u16string_view, 60> kTakingA = {
-        u"relacao",    u"devido",      u"junto",       u"proximo",        u"proxima",         u"proximos",
-        u"proximas",   u"frente",      u"referente",   u"referentes",     u"destinado",       u"destinada",
-        u"destinados", u"destinadas",  u"gracas",      u"rumo",           u"igual",           u"iguais",
-        u"semelhante", u"semelhantes", u"anterior",    u"anteriores",     u"posterior",       u"posteriores",
-        u"superior",   u"superiores",  u"inferior",    u"inferiores",     u"contrario",       u"contraria",
-        u"contrarios", u"contrarias",  u"favoravel",   u"favoraveis",     u"alusao",          u"homenagem",
-        u"direcao",    u"oposicao",    u"resposta",    u"relativo",       u"relativa",        u"relativos",
-        u"relativas",  u"associado",   u"associada",   u"associados",     u"associadas",      u"voltado",
-        u"voltada",    u"voltados",    u"voltadas",    u"equivalente",    u"equivalentes",    u"inerente",
-        u"inerentes",  u"pertinente",  u"pertinentes", u"correspondente", u"correspondentes", u"paralelamente"};
+    // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
+    // "quanto" and "respeito" only in some uses, below.
+    static constexpr std::array<std::u16string_view, 75> kTakingA = {
+        u"relacao",    u"devido",      u"junto",        u"proximo",        u"proxima",         u"proximos",
+        u"proximas",   u"frente",      u"referente",    u"referentes",     u"destinado",       u"destinada",
+        u"destinados", u"destinadas",  u"gracas",       u"rumo",           u"igual",           u"iguais",
+        u"semelhante", u"semelhantes", u"anterior",     u"anteriores",     u"posterior",       u"posteriores",
+        u"superior",   u"superiores",  u"inferior",     u"inferiores",     u"contrario",       u"contraria",
+        u"contrarios", u"contrarias",  u"favoravel",    u"favoraveis",     u"alusao",          u"homenagem",
+        u"direcao",    u"oposicao",    u"resposta",     u"relativo",       u"relativa",        u"relativos",
+        u"relativas",  u"associado",   u"associada",    u"associados",     u"associadas",      u"voltado",
+        u"voltada",    u"voltados",    u"voltadas",     u"equivalente",    u"equivalentes",    u"inerente",
+        u"inerentes",  u"pertinente",  u"pertinentes",  u"correspondente", u"correspondentes", u"paralelamente",
+        u"tocante",    u"pertencente", u"pertencentes", u"ligado",         u"ligada",          u"ligados",
+        u"ligadas",    u"vinculado",   u"vinculada",    u"vinculados",     u"vinculadas",      u"face",
+        u"acesso"};
     // Before a possessive the article, and so the accent, is the writer's
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
@@ -350,7 +368,21 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     if (!before.found || !after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string left = KeyOf(text, before);
     const std::u16string right = KeyOf(text, after);
-    return IsLowerCase(text, before.span) && Among(kTakingA, left) && right != left && !Among(kPossessives, right);
+    // A capital is a name's or a title's ("Apoio a Gestao"), but at a sentence's start the word itself.
+    const bool asWord =
+        IsLowerCase(text, before.span)
+        || (CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin)) == LetterCase::Capital
+            && StartsSentence(text, before.span.begin));
+    if (!asWord || right == left || Among(kPossessives, right)) return false;
+    if (left == u"quanto") return !AfterComparison(text, before.span);
+    // "respeito" is a verb too ("eu respeito a lei"), not in "diz respeito a".
+    if (left == u"respeito") {
+        static constexpr std::array<std::u16string_view, 6> kSaying = {u"diz",    u"dizem",   u"dizia",
+                                                                       u"diziam", u"dizendo", u"dizer"};
+        const Nearby saying = WordJustBefore(text, before.span);
+        return saying.found && Among(kSaying, KeyOf(text, saying));
+    }
+    return Among(kTakingA, left);
 }
 
 bool BesideEnglishWord(std::u16string_view text, WordSpan word)

@@ -234,6 +234,11 @@ const Case kCases[] = {
      "praia, frente a frente, tanto o mar quanto a praia",
      "em relacao à praia, frente às praias, devido à quantidade; devido a ele, anterior a seguir, em relacao a sua "
      "praia, frente a frente, tanto o mar quanto a praia"},
+    {"such a word opening a sentence, and the words that take a only in some uses",
+     "Junto a praia, sim. Ele viu Junto a praia. Quanto a praia, sim. No tocante a praia; diz respeito a praia; eu "
+     "respeito a praia; o acesso a praia; tao alta quanto a praia",
+     "Junto à praia, sim. Ele viu Junto a praia. Quanto à praia, sim. No tocante à praia; diz respeito à praia; eu "
+     "respeito a praia; o acesso à praia; tao alta quanto a praia"},
     {"locutions of à, told from the noun after the article",
      "a medida que o fluido; a medida que foi aprovada; a espera de tudo; a espera acabou; a beira do mar",
      "à medida que o fluido; a medida que foi aprovada; à espera de tudo; a espera acabou; à beira do mar"},
