@@ -134,6 +134,30 @@ bool BetweenNumbers(std::u16string_view text, WordSpan word)
     return IsDigit(BeforeSpaces(text, word)) && IsDigit(AfterSpaces(text, word));
 }
 
+// "700 ha", "kg/ha": hectares, not "há"; "ca. 300 a.C.": circa, not "cá". A
+// year before it is a date's ("em 1988 ha relatos"), and "há" stays possible.
+// While typing, "ca." waits for what follows.
+bool UnitOrCircaBesideNumber(std::u16string_view text, WordSpan word, std::u16string_view key, bool typing)
+{
+    if (key == u"ca") {
+        if (word.end >= text.size() || text[word.end] != u'.') return false;
+        const std::size_t next = text.find_first_not_of(u' ', word.end + 1);
+        if (next == std::u16string_view::npos) return typing;
+        return IsDigit(text[next]);
+    }
+    if (key != u"ha") return false;
+    const char16_t before = BeforeSpaces(text, word);
+    if (before == u'/') return true;
+    if (!IsDigit(before)) return false;
+    const std::size_t end = text.find_last_not_of(u' ', word.begin - 1) + 1;
+    std::size_t start = end;
+    while (start > 0 && (IsDigit(text[start - 1]) || text[start - 1] == u'.' || text[start - 1] == u',')) --start;
+    const std::u16string_view number = text.substr(start, end - start);
+    const bool year = number.size() == 4 && (number[0] == u'1' || number[0] == u'2')
+                      && std::all_of(number.begin(), number.end(), IsDigit);
+    return !year;
+}
+
 // "alínea e)", "a alínea “e”": a letter named, or marking an item.
 bool NamesALetter(std::u16string_view text, WordSpan word)
 {
@@ -324,6 +348,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     const std::u16string key = Lowered(typed);
     if (typed.size() == 1 && NamesALetter(text, word)) return std::nullopt;
     if ((key == u"e" || key == u"a") && BetweenNumbers(text, word)) return std::nullopt;
+    if (UnitOrCircaBesideNumber(text, word, key, typing)) return std::nullopt;
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);

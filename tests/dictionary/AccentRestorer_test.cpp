@@ -57,6 +57,7 @@ constexpr const char* kWords =
     "luis\t100\n"
     "nélson\t20\n"
     "há\t50000\n"
+    "cá\t9000\n"
     "manhã\t45000\n"
     "manha\t550\n"
     "a\t300000\n"
@@ -239,6 +240,9 @@ const Case kCases[] = {
      "respeito a praia; o acesso a praia; tao alta quanto a praia",
      "Junto à praia, sim. Ele viu Junto a praia. Quanto à praia, sim. No tocante à praia; diz respeito à praia; eu "
      "respeito a praia; o acesso à praia; tao alta quanto a praia"},
+    {"hectares after a number or a slash, circa before one",
+     "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; ca. 300 a.C.; vem ca. Ele vem ca.",
+     "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; ca. 300 a.C.; vem cá. Ele vem cá."},
     {"locutions of à, told from the noun after the article",
      "a medida que o fluido; a medida que foi aprovada; a espera de tudo; a espera acabou; a beira do mar",
      "à medida que o fluido; a medida que foi aprovada; à espera de tudo; a espera acabou; à beira do mar"},
@@ -353,6 +357,7 @@ const Case kTypingCases[] = {
     {"the word after decides when it ends", "a casa esta em ordem", "a casa está em ordem"},
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa está. Em"},
+    {"ca. waits for a number after it", "ca. 300 a.C. vem ca. Ele", "ca. 300 a.C. vem cá. Ele"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
