@@ -375,6 +375,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.
     if (key == u"pais" && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
+    if (key == u"marco" && MonthOfDate(text, word)) return InCase(u"março", letterCase);
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))

@@ -148,6 +148,29 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)
     return std::u16string_view(u",.;:!?\")”»").find(AfterSpaces(text, word)) != std::u16string_view::npos;
 }
 
+bool MonthOfDate(std::u16string_view text, WordSpan word)
+{
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    // A day before it, or a year after it: "marco de 5 m" is a landmark.
+    const Nearby before = WordJustBefore(text, word);
+    if (before.found && KeyOf(text, before) == u"de") {
+        std::size_t end = before.span.begin;
+        while (end > 0 && text[end - 1] == u' ') --end;
+        if (end > 0 && (text[end - 1] == u'º' || text[end - 1] == u'°')) --end;
+        std::size_t start = end;
+        while (start > 0 && isDigit(text[start - 1])) --start;
+        const bool wordBefore = start > 0 && IsWordLetter(text[start - 1]);
+        if (end - start >= 1 && end - start <= 2 && !wordBefore) return true;
+    }
+    const Nearby after = NearbyWord(text, word, true);
+    if (!after.found || KeyOf(text, after) != u"de" || !WordJustBefore(text, after.span).found) return false;
+    std::size_t start = after.span.end;
+    while (start < text.size() && text[start] == u' ') ++start;
+    std::size_t end = start;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    return end - start == 4 && (end == text.size() || !IsWordLetter(text[end]));
+}
+
 bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 26> kDeterminers = {

@@ -42,6 +42,9 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word);
 // "pais", parents, is plural).
 bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word);
 
+// "9 de marco", "Marco de 1788": the month in a date, never the name.
+bool MonthOfDate(std::u16string_view text, WordSpan word);
+
 // "eles tem", "os alunos nao tem", "as empresas que tem": after a plural
 // subject the verb is the plural "têm", "contêm", which text written in a
 // hurry, and so the counts, often leave plain. The subject is a plural

@@ -240,6 +240,8 @@ const Case kCases[] = {
      "respeito a praia; o acesso a praia; tao alta quanto a praia",
      "Junto à praia, sim. Ele viu Junto a praia. Quanto à praia, sim. No tocante à praia; diz respeito à praia; eu "
      "respeito a praia; o acesso à praia; tao alta quanto a praia"},
+    {"marco in a date is the month", "em 9 de Marco de 1788, Marco de 2010, 1º de marco; o Marco Polo; marco de 5 m",
+     "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"hectares after a number or a slash, circa before one",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; ca. 300 a.C.; vem ca. Ele vem ca.",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; ca. 300 a.C.; vem cá. Ele vem cá."},
