@@ -376,6 +376,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // determiner is the country.
     if (key == u"pais" && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco" && MonthOfDate(text, word)) return InCase(u"março", letterCase);
+    // "do Para", "no PARA": the state; the preposition never follows them.
+    if (key == u"para" && letterCase != LetterCase::Lower && AfterContractedArticle(text, word)
+        && HyphenAfter(text, word.end) == 0)
+        return InCase(u"pará", letterCase);
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
     // both names, "Paes" is not "Pães". Only how names were written counts.
     if (letterCase == LetterCase::Capital && typed.size() > 1 && !StartsSentence(text, word.begin))

@@ -148,6 +148,13 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)
     return std::u16string_view(u",.;:!?\")”»").find(AfterSpaces(text, word)) != std::u16string_view::npos;
 }
 
+bool AfterContractedArticle(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 4> kContracted = {u"do", u"no", u"ao", u"pelo"};
+    const Nearby before = WordJustBefore(text, word);
+    return before.found && Among(kContracted, KeyOf(text, before));
+}
+
 bool MonthOfDate(std::u16string_view text, WordSpan word)
 {
     const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };

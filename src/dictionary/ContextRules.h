@@ -42,6 +42,9 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word);
 // "pais", parents, is plural).
 bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word);
 
+// "do", "no", "ao" or "pelo" right before the word.
+bool AfterContractedArticle(std::u16string_view text, WordSpan word);
+
 // "9 de marco", "Marco de 1788": the month in a date, never the name.
 bool MonthOfDate(std::u16string_view text, WordSpan word);
 
