@@ -371,6 +371,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     if (key == u"a" && OpensLocutionOfA(text, word)) return InCase(u"à", letterCase);
     if (key == u"nos" && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
+    // "de" and "a" never come before "um": "o juiz da um penalti" gives.
+    if (key == u"da") {
+        const std::u16string next = NeighbourKey(text, word, true);
+        if (next == u"um" || next == u"uns") return InCase(u"dá", letterCase);
+    }
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.

@@ -244,6 +244,8 @@ const Case kCases[] = {
      "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"Para after do, no, ao or pelo is the state", "no Para e ao PARA, do Para-Sempre; para o Para",
      "no Pará e ao PARÁ, do Para-Sempre; para o Para"},
+    {"da before um is the verb", "o juiz da um penalti; Da uns passos; a partir da uma hora",
+     "o juiz dá um penalti; Dá uns passos; a partir da uma hora"},
     {"hectares after a number or a slash, circa before one",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; ca. 300 a.C.; vem ca. Ele vem ca.",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; ca. 300 a.C.; vem cá. Ele vem cá."},
