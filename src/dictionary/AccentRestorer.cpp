@@ -135,8 +135,9 @@ bool BetweenNumbers(std::u16string_view text, WordSpan word)
 }
 
 // "700 ha", "kg/ha": hectares, not "há"; "ca. 300 a.C.": circa, not "cá". A
-// year before it is a date's ("em 1988 ha relatos"), and "há" stays possible.
-// While typing, "ca." waits for what follows.
+// year before it is a date's ("em 1988 ha relatos"), and a span of time after
+// it is the verb's ("de 69 ha duas semanas"). While typing, "ca." waits for
+// what follows.
 bool UnitOrCircaBesideNumber(std::u16string_view text, WordSpan word, std::u16string_view key, bool typing)
 {
     if (key == u"ca") {
@@ -155,7 +156,12 @@ bool UnitOrCircaBesideNumber(std::u16string_view text, WordSpan word, std::u16st
     const std::u16string_view number = text.substr(start, end - start);
     const bool year = number.size() == 4 && (number[0] == u'1' || number[0] == u'2')
                       && std::all_of(number.begin(), number.end(), IsDigit);
-    return !year;
+    if (year || IsDigit(AfterSpaces(text, word))) return false;
+    static constexpr std::array<std::u16string_view, 21> kSpans = {
+        u"um",     u"uma",    u"uns",     u"umas",   u"apenas", u"cerca", u"mais",
+        u"menos",  u"quase",  u"pouco",   u"poucos", u"poucas", u"muito", u"muitos",
+        u"muitas", u"alguns", u"algumas", u"varios", u"varias", u"dois",  u"duas"};
+    return !Among(kSpans, NeighbourKey(text, word, true));
 }
 
 // "alínea e)", "a alínea “e”": a letter named, or marking an item.

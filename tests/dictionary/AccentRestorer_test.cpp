@@ -247,8 +247,10 @@ const Case kCases[] = {
     {"da before um is the verb", "o juiz da um penalti; Da uns passos; a partir da uma hora",
      "o juiz dá um penalti; Dá uns passos; a partir da uma hora"},
     {"hectares after a number or a slash, circa before one",
-     "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; ca. 300 a.C.; vem ca. Ele vem ca.",
-     "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; ca. 300 a.C.; vem cá. Ele vem cá."},
+     "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; de 69 ha duas casas; ca. 300 a.C.; vem ca. Ele "
+     "vem ca.",
+     "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; de 69 há duas casas; ca. 300 a.C.; vem cá. Ele "
+     "vem cá."},
     {"locutions of à, told from the noun after the article",
      "a medida que o fluido; a medida que foi aprovada; a espera de tudo; a espera acabou; a beira do mar",
      "à medida que o fluido; a medida que foi aprovada; à espera de tudo; a espera acabou; à beira do mar"},
