@@ -136,15 +136,14 @@ bool BetweenNumbers(std::u16string_view text, WordSpan word)
 
 // "700 ha", "kg/ha": hectares, not "há"; "ca. 300 a.C.": circa, not "cá". A
 // year before it is a date's ("em 1988 ha relatos"), and a span of time after
-// it is the verb's ("de 69 ha duas semanas"). While typing, "ca." waits for
-// what follows.
-bool UnitOrCircaBesideNumber(std::u16string_view text, WordSpan word, std::u16string_view key, bool typing)
+// it is the verb's ("de 69 ha duas semanas"). While typing, "ca." is "cá."
+// at once: a sentence ends there far more often than a date follows.
+bool UnitOrCircaBesideNumber(std::u16string_view text, WordSpan word, std::u16string_view key)
 {
     if (key == u"ca") {
         if (word.end >= text.size() || text[word.end] != u'.') return false;
         const std::size_t next = text.find_first_not_of(u' ', word.end + 1);
-        if (next == std::u16string_view::npos) return typing;
-        return IsDigit(text[next]);
+        return next != std::u16string_view::npos && IsDigit(text[next]);
     }
     if (key != u"ha") return false;
     const char16_t before = BeforeSpaces(text, word);
@@ -354,7 +353,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     const std::u16string key = Lowered(typed);
     if (typed.size() == 1 && NamesALetter(text, word)) return std::nullopt;
     if ((key == u"e" || key == u"a") && BetweenNumbers(text, word)) return std::nullopt;
-    if (UnitOrCircaBesideNumber(text, word, key, typing)) return std::nullopt;
+    if (UnitOrCircaBesideNumber(text, word, key)) return std::nullopt;
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);

@@ -365,7 +365,7 @@ const Case kTypingCases[] = {
     {"the word after decides when it ends", "a casa esta em ordem", "a casa está em ordem"},
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa está. Em"},
-    {"ca. waits for a number after it", "ca. 300 a.C. vem ca. Ele", "ca. 300 a.C. vem cá. Ele"},
+    {"ca. ending a sentence is cá at once", "vem ca.", "vem cá."},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
