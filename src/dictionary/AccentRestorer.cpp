@@ -374,7 +374,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
-    if (key == u"a" && OpensLocutionOfA(text, word)) return InCase(u"à", letterCase);
+    if ((key == u"a" || key == u"as") && OpensLocutionOfA(text, word))
+        return InCase(key == u"a" ? u"à" : u"às", letterCase);
     if (key == u"nos" && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
     // "de" and "a" never come before "um": "o juiz da um penalti" gives.
     if (key == u"da") {

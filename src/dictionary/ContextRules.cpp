@@ -123,16 +123,29 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
 
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 3> kBeforeDe = {u"espera", u"beira", u"semelhanca"};
+    static constexpr std::array<std::u16string_view, 7> kBeforeDe = {u"espera", u"beira",   u"semelhanca", u"frente",
+                                                                     u"custa",  u"direita", u"esquerda"};
+    static constexpr std::array<std::u16string_view, 3> kPluralBeforeDe = {u"margens", u"custas", u"vesperas"};
+    static constexpr std::array<std::u16string_view, 4> kPluralAlone = {u"pressas", u"escondidas", u"cegas",
+                                                                        u"avessas"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     static constexpr std::array<std::u16string_view, 14> kSubjects = {
         u"o", u"a", u"os", u"as", u"um", u"uma", u"ele", u"ela", u"eles", u"elas", u"eu", u"voce", u"nos", u"seu"};
+    // After these it is the article: "para a frente", "ambas as margens".
+    static constexpr std::array<std::u16string_view, 12> kArticleAfter = {
+        u"para", u"pra", u"por", u"ate", u"entre", u"sobre", u"sob", u"com", u"sem", u"contra", u"ambas", u"todas"};
+    const bool plural = KeyOf(text, Nearby{word, true}) == u"as";
+    if (Among(kArticleAfter, NeighbourKey(text, word, false))) return false;
     const Nearby next = NearbyWord(text, word, true);
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
     const std::u16string key = KeyOf(text, next);
+    // A capital there is a name's: "a Frente de Libertacao".
+    if (key == u"frente" && !IsLowerCase(text, next.span)) return false;
+    if (plural && Among(kPluralAlone, key)) return true;
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string afterKey = KeyOf(text, after);
+    if (plural) return Among(kPluralBeforeDe, key) && Among(kDe, afterKey);
     if (Among(kBeforeDe, key)) return Among(kDe, afterKey);
     if (key != u"medida" || afterKey != u"que") return false;
     const Nearby subject = NearbyWord(text, after.span, true);

@@ -27,9 +27,10 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 // ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
-// "a medida que o fluido", "a espera de", "a beira do": the locutions
-// "à medida que" (before the clause's subject: "a medida que foi aprovada"
-// may be the noun), "à espera de", "à beira de", "à semelhança de".
+// "a medida que o fluido", "a espera de", "as margens do", "as pressas": the
+// locutions "à medida que" (before the clause's subject: "a medida que foi
+// aprovada" may be the noun), "à espera de", "à frente de", "às margens de",
+// "às pressas" and the like; "a" or "as" is the word.
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"": "nos" between a preposition and the end of a

@@ -254,6 +254,11 @@ const Case kCases[] = {
     {"locutions of à, told from the noun after the article",
      "a medida que o fluido; a medida que foi aprovada; a espera de tudo; a espera acabou; a beira do mar",
      "à medida que o fluido; a medida que foi aprovada; à espera de tudo; a espera acabou; à beira do mar"},
+    {"more locutions, not after a preposition or a determiner nor before a name",
+     "fica a frente de todos; para a frente do carro; a Frente de Libertacao; saiu as pressas; ambas as margens do "
+     "rio; casas as margens do rio; a direita do palco",
+     "fica à frente de todos; para a frente do carro; a Frente de Libertacao; saiu às pressas; ambas as margens do "
+     "rio; casas às margens do rio; à direita do palco"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
