@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,18 @@
 #include "support/TempDir.h"
 
 inline const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
+// Whether `holds` comes true within `timeout`: a loaded machine may take
+// seconds where an idle one takes a fraction.
+inline bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 // A storage box holding "um"; the other files as a first start leaves them.
 inline void WriteDataFilesWithOneSnippet(const TempDir& folder)

@@ -46,8 +46,7 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
 
     // The second copy's window lies on top; it saves first.
     AddSnippet(x, secondWindow, "ola");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ASSERT_EQ(folder.Read("tavorin_memo.ini"), kUtf8Mark + "um\r\nola\r\n");
+    ASSERT_TRUE(Eventually([&] { return folder.Read("tavorin_memo.ini") == kUtf8Mark + "um\r\nola\r\n"; }));
 
     // The first copy read the file before that save: it must not replace it.
     AddSnippet(x, firstWindow, "tchau");
@@ -55,14 +54,12 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
     EXPECT_EQ(folder.Read("tavorin_memo.ini"), kUtf8Mark + "um\r\nola\r\n");
     // Its settings, saved first, went beside too; the user is told of each
     // file in turn.
-    EXPECT_TRUE(fs::exists(folder.path() / "tavorin (1).ini"));
+    EXPECT_TRUE(Eventually([&] { return fs::exists(folder.path() / "tavorin (1).ini"); }));
     const std::string told =
         x.Xdotool("search --sync --onlyvisible --all --pid " + std::to_string(first.pid()) + " --name '^Tavorin$'");
     ASSERT_FALSE(told.empty());
     x.Xdotool("windowfocus --sync " + told + " key Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(fs::exists(folder.path() / "tavorin_memo (1).ini"));
-    EXPECT_EQ(folder.Read("tavorin_memo (1).ini"), kUtf8Mark + "um\r\ntchau\r\n");
+    ASSERT_TRUE(Eventually([&] { return folder.Read("tavorin_memo (1).ini") == kUtf8Mark + "um\r\ntchau\r\n"; }));
 }
 
 }  // namespace
