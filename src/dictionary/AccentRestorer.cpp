@@ -377,7 +377,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if ((key == u"a" || key == u"as") && OpensLocutionOfA(text, word))
         return InCase(key == u"a" ? u"à" : u"às", letterCase);
     if (key == u"nos" && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
-    // "de" and "a" never come before "um": "o juiz da um penalti" gives.
+    // "da", "de" with "a", never stands before "um": "o juiz da um penalti" is the verb.
     if (key == u"da") {
         const std::u16string next = NeighbourKey(text, word, true);
         if (next == u"um" || next == u"uns") return InCase(u"dá", letterCase);

@@ -134,7 +134,7 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // After these it is the article: "para a frente", "ambas as margens".
     static constexpr std::array<std::u16string_view, 12> kArticleAfter = {
         u"para", u"pra", u"por", u"ate", u"entre", u"sobre", u"sob", u"com", u"sem", u"contra", u"ambas", u"todas"};
-    const bool plural = KeyOf(text, Nearby{word, true}) == u"as";
+    const bool plural = Lowered(text.substr(word.begin, word.end - word.begin)) == u"as";
     if (Among(kArticleAfter, NeighbourKey(text, word, false))) return false;
     const Nearby next = NearbyWord(text, word, true);
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
@@ -411,7 +411,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     if (!before.found || !after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string left = KeyOf(text, before);
     const std::u16string right = KeyOf(text, after);
-    // A capital is a name's or a title's ("Apoio a Gestao"), but at a sentence's start the word itself.
+    // A capital is a name's or a title's ("Apoio a Gestao"), but at a
+    // sentence's start the word itself.
     const bool asWord =
         IsLowerCase(text, before.span)
         || (CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin)) == LetterCase::Capital
