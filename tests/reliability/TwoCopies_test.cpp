@@ -46,7 +46,8 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
 
     // The second copy's window lies on top; it saves first.
     AddSnippet(x, secondWindow, "ola");
-    ASSERT_TRUE(Eventually([&] { return folder.Read("tavorin_memo.ini") == kUtf8Mark + "um\r\nola\r\n"; }));
+    ASSERT_TRUE(Eventually([&] { return folder.Read("tavorin_memo.ini") == kUtf8Mark + "um\r\nola\r\n"; }))
+        << folder.Read("tavorin_memo.ini");
 
     // The first copy read the file before that save: it must not replace it.
     AddSnippet(x, firstWindow, "tchau");
@@ -59,7 +60,8 @@ TEST(TwoCopies, TheSecondToSaveKeepsTheOthersFileAndSavesBesideIt)
         x.Xdotool("search --sync --onlyvisible --all --pid " + std::to_string(first.pid()) + " --name '^Tavorin$'");
     ASSERT_FALSE(told.empty());
     x.Xdotool("windowfocus --sync " + told + " key Return");
-    ASSERT_TRUE(Eventually([&] { return folder.Read("tavorin_memo (1).ini") == kUtf8Mark + "um\r\ntchau\r\n"; }));
+    ASSERT_TRUE(Eventually([&] { return folder.Read("tavorin_memo (1).ini") == kUtf8Mark + "um\r\ntchau\r\n"; }))
+        << folder.Read("tavorin_memo (1).ini");
 }
 
 }  // namespace
