@@ -10,6 +10,8 @@
 
 namespace dictionary {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The accented letters a plain letter may become. A Portuguese word carries
@@ -140,12 +142,12 @@ bool BetweenNumbers(std::u16string_view text, WordSpan word)
 // at once: a sentence ends there far more often than a date follows.
 bool UnitOrCircaBesideNumber(std::u16string_view text, WordSpan word, std::u16string_view key)
 {
-    if (key == u"ca") {
+    if (key == u"ca"sv) {
         if (word.end >= text.size() || text[word.end] != u'.') return false;
         const std::size_t next = text.find_first_not_of(u' ', word.end + 1);
         return next != std::u16string_view::npos && IsDigit(text[next]);
     }
-    if (key != u"ha") return false;
+    if (key != u"ha"sv) return false;
     const char16_t before = BeforeSpaces(text, word);
     if (before == u'/') return true;
     if (!IsDigit(before)) return false;
@@ -350,9 +352,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (letterCase == LetterCase::Mixed) return std::nullopt;
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
     if (letterCase == LetterCase::Upper && typed.size() < 4 && !AmongCapitalWords(text, word)) return std::nullopt;
-    const std::u16string key = Lowered(typed);
+    const std::u16string lowered = Lowered(typed);
+    // Compared as a view: its length first, not a walk of each word it is compared with.
+    const std::u16string_view key = lowered;
     if (typed.size() == 1 && NamesALetter(text, word)) return std::nullopt;
-    if ((key == u"e" || key == u"a") && BetweenNumbers(text, word)) return std::nullopt;
+    if ((key == u"e"sv || key == u"a"sv) && BetweenNumbers(text, word)) return std::nullopt;
     if (UnitOrCircaBesideNumber(text, word, key)) return std::nullopt;
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
@@ -370,25 +374,25 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     // "as 10h" is the time: "às 10h". Not after a preposition that takes no
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
-    if (key == u"as" && (TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word))
+    if (key == u"as"sv && (TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word))
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
-    if (key == u"as" && SometimesLocution(text, word)) return InCase(u"às", letterCase);
-    if ((key == u"a" || key == u"as") && OpensLocutionOfA(text, word))
-        return InCase(key == u"a" ? u"à" : u"às", letterCase);
-    if (key == u"nos" && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
+    if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
+    if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word))
+        return InCase(key == u"a"sv ? u"à" : u"às", letterCase);
+    if (key == u"nos"sv && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
     // "da", "de" with "a", never stands before "um": "o juiz da um penalti" is the verb.
-    if (key == u"da") {
+    if (key == u"da"sv) {
         const std::u16string next = NeighbourKey(text, word, true);
         if (next == u"um" || next == u"uns") return InCase(u"dá", letterCase);
     }
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.
-    if (key == u"pais" && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
-    if (key == u"marco" && MonthOfDate(text, word)) return InCase(u"março", letterCase);
+    if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
+    if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
     // "do Para", "no PARA": the state; the preposition never follows them.
-    if (key == u"para" && letterCase != LetterCase::Lower && AfterContractedArticle(text, word)
+    if (key == u"para"sv && letterCase != LetterCase::Lower && AfterContractedArticle(text, word)
         && HyphenAfter(text, word.end) == 0)
         return InCase(u"pará", letterCase);
     // A capital inside a sentence is mostly a name: "Luis" and "Luís" are
@@ -402,23 +406,23 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (letterCase == LetterCase::Capital && typed.size() > 3 && PlainMostlyAName(key)) return std::nullopt;
     // What the sentence tells of the commonest short words, where their
     // counts cannot: a verb's subject, "ir" before a place.
-    if (key == u"esta") {
+    if (key == u"esta"sv) {
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;
         if (*verb || BeforeGerundOrParticiple(text, word)) return InCase(u"está", letterCase);
     }
-    if (key == u"a" && AfterVerbOfGoing(text, word)
+    if (key == u"a"sv && AfterVerbOfGoing(text, word)
         && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))
         return InCase(u"à", letterCase);
-    if ((key == u"a" || key == u"as") && AfterWordTakingA(text, word)) {
+    if ((key == u"a"sv || key == u"as"sv) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article
         // is feminine: "em relacao a quantidade".
-        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as", -4))
-            return InCase(key == u"a" ? u"à" : u"às", letterCase);
+        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as"sv, -4))
+            return InCase(key == u"a"sv ? u"à" : u"às", letterCase);
     }
-    if (key == u"e" && JoinsPluralSubject(text, word)) return std::nullopt;
-    if (key == u"e"
+    if (key == u"e"sv && JoinsPluralSubject(text, word)) return std::nullopt;
+    if (key == u"e"sv
         && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)))
         return InCase(u"é", letterCase);
     const FormGroup* group = model_.Group(key);
@@ -427,7 +431,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (model_.IsPlainWord(key)) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
-        if (key == u"la") {
+        if (key == u"la"sv) {
             const std::optional<bool> adverb = IsThereAdverb(text, word, typing);
             if (!adverb) return std::nullopt;
             if (*adverb) return InCase(u"lá", letterCase);

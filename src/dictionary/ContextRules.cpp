@@ -134,19 +134,19 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // After these it is the article: "para a frente", "ambas as margens".
     static constexpr std::array<std::u16string_view, 12> kArticleAfter = {
         u"para", u"pra", u"por", u"ate", u"entre", u"sobre", u"sob", u"com", u"sem", u"contra", u"ambas", u"todas"};
-    const bool plural = Lowered(text.substr(word.begin, word.end - word.begin)) == u"as";
-    if (Among(kArticleAfter, NeighbourKey(text, word, false))) return false;
     const Nearby next = NearbyWord(text, word, true);
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
     const std::u16string key = KeyOf(text, next);
-    // A capital there is a name's: "a Frente de Libertacao".
-    if (key == u"frente" && !IsLowerCase(text, next.span)) return false;
-    if (plural && Among(kPluralAlone, key)) return true;
+    const bool plural = word.end - word.begin == 2;
+    const auto notAfterArticle = [&] { return !Among(kArticleAfter, NeighbourKey(text, word, false)); };
+    if (plural && Among(kPluralAlone, key)) return notAfterArticle();
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string afterKey = KeyOf(text, after);
-    if (plural) return Among(kPluralBeforeDe, key) && Among(kDe, afterKey);
-    if (Among(kBeforeDe, key)) return Among(kDe, afterKey);
+    if (plural) return Among(kPluralBeforeDe, key) && Among(kDe, afterKey) && notAfterArticle();
+    // A capital there is a name's: "a Frente de Libertacao".
+    if (key == u"frente" && !IsLowerCase(text, next.span)) return false;
+    if (Among(kBeforeDe, key)) return Among(kDe, afterKey) && notAfterArticle();
     if (key != u"medida" || afterKey != u"que") return false;
     const Nearby subject = NearbyWord(text, after.span, true);
     return subject.found && Among(kSubjects, KeyOf(text, subject));
