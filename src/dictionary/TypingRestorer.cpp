@@ -11,21 +11,34 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
     std::vector<Change> changes;
     std::u16string revised;
     std::u16string_view text = line;
-    if (const std::optional<LeftAsTyped> left = std::exchange(left_, std::nullopt)) {
-        if (const std::optional<WordSpan> before = StillBefore(*left, line, lineStart, word)) {
-            if (std::optional<std::u16string> restored = restorer.RestoredWord(line, *before)) {
-                // The ended word is then read after the word as it now is.
-                revised.assign(line);
-                std::copy(restored->begin(), restored->end(),
-                          revised.begin() + static_cast<std::ptrdiff_t>(before->begin));
-                text = revised;
-                changes.push_back({*before, *std::move(restored)});
-            }
+    const std::vector<LeftAsTyped> left = std::exchange(left_, {});
+    // Where each word left as typed lies, the newest first: each right before
+    // the next, the newest right before the word that ended.
+    std::vector<WordSpan> spans;
+    WordSpan next = word;
+    for (auto one = left.rbegin(); one != left.rend(); ++one) {
+        const std::optional<WordSpan> before = StillBefore(*one, line, lineStart, next);
+        if (!before) break;
+        spans.push_back(*before);
+        next = *before;
+    }
+    // The oldest first, so that each reads the words before it as they now are.
+    for (std::size_t i = spans.size(); i-- > 0;) {
+        const WordSpan before = spans[i];
+        if (std::optional<std::u16string> restored = restorer.RestoredWord(text, before)) {
+            revised.assign(text);
+            std::copy(restored->begin(), restored->end(), revised.begin() + static_cast<std::ptrdiff_t>(before.begin));
+            text = revised;
+            changes.push_back({before, *std::move(restored)});
+        } else if (i == 0) {
+            // Looked at once more: it gets its second and last look when the
+            // word after the one that ended ends.
+            left_.push_back(left.back());
         }
     }
     if (std::optional<std::u16string> restored = restorer.RestoredWord(text, word))
         changes.push_back({word, *std::move(restored)});
-    else left_ = LeftAsTyped{lineStart + word.begin, std::u16string(line.substr(word.begin, word.end - word.begin))};
+    else left_.push_back({lineStart + word.begin, std::u16string(line.substr(word.begin, word.end - word.begin))});
     return changes;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // Restores words while they are typed. Each word is restored as it ends, from
-// the words before it. One then left as typed lacks the word after it, which
-// often decides ("esta semana" against "esta em casa"): it is looked at once
-// more when the next word ends, if nothing but spaces or marks lie between
-// them and it is still as it was typed. A word already restored is not looked
-// at again, nor is one whose change was undone.
+// the words before it. One then left as typed lacks the words after it, which
+// often decide ("esta semana" against "esta em casa", "a frente de"): it is
+// looked at again when each of the next two words ends, if nothing but spaces
+// or marks lie between them and it is still as it was typed. A word already
+// restored is not looked at again, nor is one whose change was undone.
 
 #include <cstddef>
 #include <optional>
@@ -38,7 +38,8 @@ private:
     std::optional<WordSpan> StillBefore(const LeftAsTyped& left, std::u16string_view line, std::size_t lineStart,
                                         WordSpan word) const;
 
-    std::optional<LeftAsTyped> left_;
+    // The last words left as typed, at most two, the older first.
+    std::vector<LeftAsTyped> left_;
 };
 
 }  // namespace dictionary

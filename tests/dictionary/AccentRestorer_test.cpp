@@ -371,6 +371,8 @@ const Case kTypingCases[] = {
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa está. Em"},
     {"ca. ending a sentence is cá at once", "vem ca.", "vem cá."},
+    {"a word waits for the two words after it", "fica a frente de todos; saiu as pressas",
+     "fica à frente de todos; saiu às pressas"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
@@ -431,6 +433,23 @@ TEST_F(Restoring, TypingLooksAgainOnlyAtTheUnchangedWordJustBefore)
         ended(typing, u"a casa esta ", 0, {7, 11});
         EXPECT_TRUE(ended(typing, u"a casa esta o em ", 0, {14, 16}).empty()) << "a word lies between";
     }
+}
+
+TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
+{
+    const AccentRestorer restorer(model, nullptr);
+    TypingRestorer typing;
+    EXPECT_TRUE(typing.WordEnded(restorer, u"fica a ", 0, {5, 6}).empty());
+    EXPECT_TRUE(typing.WordEnded(restorer, u"fica a frente ", 0, {7, 13}).empty());
+    const auto changes = typing.WordEnded(restorer, u"fica a frente de ", 0, {14, 16});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].word.begin, 5u);
+    EXPECT_EQ(changes[0].text, u"à");
+    // Not past a word changed since.
+    TypingRestorer edited;
+    edited.WordEnded(restorer, u"fica a ", 0, {5, 6});
+    edited.WordEnded(restorer, u"fica a frente ", 0, {7, 13});
+    EXPECT_TRUE(edited.WordEnded(restorer, u"fica a frentes de ", 0, {15, 17}).empty());
 }
 
 TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
