@@ -138,7 +138,10 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
     const std::u16string key = KeyOf(text, next);
     const bool plural = word.end - word.begin == 2;
-    const auto notAfterArticle = [&] { return !Among(kArticleAfter, NeighbourKey(text, word, false)); };
+    const auto notAfterArticle = [&] {
+        const Nearby before = WordJustBefore(text, word);
+        return !before.found || !Among(kArticleAfter, KeyOf(text, before));
+    };
     if (plural && Among(kPluralAlone, key)) return notAfterArticle();
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;

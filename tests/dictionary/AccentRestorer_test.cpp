@@ -256,9 +256,9 @@ const Case kCases[] = {
      "à medida que o fluido; a medida que foi aprovada; à espera de tudo; a espera acabou; à beira do mar"},
     {"more locutions, not after a preposition or a determiner nor before a name",
      "fica a frente de todos; para a frente do carro; a Frente de Libertacao; saiu as pressas; ambas as margens do "
-     "rio; casas as margens do rio; a direita do palco",
+     "rio; casas as margens do rio; a direita do palco; foi para, a frente de todos",
      "fica à frente de todos; para a frente do carro; a Frente de Libertacao; saiu às pressas; ambas as margens do "
-     "rio; casas às margens do rio; à direita do palco"},
+     "rio; casas às margens do rio; à direita do palco; foi para, à frente de todos"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
