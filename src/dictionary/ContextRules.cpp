@@ -129,8 +129,6 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kPluralAlone = {u"pressas", u"escondidas", u"cegas",
                                                                         u"avessas"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
-    static constexpr std::array<std::u16string_view, 14> kSubjects = {
-        u"o", u"a", u"os", u"as", u"um", u"uma", u"ele", u"ela", u"eles", u"elas", u"eu", u"voce", u"nos", u"seu"};
     // After these it is the article: "para a frente", "ambas as margens".
     static constexpr std::array<std::u16string_view, 12> kArticleAfter = {
         u"para", u"pra", u"por", u"ate", u"entre", u"sobre", u"sob", u"com", u"sem", u"contra", u"ambas", u"todas"};
@@ -150,9 +148,9 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // A capital there is a name's: "a Frente de Libertacao".
     if (key == u"frente" && !IsLowerCase(text, next.span)) return false;
     if (Among(kBeforeDe, key)) return Among(kDe, afterKey) && notAfterArticle();
-    if (key != u"medida" || afterKey != u"que") return false;
-    const Nearby subject = NearbyWord(text, after.span, true);
-    return subject.found && Among(kSubjects, KeyOf(text, subject));
+    // The noun with a relative ("a medida que foi aprovada") is rare beside
+    // the locution, which even "à medida que foi avançando" is.
+    return key == u"medida" && afterKey == u"que" && notAfterArticle();
 }
 
 bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)

@@ -252,8 +252,8 @@ const Case kCases[] = {
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; de 69 há duas casas; ca. 300 a.C.; vem cá. Ele "
      "vem cá."},
     {"locutions of à, told from the noun after the article",
-     "a medida que o fluido; a medida que foi aprovada; a espera de tudo; a espera acabou; a beira do mar",
-     "à medida que o fluido; a medida que foi aprovada; à espera de tudo; a espera acabou; à beira do mar"},
+     "a medida que o fluido; para a medida que deu; a espera de tudo; a espera acabou; a beira do mar",
+     "à medida que o fluido; para a medida que deu; à espera de tudo; a espera acabou; à beira do mar"},
     {"more locutions, not after a preposition or a determiner nor before a name",
      "fica a frente de todos; para a frente do carro; a Frente de Libertacao; saiu as pressas; ambas as margens do "
      "rio; casas as margens do rio; a direita do palco; foi para, a frente de todos",
@@ -371,8 +371,8 @@ const Case kTypingCases[] = {
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa está. Em"},
     {"ca. ending a sentence is cá at once", "vem ca.", "vem cá."},
-    {"a word waits for the two words after it", "fica a frente de todos; saiu as pressas",
-     "fica à frente de todos; saiu às pressas"},
+    {"a word waits for the two words after it", "fica a frente de todos; saiu as pressas; e a medida que",
+     "fica à frente de todos; saiu às pressas; e à medida que"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
