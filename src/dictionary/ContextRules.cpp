@@ -136,21 +136,21 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
     const std::u16string key = KeyOf(text, next);
     const bool plural = word.end - word.begin == 2;
-    const auto notAfterArticle = [&] {
+    const auto notAnArticle = [&] {
         const Nearby before = WordJustBefore(text, word);
         return !before.found || !Among(kArticleAfter, KeyOf(text, before));
     };
-    if (plural && Among(kPluralAlone, key)) return notAfterArticle();
+    if (plural && Among(kPluralAlone, key)) return notAnArticle();
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string afterKey = KeyOf(text, after);
-    if (plural) return Among(kPluralBeforeDe, key) && Among(kDe, afterKey) && notAfterArticle();
+    if (plural) return Among(kPluralBeforeDe, key) && Among(kDe, afterKey) && notAnArticle();
     // A capital there is a name's: "a Frente de Libertacao".
     if (key == u"frente" && !IsLowerCase(text, next.span)) return false;
-    if (Among(kBeforeDe, key)) return Among(kDe, afterKey) && notAfterArticle();
+    if (Among(kBeforeDe, key)) return Among(kDe, afterKey) && notAnArticle();
     // The noun with a relative ("a medida que foi aprovada") is rare beside
     // the locution, which even "à medida que foi avançando" is.
-    return key == u"medida" && afterKey == u"que" && notAfterArticle();
+    return key == u"medida" && afterKey == u"que" && notAnArticle();
 }
 
 bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)
