@@ -420,6 +420,15 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
             && StartsSentence(text, before.span.begin));
     if (!asWord || right == left || Among(kPossessives, right)) return false;
     if (left == u"quanto") return !AfterComparison(text, before.span);
+    // "apoio" and "combate" are verbs too ("eu apoio a ideia"), not after
+    // a determiner or a preposition ("o apoio a", "de combate a").
+    if (left == u"apoio" || left == u"combate") {
+        static constexpr std::array<std::u16string_view, 15> kBeforeNoun = {u"o",    u"um",  u"seu", u"meu",  u"nosso",
+                                                                            u"de",   u"do",  u"no",  u"em",   u"ao",
+                                                                            u"pelo", u"com", u"sem", u"este", u"esse"};
+        const Nearby determiner = WordJustBefore(text, before.span);
+        return determiner.found && Among(kBeforeNoun, KeyOf(text, determiner));
+    }
     // "respeito" is a verb too ("eu respeito a lei"), not in "diz respeito a".
     if (left == u"respeito") {
         static constexpr std::array<std::u16string_view, 6> kSaying = {u"diz",    u"dizem",   u"dizia",

@@ -237,9 +237,9 @@ const Case kCases[] = {
      "praia, frente a frente, tanto o mar quanto a praia"},
     {"such a word opening a sentence, and the words that take a only in some uses",
      "Junto a praia, sim. Ele viu Junto a praia. Quanto a praia, sim. No tocante a praia; diz respeito a praia; eu "
-     "respeito a praia; o acesso a praia; tao alta quanto a praia",
+     "respeito a praia; o acesso a praia; tao alta quanto a praia; o apoio a praia; eu apoio a praia",
      "Junto à praia, sim. Ele viu Junto a praia. Quanto à praia, sim. No tocante à praia; diz respeito à praia; eu "
-     "respeito a praia; o acesso à praia; tao alta quanto a praia"},
+     "respeito a praia; o acesso à praia; tao alta quanto a praia; o apoio à praia; eu apoio a praia"},
     {"marco in a date is the month", "em 9 de Marco de 1788, Marco de 2010, 1º de marco; o Marco Polo; marco de 5 m",
      "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"Para after do, no, ao or pelo is the state", "no Para e ao PARA, do Para-Sempre; para o Para",
