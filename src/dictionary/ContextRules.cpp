@@ -162,6 +162,19 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)
     return std::u16string_view(u",.;:!?\")”»").find(AfterSpaces(text, word)) != std::u16string_view::npos;
 }
 
+bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 20> kBeforeTheNoun = {
+        u"a",   u"da", u"na",   u"pela", u"sua",    u"minha", u"tua", u"nossa", u"de",   u"com",
+        u"sem", u"em", u"esta", u"essa", u"aquela", u"toda",  u"uma", u"tal",   u"cuja", u"grande"};
+    const Nearby next = NearbyWord(text, word, true);
+    if (!next.found || !WordJustBefore(text, next.span).found || !IsLowerCase(text, next.span)) return false;
+    const std::u16string verb = KeyOf(text, next);
+    if (verb.size() < 4 || !(verb.ends_with(u"ar") || verb.ends_with(u"er") || verb.ends_with(u"ir"))) return false;
+    const Nearby before = WordJustBefore(text, word);
+    return !before.found || !Among(kBeforeTheNoun, KeyOf(text, before));
+}
+
 bool AfterContractedArticle(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kContracted = {u"do", u"no", u"ao", u"pelo"};

@@ -43,6 +43,10 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word);
 // "pais", parents, is plural).
 bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word);
 
+// "ele ira estudar": before an infinitive, "ira" is "irá", not the noun
+// (anger), which an article or a preposition takes ("a ira popular").
+bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word);
+
 // "do", "no", "ao" or "pelo" right before the word.
 bool AfterContractedArticle(std::u16string_view text, WordSpan word);
 
