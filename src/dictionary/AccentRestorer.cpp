@@ -391,7 +391,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // determiner is the country.
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
-    if (key == u"ira"sv && FutureOfIrBeforeInfinitive(text, word)) return InCase(u"irá", letterCase);
+    // Not "Ira" inside a sentence, mostly the name of Iran written plain.
+    if (key == u"ira"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
+        && FutureOfIrBeforeInfinitive(text, word))
+        return InCase(u"irá", letterCase);
     // "do Para", "no PARA": the state; the preposition never follows them.
     if (key == u"para"sv && letterCase != LetterCase::Lower && AfterContractedArticle(text, word)
         && HyphenAfter(text, word.end) == 0)
