@@ -378,8 +378,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
-    if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word))
-        return InCase(key == u"a"sv ? u"à" : u"às", letterCase);
+    const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
+    if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
     if (key == u"nos"sv && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
     // "da", "de" with "a", never stands before "um": "o juiz da um penalti" is the verb.
     if (key == u"da"sv) {
@@ -422,8 +422,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article
         // is feminine: "em relacao a quantidade".
-        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as"sv, -4))
-            return InCase(key == u"a"sv ? u"à" : u"às", letterCase);
+        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as"sv, -4)) return crase();
     }
     if (key == u"e"sv && JoinsPluralSubject(text, word)) return std::nullopt;
     if (key == u"e"sv

@@ -136,10 +136,7 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
     const std::u16string key = KeyOf(text, next);
     const bool plural = word.end - word.begin == 2;
-    const auto notAnArticle = [&] {
-        const Nearby before = WordJustBefore(text, word);
-        return !before.found || !Among(kArticleAfter, KeyOf(text, before));
-    };
+    const auto notAnArticle = [&] { return !RightAfterOneOf(text, word, kArticleAfter); };
     if (plural && Among(kPluralAlone, key)) return notAnArticle();
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
@@ -157,8 +154,7 @@ bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 12> kPrepositions = {
         u"para", u"pra", u"contra", u"entre", u"sem", u"sobre", u"por", u"de", u"ate", u"perante", u"apos", u"sob"};
-    const Nearby before = WordJustBefore(text, word);
-    if (!before.found || !Among(kPrepositions, KeyOf(text, before))) return false;
+    if (!RightAfterOneOf(text, word, kPrepositions)) return false;
     return std::u16string_view(u",.;:!?\")”»").find(AfterSpaces(text, word)) != std::u16string_view::npos;
 }
 
@@ -171,15 +167,13 @@ bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
     if (!next.found || !WordJustBefore(text, next.span).found || !IsLowerCase(text, next.span)) return false;
     const std::u16string verb = KeyOf(text, next);
     if (verb.size() < 4 || !(verb.ends_with(u"ar") || verb.ends_with(u"er") || verb.ends_with(u"ir"))) return false;
-    const Nearby before = WordJustBefore(text, word);
-    return !before.found || !Among(kBeforeTheNoun, KeyOf(text, before));
+    return !RightAfterOneOf(text, word, kBeforeTheNoun);
 }
 
 bool AfterContractedArticle(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kContracted = {u"do", u"no", u"ao", u"pelo"};
-    const Nearby before = WordJustBefore(text, word);
-    return before.found && Among(kContracted, KeyOf(text, before));
+    return RightAfterOneOf(text, word, kContracted);
 }
 
 bool MonthOfDate(std::u16string_view text, WordSpan word)
@@ -211,8 +205,7 @@ bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word)
         u"o",    u"ao",     u"no",    u"do",    u"pelo",    u"um",       u"num",    u"dum",     u"este",
         u"esse", u"aquele", u"deste", u"desse", u"daquele", u"neste",    u"nesse",  u"naquele", u"nosso",
         u"seu",  u"meu",    u"cada",  u"outro", u"todo",    u"qualquer", u"nenhum", u"algum"};
-    const Nearby before = WordJustBefore(text, word);
-    return before.found && Among(kDeterminers, KeyOf(text, before));
+    return RightAfterOneOf(text, word, kDeterminers);
 }
 
 bool AfterPluralSubject(std::u16string_view text, WordSpan word)
@@ -439,15 +432,13 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
         static constexpr std::array<std::u16string_view, 15> kBeforeNoun = {u"o",    u"um",  u"seu", u"meu",  u"nosso",
                                                                             u"de",   u"do",  u"no",  u"em",   u"ao",
                                                                             u"pelo", u"com", u"sem", u"este", u"esse"};
-        const Nearby determiner = WordJustBefore(text, before.span);
-        return determiner.found && Among(kBeforeNoun, KeyOf(text, determiner));
+        return RightAfterOneOf(text, before.span, kBeforeNoun);
     }
     // "respeito" is a verb too ("eu respeito a lei"), not in "diz respeito a".
     if (left == u"respeito") {
         static constexpr std::array<std::u16string_view, 6> kSaying = {u"diz",    u"dizem",   u"dizia",
                                                                        u"diziam", u"dizendo", u"dizer"};
-        const Nearby saying = WordJustBefore(text, before.span);
-        return saying.found && Among(kSaying, KeyOf(text, saying));
+        return RightAfterOneOf(text, before.span, kSaying);
     }
     return Among(kTakingA, left);
 }

@@ -3,7 +3,6 @@
 // The words around a word within its sentence, as restoration reads them:
 // what stands before and after it, and where a sentence starts.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "dictionary/AccentRestorer.h"
+#include "dictionary/WordLists.h"
 
 namespace dictionary {
 
@@ -62,15 +62,17 @@ std::u16string KeyOf(std::u16string_view text, const Nearby& nearby);
 
 std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after);
 
-template <std::size_t N>
-bool Among(const std::array<std::u16string_view, N>& list, std::u16string_view key)
-{
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
-
 // The word before `right` when only spaces stand between them; none across
 // a comma or any other mark.
 Nearby WordJustBefore(std::u16string_view text, WordSpan right);
+
+// Whether that word is one of `list` ("do Para", "diz respeito").
+template <std::size_t N>
+bool RightAfterOneOf(std::u16string_view text, WordSpan word, const std::array<std::u16string_view, N>& list)
+{
+    const Nearby before = WordJustBefore(text, word);
+    return before.found && Among(list, KeyOf(text, before));
+}
 
 // Where a verb's subject ends: the word before it, past the words that may
 // stand between the two ("ele nao", "eles ainda se").

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "dictionary/AccentModel.h"
+#include "dictionary/WordLists.h"
 #include "util/TextCodec.h"
 
 namespace dictionary {
@@ -31,12 +32,6 @@ constexpr std::array<std::u16string_view, 41> kDeterminers = {
 constexpr std::array<std::u16string_view, 14> kClauseOpeners = {u"que",    u"se",       u"quando", u"como", u"onde",
                                                                 u"porque", u"mas",      u"e",      u"ou",   u"pois",
                                                                 u"embora", u"enquanto", u"cujo",   u"cuja"};
-
-template <std::size_t N>
-bool IsOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word)
-{
-    return std::find(list.begin(), list.end(), word) != list.end();
-}
 
 std::uint64_t HashOf(std::u16string_view text)
 {
@@ -214,14 +209,14 @@ double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& co
         verb = std::max(verb, wordVerb);
         if (phraseEnded) continue;
         // A verb's class from a quarter of the word's times on.
-        if (IsOneOf(kClauseOpeners, word)) phraseEnd = u'q';
+        if (Among(kClauseOpeners, word)) phraseEnd = u'q';
         else if (wordVerb >= 9 - 2) phraseEnd = u'v';
         else ++phraseLength;
         phraseEnded = phraseEnd != u's';
     }
-    const char16_t phraseOpener = phraseLength == 0                                         ? u'n'
-                                  : IsOneOf(kDeterminers, context.before[phraseLength - 1]) ? u'd'
-                                                                                            : u'x';
+    const char16_t phraseOpener = phraseLength == 0                                       ? u'n'
+                                  : Among(kDeterminers, context.before[phraseLength - 1]) ? u'd'
+                                                                                          : u'x';
     const std::array<char16_t, 3> shapeLetters = {phraseEnd, phraseOpener,
                                                   static_cast<char16_t>(u'0' + std::min<std::size_t>(phraseLength, 4))};
     const std::u16string_view shape(shapeLetters.data(), shapeLetters.size());

@@ -26,7 +26,8 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
     for (std::size_t i = spans.size(); i-- > 0;) {
         const WordSpan before = spans[i];
         if (std::optional<std::u16string> restored = restorer.RestoredWord(text, before)) {
-            revised.assign(text);
+            // Later words are read after it as it now is: the line, copied once.
+            if (revised.empty()) revised.assign(line);
             std::copy(restored->begin(), restored->end(), revised.begin() + static_cast<std::ptrdiff_t>(before.begin));
             text = revised;
             changes.push_back({before, *std::move(restored)});
