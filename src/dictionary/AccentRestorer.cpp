@@ -191,6 +191,21 @@ bool AmongCapitalWords(std::u16string_view text, WordSpan word)
     return false;
 }
 
+// "-ção", "-dade", "-ência": a feminine noun, however seldom the corpus put an
+// article before it ("quanto a indicacao", "anteriores a propositura").
+bool FeminineByEnding(std::u16string_view word, bool plural)
+{
+    static constexpr std::array<std::u16string_view, 7> kSingular = {u"cao",   u"dade", u"tude", u"encia",
+                                                                     u"ancia", u"eza",  u"agem"};
+    static constexpr std::array<std::u16string_view, 7> kPlural = {u"coes",   u"dades", u"tudes", u"encias",
+                                                                   u"ancias", u"ezas",  u"agens"};
+    if (word.size() < 6 || word == u"coracao"sv || word.starts_with(u"personage"sv) || word.starts_with(u"selvage"sv))
+        return false;
+    const auto& endings = plural ? kPlural : kSingular;
+    return std::any_of(endings.begin(), endings.end(),
+                       [word](std::u16string_view ending) { return word.ends_with(ending); });
+}
+
 }  // namespace
 
 std::vector<WordSpan> FindWords(std::u16string_view text)
@@ -380,7 +395,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
-    if (key == u"nos"sv && StressedPronounAfterPreposition(text, word)) return InCase(u"nós", letterCase);
+    if (key == u"nos"sv && StressedPronounEndingClause(text, word)) return InCase(u"nós", letterCase);
     // "da", "de" with "a", never stands before "um": "o juiz da um penalti" is the verb.
     if (key == u"da"sv) {
         const std::u16string next = NeighbourKey(text, word, true);
@@ -422,7 +437,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article
         // is feminine: "em relacao a quantidade".
-        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as"sv, -4)) return crase();
+        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as"sv, -4)
+            || FeminineByEnding(next, key == u"as"sv))
+            return crase();
     }
     if (key == u"e"sv && JoinsPluralSubject(text, word)) return std::nullopt;
     if (key == u"e"sv
@@ -441,6 +458,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         }
         if (const Form* plural = ThirdPersonPlural(*group, key); plural && AfterPluralSubject(text, word))
             return InCase(plural->word, letterCase);
+        if (const Form* adjective = AdjectiveAfterFeminineNoun(text, word, *group, key))
+            return InCase(adjective->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         lower = FutureTense(*group, key);
@@ -608,6 +627,32 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
         if (bestScore < score[i] * lead) return std::nullopt;
     }
     return candidates[best]->word;
+}
+
+const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text, WordSpan word, const FormGroup& group,
+                                                       std::u16string_view key) const
+{
+    // "a legislacao especifica," "a autorizacao especifica para": after a
+    // feminine noun, and before a mark or a word that seldom follows the
+    // verb, the adjective. The verb mostly goes on to its object ("a lei
+    // especifica que", "a revista publica o texto").
+    if (!key.ends_with(u"ica"sv) || !PlainIsWord(group, key)) return nullptr;
+    const auto adjective = std::find_if(group.forms.begin(), group.forms.end(), [key](const Form& form) {
+        return form.word != key && StressedThirdFromLast(form.word);
+    });
+    if (adjective == group.forms.end()) return nullptr;
+    const Nearby noun = WordJustBefore(text, word);
+    if (!noun.found || CaseOf(text.substr(noun.span.begin, noun.span.end - noun.span.begin)) != LetterCase::Lower)
+        return nullptr;
+    const std::u16string nounKey = KeyOf(text, noun);
+    if (!FeminineByEnding(nounKey, false) && !model_.ShortWords().OftenFeminine(nounKey)) return nullptr;
+    static constexpr std::array<std::u16string_view, 5> kAfterAdjective = {u"e", u"ou", u"de", u"para", u"em"};
+    const Nearby next = NearbyWord(text, word, true);
+    const bool nextJustAfter = next.found && WordJustBefore(text, next.span).found;
+    if (nextJustAfter ? !Among(kAfterAdjective, KeyOf(text, next))
+                      : std::u16string_view(u",.;:)").find(AfterSpaces(text, word)) == std::u16string_view::npos)
+        return nullptr;
+    return &*adjective;
 }
 
 std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view text, WordSpan word,

@@ -93,6 +93,9 @@ private:
     std::optional<std::u16string> Proposed(std::u16string_view text, WordSpan word, bool typing) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
+    // The adjective of a verb's letters after a feminine noun ("especifica").
+    const Form* AdjectiveAfterFeminineNoun(std::u16string_view text, WordSpan word, const FormGroup& group,
+                                           std::u16string_view key) const;
     std::optional<std::u16string> FromShortWord(std::u16string_view text, WordSpan word, const FormGroup& group,
                                                 std::u16string_view key, std::u16string_view accented,
                                                 LetterCase letterCase, bool typing) const;

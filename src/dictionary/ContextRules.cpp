@@ -150,12 +150,22 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     return key == u"medida" && afterKey == u"que" && notAnArticle();
 }
 
-bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word)
+bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 12> kPrepositions = {
         u"para", u"pra", u"contra", u"entre", u"sem", u"sobre", u"por", u"de", u"ate", u"perante", u"apos", u"sob"};
-    if (!RightAfterOneOf(text, word, kPrepositions)) return false;
-    return std::u16string_view(u",.;:!?\")”»").find(AfterSpaces(text, word)) != std::u16string_view::npos;
+    const char16_t after = AfterSpaces(text, word);
+    if (RightAfterOneOf(text, word, kPrepositions))
+        return std::u16string_view(u",.;:!?\")”»").find(after) != std::u16string_view::npos;
+    // After any word, before a mark that surely ends a clause ("todos nos,"):
+    // not a colon or a straight quote, which open a list or a quotation, nor
+    // a dot before a number (".222").
+    if (!WordJustBefore(text, word).found) return false;
+    if (after == u'.') {
+        const std::size_t dot = text.find(u'.', word.end);
+        return dot + 1 == text.size() || text[dot + 1] == u' ' || IsLineBreak(text[dot + 1]);
+    }
+    return std::u16string_view(u",;!?)”»").find(after) != std::u16string_view::npos;
 }
 
 bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
@@ -395,7 +405,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
     // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
     // "quanto" and "respeito" only in some uses, below.
-    static constexpr std::array<std::u16string_view, 75> kTakingA = {
+    static constexpr std::array<std::u16string_view, 87> kTakingA = {
         u"relacao",    u"devido",      u"junto",        u"proximo",        u"proxima",         u"proximos",
         u"proximas",   u"frente",      u"referente",    u"referentes",     u"destinado",       u"destinada",
         u"destinados", u"destinadas",  u"gracas",       u"rumo",           u"igual",           u"iguais",
@@ -408,7 +418,9 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
         u"inerentes",  u"pertinente",  u"pertinentes",  u"correspondente", u"correspondentes", u"paralelamente",
         u"tocante",    u"pertencente", u"pertencentes", u"ligado",         u"ligada",          u"ligados",
         u"ligadas",    u"vinculado",   u"vinculada",    u"vinculados",     u"vinculadas",      u"face",
-        u"acesso"};
+        u"acesso",     u"relacionado", u"relacionada",  u"relacionados",   u"relacionadas",    u"atento",
+        u"atenta",     u"atentos",     u"atentas",      u"alheio",         u"alheia",          u"alheios",
+        u"alheias"};
     // Before a possessive the article, and so the accent, is the writer's
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",

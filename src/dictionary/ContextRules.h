@@ -33,10 +33,10 @@ bool SometimesLocution(std::u16string_view text, WordSpan word);
 // frente"); the word is "a" or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
-// "para nos.", "contra nos\"": "nos" between a preposition and the end of a
-// clause is the stressed pronoun "nós"; before a verb it is the clitic ("para
-// nos ajudar").
-bool StressedPronounAfterPreposition(std::u16string_view text, WordSpan word);
+// "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
+// stressed pronoun "nós"; before a verb it is the clitic ("para nos ajudar"),
+// after a hyphen the verb's ("deu-nos.").
+bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
 // "o", "no", "pelo", "um", "este", "nosso" and the like right before the
 // word: a masculine singular noun follows ("no pais" is "no país", where

@@ -86,7 +86,10 @@ constexpr const char* kWords =
     "têm\t20000\n"
     "contém\t5000\n"
     "contêm\t1000\n"
-    "contem\t100\n";
+    "contem\t100\n"
+    // The adjective and the verb as common: only the sentence tells them.
+    "específica\t3000\n"
+    "especifica\t2000\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -240,6 +243,11 @@ const Case kCases[] = {
      "respeito a praia; o acesso a praia; tao alta quanto a praia; o apoio a praia; eu apoio a praia",
      "Junto à praia, sim. Ele viu Junto a praia. Quanto à praia, sim. No tocante à praia; diz respeito à praia; eu "
      "respeito a praia; o acesso à praia; tao alta quanto a praia; o apoio à praia; eu apoio a praia"},
+    {"a noun's ending tells it feminine where the corpus seldom wrote its article",
+     "em relacao a indicacao, devido as indicacoes, devido a beleza; devido a coracao, devido a acao",
+     "em relacao à indicacao, devido às indicacoes, devido à beleza; devido a coracao, devido a acao"},
+    {"adjectives that take a", "relacionado a praia, atentos as praias, alheia a praia",
+     "relacionado à praia, atentos às praias, alheia à praia"},
     {"marco in a date is the month", "em 9 de Marco de 1788, Marco de 2010, 1º de marco; o Marco Polo; marco de 5 m",
      "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"Para after do, no, ao or pelo is the state", "no Para e ao PARA, do Para-Sempre; para o Para",
@@ -265,6 +273,9 @@ const Case kCases[] = {
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
+    {"nos ending a clause after any word, not after a hyphen nor before a quotation or a number",
+     "todos nos, e vieram nos. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas",
+     "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
     {"pais after a singular determiner is the country, capital or not", "no Pais, pelo pais; os pais, Pais e filhos",
      "no País, pelo país; os pais, Pais e filhos"},
     {"a capital short word at a sentence's start", "Devido a praia. E dar", "Devido à praia. É dar"},
@@ -285,6 +296,11 @@ const Case kCases[] = {
      "pratica-se, pratica - se, pratica-o; a pratica, a pratica - a mais; forca-os",
      "pratica-se, pratica - se, pratica-o; a prática, a prática - a mais; força-os"},
     {"nor for the short words' model", "faze-la e ir la e", "fazê-la e ir lá é"},
+    {"after a feminine noun and before a mark or a preposition, the adjective of a verb's letters",
+     "a legislacao especifica, a legislacao especifica para ele; a legislacao especifica que; a Legislacao "
+     "especifica; ele especifica.",
+     "a legislacao específica, a legislacao específica para ele; a legislacao especifica que; a Legislacao "
+     "especifica; ele especifica."},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
