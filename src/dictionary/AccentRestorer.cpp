@@ -120,11 +120,6 @@ const Form* Leader(const FormGroup& group, std::u16string_view key, std::uint64_
 
 constexpr std::size_t kRememberedUnknownWords = 20000;
 
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool TouchesDigit(std::u16string_view text, WordSpan word)
 {
     return (word.begin > 0 && IsDigit(text[word.begin - 1])) || (word.end < text.size() && IsDigit(text[word.end]));
@@ -443,7 +438,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     if (key == u"e"sv && JoinsPluralSubject(text, word)) return std::nullopt;
     if (key == u"e"sv
-        && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)))
+        && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)
+            || CopulaBeforeAmount(text, word)))
         return InCase(u"é", letterCase);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;

@@ -79,16 +79,15 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word)
 bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
 {
     const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : u'\0'; };
-    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     std::size_t i = end;
     if (at(i) != u' ') return false;
     while (at(i) == u' ') ++i;
     const std::size_t digits = i;
     int hour = 0;
-    while (isDigit(at(i))) hour = hour * 10 + (text[i++] - u'0');
+    while (IsDigit(at(i))) hour = hour * 10 + (text[i++] - u'0');
     // "as 24 horas" and "as 48h" are spans of time, not times of day.
     if (i == digits || i - digits > 2 || hour > 23) return false;
-    if (at(i) == u':') return isDigit(at(i + 1)) && isDigit(at(i + 2)) && !isDigit(at(i + 3));
+    if (at(i) == u':') return IsDigit(at(i + 1)) && IsDigit(at(i + 2)) && !IsDigit(at(i + 3));
     while (at(i) == u' ') ++i;
     std::size_t word = i;
     while (IsWordLetter(at(word))) ++word;
@@ -188,7 +187,6 @@ bool AfterContractedArticle(std::u16string_view text, WordSpan word)
 
 bool MonthOfDate(std::u16string_view text, WordSpan word)
 {
-    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     // A day before it, or a year after it: "marco de 5 m" is a landmark.
     const Nearby before = WordJustBefore(text, word);
     if (before.found && KeyOf(text, before) == u"de") {
@@ -196,7 +194,7 @@ bool MonthOfDate(std::u16string_view text, WordSpan word)
         while (end > 0 && text[end - 1] == u' ') --end;
         if (end > 0 && (text[end - 1] == u'º' || text[end - 1] == u'°')) --end;
         std::size_t start = end;
-        while (start > 0 && isDigit(text[start - 1])) --start;
+        while (start > 0 && IsDigit(text[start - 1])) --start;
         const bool wordBefore = start > 0 && IsWordLetter(text[start - 1]);
         if (end - start >= 1 && end - start <= 2 && !wordBefore) return true;
     }
@@ -205,7 +203,7 @@ bool MonthOfDate(std::u16string_view text, WordSpan word)
     std::size_t start = after.span.end;
     while (start < text.size() && text[start] == u' ') ++start;
     std::size_t end = start;
-    while (end < text.size() && isDigit(text[end])) ++end;
+    while (end < text.size() && IsDigit(text[end])) ++end;
     return end - start == 4 && (end == text.size() || !IsWordLetter(text[end]));
 }
 
@@ -347,6 +345,27 @@ bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word)
         return false;
     const Nearby after = NearbyWord(text, word, true);
     return after.found && !Among(kNotAfter, KeyOf(text, after));
+}
+
+bool CopulaBeforeAmount(std::u16string_view text, WordSpan word)
+{
+    if (!IsLowerCase(text, word) || !WordJustBefore(text, word).found) return false;
+    const Nearby of = NearbyWord(text, word, true);
+    if (!of.found || !WordJustBefore(text, of.span).found || KeyOf(text, of) != u"de") return false;
+    const std::size_t amount = text.find_first_not_of(u' ', of.span.end);
+    if (amount == std::u16string_view::npos || !IsDigit(text[amount])) return false;
+    std::size_t digits = amount;
+    while (digits < text.size() && IsDigit(text[digits])) ++digits;
+    const bool year = digits - amount == 4 && (text[amount] == u'1' || text[amount] == u'2')
+                      && (digits == text.size() || !IsWordLetter(text[digits]));
+    if (year) return false;
+    // Back to the clause's start: a dot before a digit is a number's.
+    for (std::size_t i = word.begin; i > 0; --i) {
+        const char16_t c = text[i - 1];
+        if (IsDigit(c)) return false;
+        if (c == u'!' || c == u'?' || c == u';' || IsLineBreak(c) || (c == u'.' && !IsDigit(text[i]))) break;
+    }
+    return true;
 }
 
 std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing)

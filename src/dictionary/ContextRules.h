@@ -88,6 +88,11 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
 // ("Como e por que", "quando e onde"); a capital "E" there is a letter.
 bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word);
 
+// "o prazo medio e de 12 dias": "e de" before an amount is "é de", unless a
+// number came before in the clause, where it mostly joins two amounts ("de
+// 20% em agosto e de 30% em outubro"), or the number is a year.
+bool CopulaBeforeAmount(std::u16string_view text, WordSpan word);
+
 // "A agua esta fria", "O castelo esta situado": "esta" right after a
 // sentence's opening singular determiner and noun is the verb "está"; the
 // demonstrative comes before its noun, a time's most often ("esta semana").

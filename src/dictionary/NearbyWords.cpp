@@ -35,7 +35,7 @@ bool StartsSentence(std::u16string_view text, std::size_t at)
     while (at > 0) {
         const char16_t c = text[at - 1];
         if (EndsContext(c) || c == u':' || c == u'…') return true;
-        if (IsWordLetter(c) || (c >= u'0' && c <= u'9') || c == u',') return false;
+        if (IsWordLetter(c) || IsDigit(c) || c == u',') return false;
         --at;
     }
     return true;

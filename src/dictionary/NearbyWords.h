@@ -16,6 +16,11 @@ namespace dictionary {
 
 bool IsLineBreak(char16_t c);
 
+constexpr bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // Neighbours count only within a sentence and a line.
 bool EndsContext(char16_t c);
 

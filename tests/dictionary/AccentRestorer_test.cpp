@@ -284,6 +284,11 @@ const Case kCases[] = {
      "gravitacional por vezes",
      "a separacao é gravitacional por vezes; comprou a separacao e gravitacional por vezes; disse que a separacao e "
      "gravitacional por vezes"},
+    {"e de before an amount, unless a number came before or the number is a year",
+     "o prazo medio e de 12 dias; a taxa e de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
+     "de 1887 a 1890; E de 10 em 10",
+     "o prazo medio é de 12 dias; a taxa é de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
+     "de 1887 a 1890; E de 10 em 10"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
