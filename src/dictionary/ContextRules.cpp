@@ -127,16 +127,25 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 3> kPluralBeforeDe = {u"margens", u"custas", u"vesperas"};
     static constexpr std::array<std::u16string_view, 4> kPluralAlone = {u"pressas", u"escondidas", u"cegas",
                                                                         u"avessas"};
+    // Nouns found only in their locution: "vir a tona", "trazer a baila".
+    static constexpr std::array<std::u16string_view, 3> kAlone = {u"tona", u"baila", u"revelia"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     // After these it is the article: "para a frente", "ambas as margens".
-    static constexpr std::array<std::u16string_view, 12> kArticleAfter = {
-        u"para", u"pra", u"por", u"ate", u"entre", u"sobre", u"sob", u"com", u"sem", u"contra", u"ambas", u"todas"};
+    static constexpr std::array<std::u16string_view, 13> kArticleAfter = {u"para",  u"pra",   u"por", u"ate", u"entre",
+                                                                          u"sobre", u"sob",   u"com", u"sem", u"contra",
+                                                                          u"ambas", u"todas", u"toda"};
     const Nearby next = NearbyWord(text, word, true);
     if (!next.found || !WordJustBefore(text, next.span).found) return false;
     const std::u16string key = KeyOf(text, next);
     const bool plural = word.end - word.begin == 2;
     const auto notAnArticle = [&] { return !RightAfterOneOf(text, word, kArticleAfter); };
     if (plural && Among(kPluralAlone, key)) return notAnArticle();
+    if (!plural && Among(kAlone, key)) return notAnArticle();
+    // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
+    // da janela", "a vista era linda").
+    if (!plural && key == u"vista"
+        && std::u16string_view(u",.;!").find(AfterSpaces(text, next.span)) != std::u16string_view::npos)
+        return notAnArticle();
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string afterKey = KeyOf(text, after);

@@ -270,6 +270,9 @@ const Case kCases[] = {
      "rio; casas as margens do rio; a direita do palco; foi para, a frente de todos",
      "fica à frente de todos; para a frente do carro; a Frente de Libertacao; saiu às pressas; ambas as margens do "
      "rio; casas às margens do rio; à direita do palco; foi para, à frente de todos"},
+    {"nouns found only in their locution, and vista before a mark",
+     "veio a tona; trazer a baila; julgado a revelia; pagou a vista. Viu toda a vista, a vista da janela; para a tona",
+     "veio à tona; trazer à baila; julgado à revelia; pagou à vista. Viu toda a vista, a vista da janela; para a tona"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
