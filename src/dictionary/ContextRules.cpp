@@ -129,6 +129,13 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
                                                                         u"avessas"};
     // Nouns found only in their locution: "vir a tona", "trazer a baila".
     static constexpr std::array<std::u16string_view, 3> kAlone = {u"tona", u"baila", u"revelia"};
+    // "presidente a epoca,", "voltou a noite.": the time's; as the object
+    // of a verb ("passar a noite.") or one of two ("o dia e a noite.") the
+    // article's.
+    static constexpr std::array<std::u16string_view, 3> kTimes = {u"epoca", u"noite", u"tarde"};
+    static constexpr std::array<std::u16string_view, 12> kArticleBeforeTime = {
+        u"e",    u"ou",     u"durante", u"desde",    u"segundo",  u"conforme",
+        u"apos", u"passar", u"passou",  u"passaram", u"passamos", u"chegar"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     // After these it is the article: "para a frente", "ambas as margens".
     static constexpr std::array<std::u16string_view, 13> kArticleAfter = {u"para",  u"pra",   u"por", u"ate", u"entre",
@@ -139,13 +146,16 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     const std::u16string key = KeyOf(text, next);
     const bool plural = word.end - word.begin == 2;
     const auto notAnArticle = [&] { return !RightAfterOneOf(text, word, kArticleAfter); };
+    const auto markAfterNoun = [&](std::u16string_view marks) {
+        return marks.find(AfterSpaces(text, next.span)) != std::u16string_view::npos;
+    };
     if (plural && Among(kPluralAlone, key)) return notAnArticle();
     if (!plural && Among(kAlone, key)) return notAnArticle();
+    if (!plural && Among(kTimes, key) && markAfterNoun(u",.;:)"))
+        return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
     // da janela", "a vista era linda").
-    if (!plural && key == u"vista"
-        && std::u16string_view(u",.;!").find(AfterSpaces(text, next.span)) != std::u16string_view::npos)
-        return notAnArticle();
+    if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string afterKey = KeyOf(text, after);

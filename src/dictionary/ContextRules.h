@@ -27,10 +27,10 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 // ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
-// "a medida que", "a espera de", "as margens do", "as pressas": the
-// locutions "à medida que", "à espera de", "à frente de", "às margens de",
-// "às pressas" and the like, unless a preposition comes first ("para a
-// frente"); the word is "a" or "as".
+// "a medida que", "a espera de", "as margens do", "as pressas", "a tona",
+// "a noite,": the locutions "à medida que", "à espera de", "à frente de",
+// "às margens de", "às pressas", "à tona", "à noite" and the like, unless a
+// preposition comes first ("para a frente"); the word is "a" or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
