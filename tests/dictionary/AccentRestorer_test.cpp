@@ -89,7 +89,10 @@ constexpr const char* kWords =
     "contem\t100\n"
     // The adjective and the verb as common: only the sentence tells them.
     "específica\t3000\n"
-    "especifica\t2000\n";
+    "especifica\t2000\n"
+    // Its plain letters are French, and unknown in Portuguese.
+    "lê\t5000\n"
+    "lês\t900\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -312,6 +315,9 @@ const Case kCases[] = {
      "especifica; ele especifica.",
      "a legislacao específica, a legislacao específica para ele; a legislacao especifica que; a Legislacao "
      "especifica; ele especifica."},
+    {"le is French unless a subject, an adverb, a clitic or a determiner stands beside it",
+     "ele le o livro; que ainda le; le-se bem; le uma carta; pour le merite; disse: \"Le Monde\"; sur les epidemies",
+     "ele lê o livro; que ainda lê; lê-se bem; lê uma carta; pour le merite; disse: \"Le Monde\"; sur les epidemies"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
