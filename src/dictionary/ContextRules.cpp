@@ -414,14 +414,18 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 12> kGoing = {
-        u"vou", u"vais", u"vai", u"vamos", u"vao", u"ir", u"indo", u"irei", u"iremos", u"ireis", u"iria", u"iriam"};
+    static constexpr std::array<std::u16string_view, 29> kGoing = {
+        u"vou",        u"vais",     u"vai",       u"vamos",       u"vao",      u"ir",       u"indo",   u"irei",
+        u"iremos",     u"ireis",    u"iria",      u"iriam",       u"chegou",   u"chegaram", u"chegam", u"chegar",
+        u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",   u"volta",    u"voltar", u"retornou",
+        u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar"};
+    static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     const Nearby verb = WordJustBefore(text, word);
     const Nearby after = NearbyWord(text, word, true);
     // A capital inside a sentence is a name's ("o Indo", "o Ir").
     const bool verbAsWord = verb.found && (IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin));
     return verbAsWord && Among(kGoing, KeyOf(text, verb)) && after.found && WordJustBefore(text, after.span).found
-           && IsLowerCase(text, after.span);
+           && IsLowerCase(text, after.span) && !Among(kSubjects, KeyOf(text, after));
 }
 
 namespace {

@@ -122,6 +122,7 @@ constexpr const char* kContext =
     "M\ta\tà\n"
     "K\tdevido\t0\tu\tu\tu\tu\tu\tu\tu\n"
     "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
+    "K\thora\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "K\tpraias\tu\tu\t-1\tu\tu\tu\tu\tu\n"
     "K\tsua\tu\t-2\tu\tu\tu\tu\tu\tu\n"
     "K\tfrente\tu\t-2\tu\tu\tu\tu\tu\tu\n"
@@ -337,8 +338,9 @@ const Case kCases[] = {
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
      "ele pratica; ela não pratica; a prática"},
-    {"a between a form of ir and a feminine noun", "vou a praia. Vamos a praia; vai a pe; o Indo a praia",
-     "vou à praia. Vamos à praia; vai a pe; o Indo a praia"},
+    {"a between a verb of going and a feminine noun, not before the verb's subject",
+     "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora",
+     "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora"},
     {"e after a subject pronoun that opens a clause, before a predicate",
      "Ela e grande e dorme. Disse que ele e muito alto, e ela e de casa. Ele e seus pais; ele e eu; ele e Jose; isso "
      "e sim",
