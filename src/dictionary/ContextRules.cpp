@@ -447,22 +447,30 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
     // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
     // "quanto" and "respeito" only in some uses, below.
-    static constexpr std::array<std::u16string_view, 87> kTakingA = {
-        u"relacao",    u"devido",      u"junto",        u"proximo",        u"proxima",         u"proximos",
-        u"proximas",   u"frente",      u"referente",    u"referentes",     u"destinado",       u"destinada",
-        u"destinados", u"destinadas",  u"gracas",       u"rumo",           u"igual",           u"iguais",
-        u"semelhante", u"semelhantes", u"anterior",     u"anteriores",     u"posterior",       u"posteriores",
-        u"superior",   u"superiores",  u"inferior",     u"inferiores",     u"contrario",       u"contraria",
-        u"contrarios", u"contrarias",  u"favoravel",    u"favoraveis",     u"alusao",          u"homenagem",
-        u"direcao",    u"oposicao",    u"resposta",     u"relativo",       u"relativa",        u"relativos",
-        u"relativas",  u"associado",   u"associada",    u"associados",     u"associadas",      u"voltado",
-        u"voltada",    u"voltados",    u"voltadas",     u"equivalente",    u"equivalentes",    u"inerente",
-        u"inerentes",  u"pertinente",  u"pertinentes",  u"correspondente", u"correspondentes", u"paralelamente",
-        u"tocante",    u"pertencente", u"pertencentes", u"ligado",         u"ligada",          u"ligados",
-        u"ligadas",    u"vinculado",   u"vinculada",    u"vinculados",     u"vinculadas",      u"face",
-        u"acesso",     u"relacionado", u"relacionada",  u"relacionados",   u"relacionadas",    u"atento",
-        u"atenta",     u"atentos",     u"atentas",      u"alheio",         u"alheia",          u"alheios",
-        u"alheias"};
+    static constexpr std::array<std::u16string_view, 102> kTakingA = {
+        u"relacao",     u"devido",       u"junto",        u"proximo",        u"proxima",         u"proximos",
+        u"proximas",    u"frente",       u"referente",    u"referentes",     u"destinado",       u"destinada",
+        u"destinados",  u"destinadas",   u"gracas",       u"rumo",           u"igual",           u"iguais",
+        u"semelhante",  u"semelhantes",  u"anterior",     u"anteriores",     u"posterior",       u"posteriores",
+        u"superior",    u"superiores",   u"inferior",     u"inferiores",     u"contrario",       u"contraria",
+        u"contrarios",  u"contrarias",   u"favoravel",    u"favoraveis",     u"alusao",          u"homenagem",
+        u"direcao",     u"oposicao",     u"resposta",     u"relativo",       u"relativa",        u"relativos",
+        u"relativas",   u"associado",    u"associada",    u"associados",     u"associadas",      u"voltado",
+        u"voltada",     u"voltados",     u"voltadas",     u"equivalente",    u"equivalentes",    u"inerente",
+        u"inerentes",   u"pertinente",   u"pertinentes",  u"correspondente", u"correspondentes", u"paralelamente",
+        u"tocante",     u"pertencente",  u"pertencentes", u"ligado",         u"ligada",          u"ligados",
+        u"ligadas",     u"vinculado",    u"vinculada",    u"vinculados",     u"vinculadas",      u"face",
+        u"acesso",      u"relacionado",  u"relacionada",  u"relacionados",   u"relacionadas",    u"atento",
+        u"atenta",      u"atentos",      u"atentas",      u"alheio",         u"alheia",          u"alheios",
+        u"alheias",     u"pertence",     u"pertencem",    u"pertencia",      u"pertenciam",      u"pertencer",
+        u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
+        u"assistencia", u"resistencia",  u"recorrer",     u"chegado"};
+    // Verbs that take "a" with "se" before or after them ("se dedicou a",
+    // "refere-se a"); alone their object may follow ("dedicou a vida").
+    static constexpr std::array<std::u16string_view, 24> kTakingAWithSe = {
+        u"refere",     u"referem",   u"referiu", u"referindo", u"referir", u"referia",  u"dedica",   u"dedicam",
+        u"dedicou",    u"dedicaram", u"dedicar", u"dedicava",  u"juntou",  u"juntaram", u"juntar",   u"candidatou",
+        u"candidatar", u"deve",      u"devem",   u"assemelha", u"uniu",    u"submeteu", u"entregou", u"adaptar"};
     // Before a possessive the article, and so the accent, is the writer's
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
@@ -480,6 +488,19 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
             && StartsSentence(text, before.span.begin));
     if (!asWord || right == left || Among(kPossessives, right)) return false;
     if (left == u"quanto") return !AfterComparison(text, before.span);
+    if (left == u"se") {
+        // Joined to the verb before it: "dedicou-se a".
+        const std::size_t hyphen = before.span.begin;
+        if (hyphen < 2 || text[hyphen - 1] != u'-' || !IsWordLetter(text[hyphen - 2])) return false;
+        std::size_t start = hyphen - 1;
+        while (start > 0 && IsWordLetter(text[start - 1])) --start;
+        return Among(kTakingAWithSe, Folded(text.substr(start, hyphen - 1 - start)));
+    }
+    // Not "a ele se deve a construcao", where the noun is the subject.
+    if (Among(kTakingAWithSe, left) && left != u"deve" && left != u"devem") {
+        static constexpr std::array<std::u16string_view, 1> kSe = {u"se"};
+        return RightAfterOneOf(text, before.span, kSe);
+    }
     // "apoio" and "combate" are verbs too ("eu apoio a ideia"), not after
     // a determiner or a preposition ("o apoio a", "de combate a").
     if (left == u"apoio" || left == u"combate") {

@@ -250,8 +250,14 @@ const Case kCases[] = {
     {"a noun's ending tells it feminine where the corpus seldom wrote its article",
      "em relacao a indicacao, devido as indicacoes, devido a beleza; devido a coracao, devido a acao",
      "em relacao à indicacao, devido às indicacoes, devido à beleza; devido a coracao, devido a acao"},
-    {"adjectives that take a", "relacionado a praia, atentos as praias, alheia a praia",
-     "relacionado à praia, atentos às praias, alheia à praia"},
+    {"adjectives, verbs and nouns that take a",
+     "relacionado a praia, atentos as praias, alheia a praia; pertence a praia, corresponde a praia, recorrer a "
+     "praia; resistencia a praia",
+     "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
+     "praia; resistencia à praia"},
+    {"verbs that take a with se, before or after them",
+     "dedicou-se a praia, se refere a praia, deve-se a praia; dedicou a praia, a ele se deve a praia",
+     "dedicou-se à praia, se refere à praia, deve-se à praia; dedicou a praia, a ele se deve a praia"},
     {"marco in a date is the month", "em 9 de Marco de 1788, Marco de 2010, 1º de marco; o Marco Polo; marco de 5 m",
      "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"Para after do, no, ao or pelo is the state", "no Para e ao PARA, do Para-Sempre; para o Para",
