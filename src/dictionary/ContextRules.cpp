@@ -136,6 +136,10 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 12> kArticleBeforeTime = {
         u"e",    u"ou",     u"durante", u"desde",    u"segundo",  u"conforme",
         u"apos", u"passar", u"passou",  u"passaram", u"passamos", u"chegar"};
+    // "ontem a noite", "sabado a tarde".
+    static constexpr std::array<std::u16string_view, 13> kDays = {
+        u"ontem",  u"anteontem", u"hoje",  u"amanha", u"domingo", u"segunda", u"terca",
+        u"quarta", u"quinta",    u"sexta", u"sabado", u"feira",   u"domingos"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     // After these it is the article: "para a frente", "ambas as margens".
     static constexpr std::array<std::u16string_view, 13> kArticleAfter = {u"para",  u"pra",   u"por", u"ate", u"entre",
@@ -151,6 +155,7 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     };
     if (plural && Among(kPluralAlone, key)) return notAnArticle();
     if (!plural && Among(kAlone, key)) return notAnArticle();
+    if (!plural && (key == u"noite" || key == u"tarde") && RightAfterOneOf(text, word, kDays)) return true;
     if (!plural && Among(kTimes, key) && markAfterNoun(u",.;:)"))
         return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
@@ -447,7 +452,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
     // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
     // "quanto" and "respeito" only in some uses, below.
-    static constexpr std::array<std::u16string_view, 102> kTakingA = {
+    static constexpr std::array<std::u16string_view, 118> kTakingA = {
         u"relacao",     u"devido",       u"junto",        u"proximo",        u"proxima",         u"proximos",
         u"proximas",    u"frente",       u"referente",    u"referentes",     u"destinado",       u"destinada",
         u"destinados",  u"destinadas",   u"gracas",       u"rumo",           u"igual",           u"iguais",
@@ -464,7 +469,10 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
         u"atenta",      u"atentos",      u"atentas",      u"alheio",         u"alheia",          u"alheios",
         u"alheias",     u"pertence",     u"pertencem",    u"pertencia",      u"pertenciam",      u"pertencer",
         u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
-        u"assistencia", u"resistencia",  u"recorrer",     u"chegado"};
+        u"assistencia", u"resistencia",  u"recorrer",     u"chegado",        u"origem",          u"agregado",
+        u"agregada",    u"agregados",    u"agregadas",    u"remonta",        u"remontam",        u"candidato",
+        u"candidata",   u"candidatos",   u"candidatas",   u"restrito",       u"restrita",        u"restritos",
+        u"restritas",   u"introducao"};
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 24> kTakingAWithSe = {
@@ -507,6 +515,12 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
         static constexpr std::array<std::u16string_view, 15> kBeforeNoun = {u"o",    u"um",  u"seu", u"meu",  u"nosso",
                                                                             u"de",   u"do",  u"no",  u"em",   u"ao",
                                                                             u"pelo", u"com", u"sem", u"este", u"esse"};
+        return RightAfterOneOf(text, before.span, kBeforeNoun);
+    }
+    // "entrevista" is a verb too ("ele entrevista a atriz"), not in "em
+    // entrevista a" and "uma entrevista a".
+    if (left == u"entrevista") {
+        static constexpr std::array<std::u16string_view, 5> kBeforeNoun = {u"em", u"uma", u"numa", u"sua", u"na"};
         return RightAfterOneOf(text, before.span, kBeforeNoun);
     }
     // "respeito" is a verb too ("eu respeito a lei"), not in "diz respeito a".

@@ -252,9 +252,9 @@ const Case kCases[] = {
      "em relacao à indicacao, devido às indicacoes, devido à beleza; devido a coracao, devido a acao"},
     {"adjectives, verbs and nouns that take a",
      "relacionado a praia, atentos as praias, alheia a praia; pertence a praia, corresponde a praia, recorrer a "
-     "praia; resistencia a praia",
+     "praia; resistencia a praia, deu origem a praia; em entrevista a praia, ele entrevista a praia",
      "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
-     "praia; resistencia à praia"},
+     "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia"},
     {"verbs that take a with se, before or after them",
      "dedicou-se a praia, se refere a praia, deve-se a praia; dedicou a praia, a ele se deve a praia",
      "dedicou-se à praia, se refere à praia, deve-se à praia; dedicou a praia, a ele se deve a praia"},
@@ -284,8 +284,10 @@ const Case kCases[] = {
      "veio a tona; trazer a baila; julgado a revelia; pagou a vista. Viu toda a vista, a vista da janela; para a tona",
      "veio à tona; trazer à baila; julgado à revelia; pagou à vista. Viu toda a vista, a vista da janela; para a tona"},
     {"a time of day or an epoch before a mark, not as a verb's object nor one of two",
-     "voltou a noite, o presidente a epoca. A tarde, saiu; passar a noite. O dia e a noite, durante a noite.",
-     "voltou à noite, o presidente à epoca. À tarde, saiu; passar a noite. O dia e a noite, durante a noite."},
+     "voltou a noite, o presidente a epoca. A tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
+     "a noite saiu, sabado a tarde voltou",
+     "voltou à noite, o presidente à epoca. À tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
+     "à noite saiu, sabado à tarde voltou"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
