@@ -416,6 +416,15 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         return std::nullopt;
     }
     if (key == u"le"sv && StartsSentence(text, word.begin)) return std::nullopt;
+    // The interjection "ai" mostly opens a sentence or laments someone ("ai de
+    // quem"); after a word, "ai" is "aí" typed plain ("por ai", "foi ai que").
+    if (key == u"ai"sv && letterCase == LetterCase::Lower && WordJustBefore(text, word).found) {
+        static constexpr std::array<std::u16string_view, 7> kLamented = {u"de",  u"do",      u"da",     u"dos",
+                                                                         u"das", u"daquele", u"daquela"};
+        const Nearby next = NearbyWord(text, word, true);
+        const bool lament = next.found && WordJustBefore(text, next.span).found && Among(kLamented, KeyOf(text, next));
+        if (!lament && AfterSpaces(text, word) != u'!') return InCase(u"aí", letterCase);
+    }
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.

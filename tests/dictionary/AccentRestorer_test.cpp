@@ -92,7 +92,10 @@ constexpr const char* kWords =
     "especifica\t2000\n"
     // Its plain letters are French, and unknown in Portuguese.
     "lê\t5000\n"
-    "lês\t900\n";
+    "lês\t900\n"
+    // The interjection is common in speech: the counts alone keep it.
+    "ai\t9000\n"
+    "aí\t5000\n";
 
 constexpr const char* kContext =
     "N\t1000\n"
@@ -327,6 +330,9 @@ const Case kCases[] = {
     {"le is French unless a subject, an adverb, a clitic or a determiner stands beside it",
      "ele le o livro; que ainda le; le-se bem; le uma carta; pour le merite; disse: \"Le Monde\"; sur les epidemies",
      "ele lê o livro; que ainda lê; lê-se bem; lê uma carta; pour le merite; disse: \"Le Monde\"; sur les epidemies"},
+    {"ai after a word is the adverb, unless it laments someone",
+     "por ai, foi ai que saiu; e ai de quem fala; Ai, que dor; oh ai!",
+     "por aí, foi aí que saiu; e ai de quem fala; Ai, que dor; oh ai!"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
