@@ -667,8 +667,7 @@ const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text,
     });
     if (adjective == group.forms.end()) return nullptr;
     const Nearby noun = WordJustBefore(text, word);
-    if (!noun.found || CaseOf(text.substr(noun.span.begin, noun.span.end - noun.span.begin)) != LetterCase::Lower)
-        return nullptr;
+    if (!noun.found || !IsLowerCase(text, noun.span)) return nullptr;
     const std::u16string nounKey = KeyOf(text, noun);
     if (!FeminineByEnding(nounKey, false) && !model_.ShortWords().OftenFeminine(nounKey)) return nullptr;
     static constexpr std::array<std::u16string_view, 5> kAfterAdjective = {u"e", u"ou", u"de", u"para", u"em"};

@@ -10,11 +10,6 @@ namespace dictionary {
 
 namespace {
 
-bool IsLowerCase(std::u16string_view text, WordSpan span)
-{
-    return CaseOf(text.substr(span.begin, span.end - span.begin)) == LetterCase::Lower;
-}
-
 // Only spaces and closing quotes or brackets between `end` and a full stop,
 // a question or an exclamation mark.
 bool SentenceMarkAfter(std::u16string_view text, std::size_t end)

@@ -122,6 +122,11 @@ Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after)
     return nearby;
 }
 
+bool IsLowerCase(std::u16string_view text, WordSpan span)
+{
+    return CaseOf(text.substr(span.begin, span.end - span.begin)) == LetterCase::Lower;
+}
+
 std::u16string KeyOf(std::u16string_view text, const Nearby& nearby)
 {
     return nearby.found ? Folded(text.substr(nearby.span.begin, nearby.span.end - nearby.span.begin))

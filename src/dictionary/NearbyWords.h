@@ -65,6 +65,9 @@ Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after);
 // Lower case without accents; empty for no word.
 std::u16string KeyOf(std::u16string_view text, const Nearby& nearby);
 
+// The word at `span` is written in small letters.
+bool IsLowerCase(std::u16string_view text, WordSpan span);
+
 std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after);
 
 // The word before `right` when only spaces stand between them; none across
