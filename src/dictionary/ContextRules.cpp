@@ -156,10 +156,12 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
     // da janela", "a vista era linda").
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();
+    // The rest need the word after the noun: read only for those nouns.
+    if (plural ? !Among(kPluralBeforeDe, key) : (!Among(kBeforeDe, key) && key != u"medida")) return false;
     const Nearby after = NearbyWord(text, next.span, true);
     if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string afterKey = KeyOf(text, after);
-    if (plural) return Among(kPluralBeforeDe, key) && Among(kDe, afterKey) && notAnArticle();
+    if (plural) return Among(kDe, afterKey) && notAnArticle();
     // A capital there is a name's: "a Frente de Libertacao".
     if (key == u"frente" && !IsLowerCase(text, next.span)) return false;
     if (Among(kBeforeDe, key)) return Among(kDe, afterKey) && notAnArticle();
@@ -368,11 +370,13 @@ bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word)
 
 bool CopulaBeforeAmount(std::u16string_view text, WordSpan word)
 {
-    if (!IsLowerCase(text, word) || !WordJustBefore(text, word).found) return false;
-    const Nearby of = NearbyWord(text, word, true);
-    if (!of.found || !WordJustBefore(text, of.span).found || KeyOf(text, of) != u"de") return false;
-    const std::size_t amount = text.find_first_not_of(u' ', of.span.end);
+    // " de 12" right after it, read from the characters: most "e" have none.
+    const std::size_t of = text.find_first_not_of(u' ', word.end);
+    if (of == word.end || of == std::u16string_view::npos || text.substr(of, 3) != std::u16string_view(u"de "))
+        return false;
+    const std::size_t amount = text.find_first_not_of(u' ', of + 3);
     if (amount == std::u16string_view::npos || !IsDigit(text[amount])) return false;
+    if (!IsLowerCase(text, word) || !WordJustBefore(text, word).found) return false;
     std::size_t digits = amount;
     while (digits < text.size() && IsDigit(text[digits])) ++digits;
     const bool year = digits - amount == 4 && (text[amount] == u'1' || text[amount] == u'2')
@@ -447,27 +451,27 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
     // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
     // "quanto" and "respeito" only in some uses, below.
-    static constexpr std::array<std::u16string_view, 118> kTakingA = {
-        u"relacao",     u"devido",       u"junto",        u"proximo",        u"proxima",         u"proximos",
-        u"proximas",    u"frente",       u"referente",    u"referentes",     u"destinado",       u"destinada",
-        u"destinados",  u"destinadas",   u"gracas",       u"rumo",           u"igual",           u"iguais",
-        u"semelhante",  u"semelhantes",  u"anterior",     u"anteriores",     u"posterior",       u"posteriores",
-        u"superior",    u"superiores",   u"inferior",     u"inferiores",     u"contrario",       u"contraria",
-        u"contrarios",  u"contrarias",   u"favoravel",    u"favoraveis",     u"alusao",          u"homenagem",
-        u"direcao",     u"oposicao",     u"resposta",     u"relativo",       u"relativa",        u"relativos",
-        u"relativas",   u"associado",    u"associada",    u"associados",     u"associadas",      u"voltado",
-        u"voltada",     u"voltados",     u"voltadas",     u"equivalente",    u"equivalentes",    u"inerente",
-        u"inerentes",   u"pertinente",   u"pertinentes",  u"correspondente", u"correspondentes", u"paralelamente",
-        u"tocante",     u"pertencente",  u"pertencentes", u"ligado",         u"ligada",          u"ligados",
-        u"ligadas",     u"vinculado",    u"vinculada",    u"vinculados",     u"vinculadas",      u"face",
-        u"acesso",      u"relacionado",  u"relacionada",  u"relacionados",   u"relacionadas",    u"atento",
-        u"atenta",      u"atentos",      u"atentas",      u"alheio",         u"alheia",          u"alheios",
-        u"alheias",     u"pertence",     u"pertencem",    u"pertencia",      u"pertenciam",      u"pertencer",
-        u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
-        u"assistencia", u"resistencia",  u"recorrer",     u"chegado",        u"origem",          u"agregado",
-        u"agregada",    u"agregados",    u"agregadas",    u"remonta",        u"remontam",        u"candidato",
-        u"candidata",   u"candidatos",   u"candidatas",   u"restrito",       u"restrita",        u"restritos",
-        u"restritas",   u"introducao"};
+    static constexpr SortedWords<118> kTakingA(
+        {u"relacao",     u"devido",       u"junto",        u"proximo",        u"proxima",         u"proximos",
+         u"proximas",    u"frente",       u"referente",    u"referentes",     u"destinado",       u"destinada",
+         u"destinados",  u"destinadas",   u"gracas",       u"rumo",           u"igual",           u"iguais",
+         u"semelhante",  u"semelhantes",  u"anterior",     u"anteriores",     u"posterior",       u"posteriores",
+         u"superior",    u"superiores",   u"inferior",     u"inferiores",     u"contrario",       u"contraria",
+         u"contrarios",  u"contrarias",   u"favoravel",    u"favoraveis",     u"alusao",          u"homenagem",
+         u"direcao",     u"oposicao",     u"resposta",     u"relativo",       u"relativa",        u"relativos",
+         u"relativas",   u"associado",    u"associada",    u"associados",     u"associadas",      u"voltado",
+         u"voltada",     u"voltados",     u"voltadas",     u"equivalente",    u"equivalentes",    u"inerente",
+         u"inerentes",   u"pertinente",   u"pertinentes",  u"correspondente", u"correspondentes", u"paralelamente",
+         u"tocante",     u"pertencente",  u"pertencentes", u"ligado",         u"ligada",          u"ligados",
+         u"ligadas",     u"vinculado",    u"vinculada",    u"vinculados",     u"vinculadas",      u"face",
+         u"acesso",      u"relacionado",  u"relacionada",  u"relacionados",   u"relacionadas",    u"atento",
+         u"atenta",      u"atentos",      u"atentas",      u"alheio",         u"alheia",          u"alheios",
+         u"alheias",     u"pertence",     u"pertencem",    u"pertencia",      u"pertenciam",      u"pertencer",
+         u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
+         u"assistencia", u"resistencia",  u"recorrer",     u"chegado",        u"origem",          u"agregado",
+         u"agregada",    u"agregados",    u"agregadas",    u"remonta",        u"remontam",        u"candidato",
+         u"candidata",   u"candidatos",   u"candidatas",   u"restrito",       u"restrita",        u"restritos",
+         u"restritas",   u"introducao"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 24> kTakingAWithSe = {
@@ -478,10 +482,16 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
                                                                         u"minhas", u"nossa", u"nossas"};
+    // Words that take "a" only in some uses, told below.
+    static constexpr std::array<std::u16string_view, 6> kInSomeUses = {u"quanto",  u"se",         u"apoio",
+                                                                       u"combate", u"entrevista", u"respeito"};
     const Nearby before = WordJustBefore(text, word);
-    const Nearby after = NearbyWord(text, word, true);
-    if (!before.found || !after.found || !WordJustBefore(text, after.span).found) return false;
+    if (!before.found) return false;
+    // Most words before "a" are none of these: told first, at little cost.
     const std::u16string left = KeyOf(text, before);
+    if (!kTakingA.Contains(left) && !Among(kTakingAWithSe, left) && !Among(kInSomeUses, left)) return false;
+    const Nearby after = NearbyWord(text, word, true);
+    if (!after.found || !WordJustBefore(text, after.span).found) return false;
     const std::u16string right = KeyOf(text, after);
     // A capital is a name's or a title's ("Apoio a Gestao"), but at a
     // sentence's start the word itself.
@@ -524,7 +534,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
                                                                        u"diziam", u"dizendo", u"dizer"};
         return RightAfterOneOf(text, before.span, kSaying);
     }
-    return Among(kTakingA, left);
+    return kTakingA.Contains(left);
 }
 
 bool BesideEnglishWord(std::u16string_view text, WordSpan word)

@@ -15,4 +15,22 @@ bool Among(const std::array<std::u16string_view, N>& list, std::u16string_view k
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
+// A long list, sorted as it is compiled: a word is found by halving, not by
+// a walk of every entry.
+template <std::size_t N>
+class SortedWords {
+public:
+    constexpr explicit SortedWords(std::array<std::u16string_view, N> words) : words_(words)
+    {
+        std::sort(words_.begin(), words_.end());
+    }
+    constexpr bool Contains(std::u16string_view key) const
+    {
+        return std::binary_search(words_.begin(), words_.end(), key);
+    }
+
+private:
+    std::array<std::u16string_view, N> words_;
+};
+
 }  // namespace dictionary
