@@ -451,7 +451,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
     // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
     // "quanto" and "respeito" only in some uses, below.
-    static constexpr SortedWords<118> kTakingA(
+    static constexpr SortedWords kTakingA(
         {u"relacao",     u"devido",       u"junto",        u"proximo",        u"proxima",         u"proximos",
          u"proximas",    u"frente",       u"referente",    u"referentes",     u"destinado",       u"destinada",
          u"destinados",  u"destinadas",   u"gracas",       u"rumo",           u"igual",           u"iguais",
@@ -469,9 +469,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"alheias",     u"pertence",     u"pertencem",    u"pertencia",      u"pertenciam",      u"pertencer",
          u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
          u"assistencia", u"resistencia",  u"recorrer",     u"chegado",        u"origem",          u"agregado",
-         u"agregada",    u"agregados",    u"agregadas",    u"remonta",        u"remontam",        u"candidato",
-         u"candidata",   u"candidatos",   u"candidatas",   u"restrito",       u"restrita",        u"restritos",
-         u"restritas",   u"introducao"});
+         u"agregada",    u"agregados",    u"agregadas",    u"remonta",        u"remontam",        u"restrito",
+         u"restrita",    u"restritos",    u"restritas",    u"introducao"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 24> kTakingAWithSe = {

@@ -16,12 +16,13 @@ bool Among(const std::array<std::u16string_view, N>& list, std::u16string_view k
 }
 
 // A long list, sorted as it is compiled: a word is found by halving, not by
-// a walk of every entry.
+// a walk of every entry. Its length is the list's own, counted when compiled.
 template <std::size_t N>
 class SortedWords {
 public:
-    constexpr explicit SortedWords(std::array<std::u16string_view, N> words) : words_(words)
+    constexpr explicit SortedWords(const std::u16string_view (&words)[N])
     {
+        std::copy(words, words + N, words_.begin());
         std::sort(words_.begin(), words_.end());
     }
     constexpr bool Contains(std::u16string_view key) const
@@ -30,7 +31,7 @@ public:
     }
 
 private:
-    std::array<std::u16string_view, N> words_;
+    std::array<std::u16string_view, N> words_{};
 };
 
 }  // namespace dictionary
