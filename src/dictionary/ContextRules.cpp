@@ -418,11 +418,11 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 29> kGoing = {
-        u"vou",        u"vais",     u"vai",       u"vamos",       u"vao",      u"ir",       u"indo",   u"irei",
-        u"iremos",     u"ireis",    u"iria",      u"iriam",       u"chegou",   u"chegaram", u"chegam", u"chegar",
-        u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",   u"volta",    u"voltar", u"retornou",
-        u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar"};
+    static constexpr std::array<std::u16string_view, 31> kGoing = {
+        u"vou",        u"vais",     u"vai",       u"vamos",       u"vao",       u"ir",       u"indo",    u"irei",
+        u"iremos",     u"ireis",    u"iria",      u"iriam",       u"chegou",    u"chegaram", u"chegam",  u"chegar",
+        u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",    u"volta",    u"voltar",  u"retornou",
+        u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado",  u"chegados"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     const Nearby verb = WordJustBefore(text, word);
     const Nearby after = NearbyWord(text, word, true);
@@ -468,9 +468,9 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"atenta",      u"atentos",      u"atentas",      u"alheio",         u"alheia",          u"alheios",
          u"alheias",     u"pertence",     u"pertencem",    u"pertencia",      u"pertenciam",      u"pertencer",
          u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
-         u"assistencia", u"resistencia",  u"recorrer",     u"chegado",        u"origem",          u"agregado",
-         u"agregada",    u"agregados",    u"agregadas",    u"remonta",        u"remontam",        u"restrito",
-         u"restrita",    u"restritos",    u"restritas",    u"introducao"});
+         u"assistencia", u"resistencia",  u"recorrer",     u"origem",         u"agregado",        u"agregada",
+         u"agregados",   u"agregadas",    u"remonta",      u"remontam",       u"restrito",        u"restrita",
+         u"restritos",   u"restritas",    u"introducao"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 24> kTakingAWithSe = {
