@@ -470,13 +470,16 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"corresponde", u"correspondem", u"dedicado",     u"dedicada",       u"dedicados",       u"dedicadas",
          u"assistencia", u"resistencia",  u"recorrer",     u"origem",         u"agregado",        u"agregada",
          u"agregados",   u"agregadas",    u"remonta",      u"remontam",       u"restrito",        u"restrita",
-         u"restritos",   u"restritas",    u"introducao"});
+         u"restritos",   u"restritas",    u"introducao",   u"adesao",         u"repressao",       u"misturado",
+         u"misturada",   u"misturados",   u"misturadas",   u"inclinado",      u"inclinada",       u"inclinados",
+         u"inclinadas"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
-    static constexpr std::array<std::u16string_view, 24> kTakingAWithSe = {
-        u"refere",     u"referem",   u"referiu", u"referindo", u"referir", u"referia",  u"dedica",   u"dedicam",
-        u"dedicou",    u"dedicaram", u"dedicar", u"dedicava",  u"juntou",  u"juntaram", u"juntar",   u"candidatou",
-        u"candidatar", u"deve",      u"devem",   u"assemelha", u"uniu",    u"submeteu", u"entregou", u"adaptar"};
+    static constexpr std::array<std::u16string_view, 29> kTakingAWithSe = {
+        u"refere",     u"referem",   u"referiu", u"referindo", u"referir",  u"referia",  u"dedica",   u"dedicam",
+        u"dedicou",    u"dedicaram", u"dedicar", u"dedicava",  u"juntou",   u"juntaram", u"juntar",   u"candidatou",
+        u"candidatar", u"deve",      u"devem",   u"assemelha", u"uniu",     u"submeteu", u"entregou", u"adaptar",
+        u"dirigir",    u"dirigiu",   u"dirige",  u"dirigem",   u"dirigiram"};
     // Before a possessive the article, and so the accent, is the writer's
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",

@@ -259,8 +259,10 @@ const Case kCases[] = {
      "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
      "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia"},
     {"verbs that take a with se, before or after them",
-     "dedicou-se a praia, se refere a praia, deve-se a praia; dedicou a praia, a ele se deve a praia",
-     "dedicou-se à praia, se refere à praia, deve-se à praia; dedicou a praia, a ele se deve a praia"},
+     "dedicou-se a praia, se refere a praia, deve-se a praia, se dirigir a praia; dedicou a praia, a ele se deve a "
+     "praia, dirigir a praia",
+     "dedicou-se à praia, se refere à praia, deve-se à praia, se dirigir à praia; dedicou a praia, a ele se deve a "
+     "praia, dirigir a praia"},
     {"marco in a date is the month", "em 9 de Marco de 1788, Marco de 2010, 1º de marco; o Marco Polo; marco de 5 m",
      "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"Para after do, no, ao or pelo is the state", "no Para e ao PARA, do Para-Sempre; para o Para",
