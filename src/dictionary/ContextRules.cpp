@@ -449,8 +449,9 @@ bool AfterComparison(std::u16string_view text, WordSpan quanto)
 
 bool AfterWordTakingA(std::u16string_view text, WordSpan word)
 {
-    // Not words that are verbs too ("apoio", "combate": "eu apoio a ideia");
-    // "quanto" and "respeito" only in some uses, below.
+    // Not words that are also verbs with an object ("apoio", "combate": "eu
+    // apoio a ideia"), told below with the others that take "a" only in some
+    // uses.
     static constexpr SortedWords kTakingA(
         {u"relacao",     u"devido",       u"junto",        u"proximo",        u"proxima",         u"proximos",
          u"proximas",    u"frente",       u"referente",    u"referentes",     u"destinado",       u"destinada",
@@ -475,11 +476,11 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"inclinadas"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
-    static constexpr std::array<std::u16string_view, 29> kTakingAWithSe = {
-        u"refere",     u"referem",   u"referiu", u"referindo", u"referir",  u"referia",  u"dedica",   u"dedicam",
-        u"dedicou",    u"dedicaram", u"dedicar", u"dedicava",  u"juntou",   u"juntaram", u"juntar",   u"candidatou",
-        u"candidatar", u"deve",      u"devem",   u"assemelha", u"uniu",     u"submeteu", u"entregou", u"adaptar",
-        u"dirigir",    u"dirigiu",   u"dirige",  u"dirigem",   u"dirigiram"};
+    static constexpr std::array<std::u16string_view, 27> kTakingAWithSe = {
+        u"refere",  u"referem", u"referiu",   u"referindo", u"referir",  u"referia",  u"dedica",
+        u"dedicam", u"dedicou", u"dedicaram", u"dedicar",   u"dedicava", u"juntou",   u"juntaram",
+        u"juntar",  u"deve",    u"devem",     u"assemelha", u"uniu",     u"submeteu", u"entregou",
+        u"adaptar", u"dirigir", u"dirigiu",   u"dirige",    u"dirigem",  u"dirigiram"};
     // Before a possessive the article, and so the accent, is the writer's
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
