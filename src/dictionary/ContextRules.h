@@ -111,9 +111,10 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 // ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
-// "em relacao a", "devido a", "junto a", "proximo a": "a" right after a word
-// that takes the preposition and no article of its own. Whether the word after
-// takes a feminine article, which makes it "à", the caller finds.
+// "em relacao a", "devido a", "junto a", "pertence a", "dedicou-se a": "a"
+// right after a word that takes the preposition and no article of its own,
+// some verbs only with "se". Whether the word after takes a feminine article,
+// which makes it "à", the caller finds.
 bool AfterWordTakingA(std::u16string_view text, WordSpan word);
 
 // "Association of America", "Library of India", "Great Britain and America":
