@@ -283,6 +283,15 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
         key = KeyOf(text, left);
         if (Among(kDeterminersAlone, key)) return true;
     }
+    // "as folhas da planta tem": a plural head before a complement of its own.
+    if (!relative && !key.ends_with(u's')) {
+        static constexpr std::array<std::u16string_view, 6> kComplement = {u"de", u"da", u"do", u"em", u"na", u"no"};
+        const Nearby preposition = WordJustBefore(text, left.span);
+        if (!preposition.found || !Among(kComplement, KeyOf(text, preposition))) return false;
+        left = WordJustBefore(text, preposition.span);
+        if (!left.found) return false;
+        key = KeyOf(text, left);
+    }
     if (Among(kSpansOfTime, key)) return false;
     for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !Among(kDeterminers, key); ++plurals) {
         left = WordJustBefore(text, left.span);

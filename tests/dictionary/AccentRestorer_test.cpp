@@ -393,8 +393,12 @@ const Case kCases[] = {
      "que contem o",
      "eles têm, elas não contêm, vocês ainda têm; os alunos têm; estas casas grandes contêm; os que têm um; as casas "
      "que contêm o"},
-    {"the singular elsewhere", "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem",
-     "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem"},
+    {"the plural after a plural head and its complement", "as folhas da planta tem; os alunos de Lisboa nao contem",
+     "as folhas da planta têm; os alunos de Lisboa não contêm"},
+    {"the singular elsewhere",
+     "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa tem",
+     "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa "
+     "tem"},
     {"no plural subject after a preposition, across a comma, after a span of time, or before the object's verb",
      "para eles tem sido; deu a elas, contem; ha dois anos tem; as casas que ainda contem na; os casos que tem "
      "publicados",
