@@ -391,10 +391,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
     if (key == u"nos"sv && StressedPronounEndingClause(text, word)) return InCase(u"nós", letterCase);
-    // "da", "de" with "a", never stands before "um": "o juiz da um penalti" is the verb.
+    // "da", "de" with "a", never stands before "um" or a clitic: "o juiz da um
+    // penalti", "da-se conta" are the verb.
     if (key == u"da"sv) {
         const std::u16string next = NeighbourKey(text, word, true);
-        if (next == u"um" || next == u"uns") return InCase(u"dá", letterCase);
+        if (next == u"um" || next == u"uns" || CliticAfter(text, word.end)) return InCase(u"dá", letterCase);
     }
     // "le" and "les" are far more often French ("Le Monde", "sur les
     // epidemies") than "lê" and "lês": "lê" is given only after its subject,

@@ -270,8 +270,8 @@ const Case kCases[] = {
     {"ira before an infinitive is the verb, after an article the noun",
      "ele ira estudar; a ira popular; a empresa ira ajudar; a ira dos deuses; o Ira atacar",
      "ele irá estudar; a ira popular; a empresa irá ajudar; a ira dos deuses; o Ira atacar"},
-    {"da before um is the verb", "o juiz da um penalti; Da uns passos; a partir da uma hora",
-     "o juiz dá um penalti; Dá uns passos; a partir da uma hora"},
+    {"da before um or a clitic is the verb", "o juiz da um penalti; Da uns passos; da-se conta; a partir da uma hora",
+     "o juiz dá um penalti; Dá uns passos; dá-se conta; a partir da uma hora"},
     {"hectares after a number or a slash, circa before one",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; de 69 ha duas casas; ca. 300 a.C.; vem ca. Ele "
      "vem ca.",
