@@ -398,34 +398,15 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (next == u"um" || next == u"uns" || CliticAfter(text, word.end)) return InCase(u"dá", letterCase);
     }
     // "le" and "les" are far more often French ("Le Monde", "sur les
-    // epidemies") than "lê" and "lês": "lê" is given only after its subject,
-    // an adverb or "se" ("ele lê", "que ainda lê", "se lê"), before a clitic
-    // ("lê-se") or before a Portuguese determiner ("lê uma página").
+    // epidemies") than "lê" and "lês".
     if (key == u"les"sv) return std::nullopt;
     if (key == u"le"sv && letterCase == LetterCase::Lower) {
-        static constexpr std::array<std::u16string_view, 13> kBeforeReads = {
-            u"ele",    u"ela", u"voce", u"quem",   u"que",   u"nao", u"ainda",
-            u"tambem", u"so",  u"ja",   u"sempre", u"nunca", u"se"};
-        static constexpr std::array<std::u16string_view, 16> kReadObjects = {
-            u"o",   u"a",   u"os",   u"as",   u"um",   u"uma",  u"uns",   u"umas",
-            u"seu", u"sua", u"seus", u"suas", u"este", u"esse", u"muito", u"muitos"};
-        const Nearby next = NearbyWord(text, word, true);
-        const bool objectAfter =
-            next.found && WordJustBefore(text, next.span).found && Among(kReadObjects, KeyOf(text, next));
-        if (RightAfterOneOf(text, word, kBeforeReads) || CliticAfter(text, word.end) || objectAfter)
-            return InCase(u"lê", letterCase);
+        if (VerbOfReading(text, word)) return InCase(u"lê", letterCase);
         return std::nullopt;
     }
     if (key == u"le"sv && StartsSentence(text, word.begin)) return std::nullopt;
-    // The interjection "ai" mostly opens a sentence or laments someone ("ai de
-    // quem"); after a word, "ai" is "aí" typed plain ("por ai", "foi ai que").
-    if (key == u"ai"sv && letterCase == LetterCase::Lower && WordJustBefore(text, word).found) {
-        static constexpr std::array<std::u16string_view, 7> kLamented = {u"de",  u"do",      u"da",     u"dos",
-                                                                         u"das", u"daquele", u"daquela"};
-        const Nearby next = NearbyWord(text, word, true);
-        const bool lament = next.found && WordJustBefore(text, next.span).found && Among(kLamented, KeyOf(text, next));
-        if (!lament && AfterSpaces(text, word) != u'!') return InCase(u"aí", letterCase);
-    }
+    if (key == u"ai"sv && letterCase == LetterCase::Lower && AdverbOfPlace(text, word))
+        return InCase(u"aí", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.

@@ -188,6 +188,28 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
     return std::u16string_view(u",;!?)”»").find(after) != std::u16string_view::npos;
 }
 
+bool VerbOfReading(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 13> kBeforeReads = {
+        u"ele",    u"ela", u"voce", u"quem",   u"que",   u"nao", u"ainda",
+        u"tambem", u"so",  u"ja",   u"sempre", u"nunca", u"se"};
+    static constexpr std::array<std::u16string_view, 16> kReadObjects = {
+        u"o",   u"a",   u"os",   u"as",   u"um",   u"uma",  u"uns",   u"umas",
+        u"seu", u"sua", u"seus", u"suas", u"este", u"esse", u"muito", u"muitos"};
+    if (RightAfterOneOf(text, word, kBeforeReads) || CliticAfter(text, word.end)) return true;
+    const Nearby next = NearbyWord(text, word, true);
+    return next.found && WordJustBefore(text, next.span).found && Among(kReadObjects, KeyOf(text, next));
+}
+
+bool AdverbOfPlace(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 7> kLamented = {u"de",  u"do",      u"da",     u"dos",
+                                                                     u"das", u"daquele", u"daquela"};
+    if (!WordJustBefore(text, word).found || AfterSpaces(text, word) == u'!') return false;
+    const Nearby next = NearbyWord(text, word, true);
+    return !(next.found && WordJustBefore(text, next.span).found && Among(kLamented, KeyOf(text, next)));
+}
+
 bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 20> kBeforeTheNoun = {

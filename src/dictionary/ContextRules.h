@@ -38,6 +38,16 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 // after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
+// "ele le", "que ainda le", "se le", "le-se", "le uma carta": "le" is "lê"
+// after its subject, an adverb or "se", before a clitic or before a
+// determiner; elsewhere mostly the French article.
+bool VerbOfReading(std::u16string_view text, WordSpan word);
+
+// "por ai", "foi ai que": after a word, "ai" is the adverb "aí", unless it
+// laments someone ("ai de quem") or an exclamation mark follows; the
+// interjection mostly opens a sentence.
+bool AdverbOfPlace(std::u16string_view text, WordSpan word);
+
 // "o", "no", "pelo", "um", "este", "nosso" and the like right before the
 // word: a masculine singular noun follows ("no pais" is "no país", where
 // "pais", parents, is plural).
