@@ -449,11 +449,11 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 32> kGoing = {
-        u"vou",        u"vais",     u"vai",       u"vamos",       u"vao",       u"ir",       u"indo",     u"irei",
-        u"iremos",     u"ireis",    u"iria",      u"iriam",       u"chegou",    u"chegaram", u"chegam",   u"chegar",
-        u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",    u"volta",    u"voltar",   u"retornou",
-        u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado",  u"chegados", u"chegada"};
+    static constexpr std::array<std::u16string_view, 31> kGoing = {
+        u"vou",        u"vais",     u"vai",       u"vamos",       u"vao",       u"ir",       u"indo",    u"irei",
+        u"iremos",     u"ireis",    u"iria",      u"iriam",       u"chegou",    u"chegaram", u"chegam",  u"chegar",
+        u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",    u"volta",    u"voltar",  u"retornou",
+        u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado",  u"chegados"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     const Nearby verb = WordJustBefore(text, word);
     const Nearby after = NearbyWord(text, word, true);
@@ -512,8 +512,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"sensiveis",     u"vulneravel",   u"vulneraveis",  u"ligacao",        u"conexao",         u"enfase",
          u"prestado",      u"prestada",     u"prestados",    u"prestadas",      u"prestador",       u"proporcional",
          u"proporcionais", u"mencao",       u"encostado",    u"encostada",      u"relativamente",   u"condenacao",
-         u"ascendeu",      u"sobreviveu",   u"sobreviveram", u"apelo",          u"cerco",           u"criticas",
-         u"enviado",       u"enviada",      u"enviados",     u"enviadas",       u"tendencia"});
+         u"ascendeu",      u"sobreviveu",   u"sobreviveram", u"chegada",        u"apelo",           u"cerco",
+         u"criticas",      u"enviado",      u"enviada",      u"enviados",       u"enviadas",        u"tendencia"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 27> kTakingAWithSe = {
