@@ -577,6 +577,13 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
                                                                        u"diziam", u"dizendo", u"dizer"};
         return RightAfterOneOf(text, before.span, kSaying);
     }
+    // After "ter" or "haver" a participle has its object: "tinha ligado a luz".
+    static constexpr std::array<std::u16string_view, 21> kAuxiliaries = {
+        u"tem",      u"tinha",  u"tinham",   u"havia", u"haviam",   u"ter",    u"tendo",
+        u"teria",    u"teriam", u"tera",     u"terao", u"tenho",    u"temos",  u"tivesse",
+        u"tivessem", u"tiver",  u"tinhamos", u"haver", u"houvesse", u"tivera", u"hei"};
+    const bool participle = left.ends_with(u"ado") || left.ends_with(u"ido") || left.ends_with(u"osto");
+    if (participle && RightAfterOneOf(text, before.span, kAuxiliaries)) return false;
     return kTakingA.Contains(left);
 }
 
