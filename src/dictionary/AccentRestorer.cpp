@@ -400,11 +400,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // "le" and "les" are far more often French ("Le Monde", "sur les
     // epidemies") than "lê" and "lês".
     if (key == u"les"sv) return std::nullopt;
-    if (key == u"le"sv && letterCase == LetterCase::Lower) {
-        if (VerbOfReading(text, word)) return InCase(u"lê", letterCase);
-        return std::nullopt;
+    if (key == u"le"sv) {
+        if (letterCase == LetterCase::Lower && VerbOfReading(text, word)) return InCase(u"lê", letterCase);
+        if (letterCase == LetterCase::Lower || StartsSentence(text, word.begin)) return std::nullopt;
     }
-    if (key == u"le"sv && StartsSentence(text, word.begin)) return std::nullopt;
     if (key == u"ai"sv && letterCase == LetterCase::Lower && AdverbOfPlace(text, word))
         return InCase(u"aí", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
@@ -653,10 +652,9 @@ const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text,
     const std::u16string nounKey = KeyOf(text, noun);
     if (!FeminineByEnding(nounKey, false) && !model_.ShortWords().OftenFeminine(nounKey)) return nullptr;
     static constexpr std::array<std::u16string_view, 5> kAfterAdjective = {u"e", u"ou", u"de", u"para", u"em"};
-    const Nearby next = NearbyWord(text, word, true);
-    const bool nextJustAfter = next.found && WordJustBefore(text, next.span).found;
-    if (nextJustAfter ? !Among(kAfterAdjective, KeyOf(text, next))
-                      : std::u16string_view(u",.;:)").find(AfterSpaces(text, word)) == std::u16string_view::npos)
+    const Nearby next = WordJustAfter(text, word);
+    if (next.found ? !Among(kAfterAdjective, KeyOf(text, next))
+                   : std::u16string_view(u",.;:)").find(AfterSpaces(text, word)) == std::u16string_view::npos)
         return nullptr;
     return &*adjective;
 }

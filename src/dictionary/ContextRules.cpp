@@ -140,8 +140,8 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 13> kArticleAfter = {u"para",  u"pra",   u"por", u"ate", u"entre",
                                                                           u"sobre", u"sob",   u"com", u"sem", u"contra",
                                                                           u"ambas", u"todas", u"toda"};
-    const Nearby next = NearbyWord(text, word, true);
-    if (!next.found || !WordJustBefore(text, next.span).found) return false;
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found) return false;
     const std::u16string key = KeyOf(text, next);
     const bool plural = word.end - word.begin == 2;
     const auto notAnArticle = [&] { return !RightAfterOneOf(text, word, kArticleAfter); };
@@ -158,8 +158,8 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();
     // The rest need the word after the noun: read only for those nouns.
     if (plural ? !Among(kPluralBeforeDe, key) : (!Among(kBeforeDe, key) && key != u"medida")) return false;
-    const Nearby after = NearbyWord(text, next.span, true);
-    if (!after.found || !WordJustBefore(text, after.span).found) return false;
+    const Nearby after = WordJustAfter(text, next.span);
+    if (!after.found) return false;
     const std::u16string afterKey = KeyOf(text, after);
     if (plural) return Among(kDe, afterKey) && notAnArticle();
     // A capital there is a name's: "a Frente de Libertacao".
@@ -196,18 +196,16 @@ bool VerbOfReading(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 16> kReadObjects = {
         u"o",   u"a",   u"os",   u"as",   u"um",   u"uma",  u"uns",   u"umas",
         u"seu", u"sua", u"seus", u"suas", u"este", u"esse", u"muito", u"muitos"};
-    if (RightAfterOneOf(text, word, kBeforeReads) || CliticAfter(text, word.end)) return true;
-    const Nearby next = NearbyWord(text, word, true);
-    return next.found && WordJustBefore(text, next.span).found && Among(kReadObjects, KeyOf(text, next));
+    return RightAfterOneOf(text, word, kBeforeReads) || CliticAfter(text, word.end)
+           || RightBeforeOneOf(text, word, kReadObjects);
 }
 
 bool AdverbOfPlace(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 7> kLamented = {u"de",  u"do",      u"da",     u"dos",
                                                                      u"das", u"daquele", u"daquela"};
-    if (!WordJustBefore(text, word).found || AfterSpaces(text, word) == u'!') return false;
-    const Nearby next = NearbyWord(text, word, true);
-    return !(next.found && WordJustBefore(text, next.span).found && Among(kLamented, KeyOf(text, next)));
+    return WordJustBefore(text, word).found && AfterSpaces(text, word) != u'!'
+           && !RightBeforeOneOf(text, word, kLamented);
 }
 
 bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
@@ -215,8 +213,8 @@ bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 20> kBeforeTheNoun = {
         u"a",   u"da", u"na",   u"pela", u"sua",    u"minha", u"tua", u"nossa", u"de",   u"com",
         u"sem", u"em", u"esta", u"essa", u"aquela", u"toda",  u"uma", u"tal",   u"cuja", u"grande"};
-    const Nearby next = NearbyWord(text, word, true);
-    if (!next.found || !WordJustBefore(text, next.span).found || !IsLowerCase(text, next.span)) return false;
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found || !IsLowerCase(text, next.span)) return false;
     const std::u16string verb = KeyOf(text, next);
     if (verb.size() < 4 || !(verb.ends_with(u"ar") || verb.ends_with(u"er") || verb.ends_with(u"ir"))) return false;
     return !RightAfterOneOf(text, word, kBeforeTheNoun);
@@ -374,8 +372,8 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
     if (!pronoun.found || !Among(kSubjectPronouns, KeyOf(text, pronoun))) return false;
     const Nearby opener = NearbyWord(text, pronoun.span, false);
     if (opener.found && !Among(kClauseOpeners, KeyOf(text, opener))) return false;
-    Nearby after = NearbyWord(text, word, true);
-    if (!after.found || !WordJustBefore(text, after.span).found) return false;
+    Nearby after = WordJustAfter(text, word);
+    if (!after.found) return false;
     // Where one is from, whose it is: "ele e de Portugal", "ela e do Joao".
     const std::u16string next = KeyOf(text, after);
     if (next == u"de" || next == u"do" || next == u"da") return true;
@@ -441,8 +439,8 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
 
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 {
-    const Nearby after = NearbyWord(text, word, true);
-    if (!after.found || !WordJustBefore(text, after.span).found) return false;
+    const Nearby after = WordJustAfter(text, word);
+    if (!after.found) return false;
     const std::u16string next = KeyOf(text, after);
     return next.size() > 4 && (next.ends_with(u"ndo") || next.ends_with(u"ado") || next.ends_with(u"ido"));
 }
@@ -456,11 +454,11 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
         u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado",  u"chegados"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     const Nearby verb = WordJustBefore(text, word);
-    const Nearby after = NearbyWord(text, word, true);
+    const Nearby after = WordJustAfter(text, word);
     // A capital inside a sentence is a name's ("o Indo", "o Ir").
     const bool verbAsWord = verb.found && (IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin));
-    return verbAsWord && Among(kGoing, KeyOf(text, verb)) && after.found && WordJustBefore(text, after.span).found
-           && IsLowerCase(text, after.span) && !Among(kSubjects, KeyOf(text, after));
+    return verbAsWord && Among(kGoing, KeyOf(text, verb)) && after.found && IsLowerCase(text, after.span)
+           && !Among(kSubjects, KeyOf(text, after));
 }
 
 namespace {
@@ -533,8 +531,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     // Most words before "a" are none of these: told first, at little cost.
     const std::u16string left = KeyOf(text, before);
     if (!kTakingA.Contains(left) && !Among(kTakingAWithSe, left) && !Among(kInSomeUses, left)) return false;
-    const Nearby after = NearbyWord(text, word, true);
-    if (!after.found || !WordJustBefore(text, after.span).found) return false;
+    const Nearby after = WordJustAfter(text, word);
+    if (!after.found) return false;
     const std::u16string right = KeyOf(text, after);
     // A capital is a name's or a title's ("Apoio a Gestao"), but at a
     // sentence's start the word itself.

@@ -148,6 +148,17 @@ Nearby WordJustBefore(std::u16string_view text, WordSpan right)
     return left;
 }
 
+Nearby WordJustAfter(std::u16string_view text, WordSpan left)
+{
+    Nearby right = NearbyWord(text, left, true);
+    if (right.found
+        && !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(left.end),
+                        text.begin() + static_cast<std::ptrdiff_t>(right.span.begin),
+                        [](char16_t c) { return c == u' '; }))
+        right.found = false;
+    return right;
+}
+
 Nearby SubjectBefore(std::u16string_view text, WordSpan verb)
 {
     static constexpr std::array<std::u16string_view, 15> kBetween = {

@@ -74,12 +74,23 @@ std::u16string NeighbourKey(std::u16string_view text, WordSpan word, bool after)
 // a comma or any other mark.
 Nearby WordJustBefore(std::u16string_view text, WordSpan right);
 
+// The word after `left` when only spaces stand between them.
+Nearby WordJustAfter(std::u16string_view text, WordSpan left);
+
 // Whether that word is one of `list` ("do Para", "diz respeito").
 template <std::size_t N>
 bool RightAfterOneOf(std::u16string_view text, WordSpan word, const std::array<std::u16string_view, N>& list)
 {
     const Nearby before = WordJustBefore(text, word);
     return before.found && Among(list, KeyOf(text, before));
+}
+
+// Whether the word just after `word` is one of `list` ("le uma", "ai de").
+template <std::size_t N>
+bool RightBeforeOneOf(std::u16string_view text, WordSpan word, const std::array<std::u16string_view, N>& list)
+{
+    const Nearby after = WordJustAfter(text, word);
+    return after.found && Among(list, KeyOf(text, after));
 }
 
 // Where a verb's subject ends: the word before it, past the words that may
