@@ -435,6 +435,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (!verb) return std::nullopt;
         if (*verb || BeforeGerundOrParticiple(text, word)) return InCase(u"está", letterCase);
     }
+    // Not even the short words' model's: it reads "ligado a" alone.
+    if ((key == u"a"sv || key == u"as"sv) && ObjectOfCompoundTense(text, word)) return std::nullopt;
     if (key == u"a"sv && AfterVerbOfGoing(text, word)
         && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))
         return InCase(u"à", letterCase);

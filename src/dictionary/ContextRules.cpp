@@ -575,14 +575,23 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
                                                                        u"diziam", u"dizendo", u"dizer"};
         return RightAfterOneOf(text, before.span, kSaying);
     }
-    // After "ter" or "haver" a participle has its object: "tinha ligado a luz".
+    return kTakingA.Contains(left);
+}
+
+bool ObjectOfCompoundTense(std::u16string_view text, WordSpan word)
+{
     static constexpr std::array<std::u16string_view, 21> kAuxiliaries = {
         u"tem",      u"tinha",  u"tinham",   u"havia", u"haviam",   u"ter",    u"tendo",
         u"teria",    u"teriam", u"tera",     u"terao", u"tenho",    u"temos",  u"tivesse",
         u"tivessem", u"tiver",  u"tinhamos", u"haver", u"houvesse", u"tivera", u"hei"};
-    const bool participle = left.ends_with(u"ado") || left.ends_with(u"ido") || left.ends_with(u"osto");
-    if (participle && RightAfterOneOf(text, before.span, kAuxiliaries)) return false;
-    return kTakingA.Contains(left);
+    // Verbs of going have no object: "tinha chegado a ilha" is "à ilha".
+    static constexpr std::array<std::u16string_view, 5> kGone = {u"chegado", u"voltado", u"retornado", u"regressado",
+                                                                 u"ido"};
+    const Nearby participle = WordJustBefore(text, word);
+    if (!participle.found) return false;
+    const std::u16string key = KeyOf(text, participle);
+    return (key.ends_with(u"ado") || key.ends_with(u"ido") || key.ends_with(u"osto")) && !Among(kGone, key)
+           && RightAfterOneOf(text, participle.span, kAuxiliaries);
 }
 
 bool BesideEnglishWord(std::u16string_view text, WordSpan word)

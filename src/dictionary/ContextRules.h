@@ -127,6 +127,10 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 // which makes it "à", the caller finds.
 bool AfterWordTakingA(std::u16string_view text, WordSpan word);
 
+// "tinha ligado a luz", "havia submetido a proposta": after "ter" or "haver"
+// and a participle, "a" opens the participle's object, an article's.
+bool ObjectOfCompoundTense(std::u16string_view text, WordSpan word);
+
 // "Association of America", "Library of India", "Great Britain and America":
 // a capital word beside "of", "the" or "and", or before an English "'s"
 // ("America's Cup"), is part of an English name or title, and keeps its
