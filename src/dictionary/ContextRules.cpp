@@ -588,7 +588,9 @@ bool ObjectOfCompoundTense(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 5> kGone = {u"chegado", u"voltado", u"retornado", u"regressado",
                                                                  u"ido"};
     const Nearby participle = WordJustBefore(text, word);
-    if (!participle.found) return false;
+    // Every participle here ends in "o": most words before "a" are told by it.
+    if (!participle.found || (text[participle.span.end - 1] != u'o' && text[participle.span.end - 1] != u'O'))
+        return false;
     const std::u16string key = KeyOf(text, participle);
     return (key.ends_with(u"ado") || key.ends_with(u"ido") || key.ends_with(u"osto")) && !Among(kGone, key)
            && RightAfterOneOf(text, participle.span, kAuxiliaries);
