@@ -208,6 +208,16 @@ bool AdverbOfPlace(std::u16string_view text, WordSpan word)
            && !RightBeforeOneOf(text, word, kLamented);
 }
 
+bool SpokenEstar(std::u16string_view text, WordSpan word)
+{
+    if (word.begin > 0 && text[word.begin - 1] == u'-') return false;
+    const Nearby next = WordJustAfter(text, word);
+    if (next.found) return IsLowerCase(text, next.span);
+    const Nearby before = WordJustBefore(text, word);
+    return before.found && IsLowerCase(text, before.span)
+           && std::u16string_view(u".!?,;").find(AfterSpaces(text, word)) != std::u16string_view::npos;
+}
+
 bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 20> kBeforeTheNoun = {

@@ -48,6 +48,11 @@ bool VerbOfReading(std::u16string_view text, WordSpan word);
 // interjection mostly opens a sentence.
 bool AdverbOfPlace(std::u16string_view text, WordSpan word);
 
+// "ta bom", "se ta bombando", "voce ta?": "ta" beside a word in small letters
+// is the spoken "tá"; not joined to a verb ("deu-ta") nor beside a number or
+// a name ("Ta 152", "Euskadi Ta Askatasuna").
+bool SpokenEstar(std::u16string_view text, WordSpan word);
+
 // "o", "no", "pelo", "um", "este", "nosso" and the like right before the
 // word: a masculine singular noun follows ("no pais" is "no país", where
 // "pais", parents, is plural).
