@@ -440,9 +440,13 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     // Not even the short words' model's: it reads "ligado a" alone.
     if ((key == u"a"sv || key == u"as"sv) && ObjectOfCompoundTense(text, word)) return std::nullopt;
-    if (key == u"a"sv && AfterVerbOfGoing(text, word)
-        && model_.ShortWords().OftenFeminine(NeighbourKey(text, word, true)))
-        return InCase(u"à", letterCase);
+    if (key == u"a"sv && AfterVerbOfGoing(text, word)) {
+        // A name must take the article more often: "a Roma antiga" is
+        // rare, "vou a Roma" has none.
+        const Nearby place = WordJustAfter(text, word);
+        const int share = IsLowerCase(text, place.span) ? -3 : -2;
+        if (model_.ShortWords().FeminineShareAtLeast(KeyOf(text, place), false, share)) return InCase(u"à", letterCase);
+    }
     if ((key == u"a"sv || key == u"as"sv) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article

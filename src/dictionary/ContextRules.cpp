@@ -467,7 +467,10 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
     const Nearby after = WordJustAfter(text, word);
     // A capital inside a sentence is a name's ("o Indo", "o Ir").
     const bool verbAsWord = verb.found && (IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin));
-    return verbAsWord && Among(kGoing, KeyOf(text, verb)) && after.found && IsLowerCase(text, after.span)
+    if (!verbAsWord || !Among(kGoing, KeyOf(text, verb)) || !after.found) return false;
+    // Capitals alone are mostly an abbreviation's ("vai a TV").
+    const LetterCase placeCase = CaseOf(text.substr(after.span.begin, after.span.end - after.span.begin));
+    return (placeCase == LetterCase::Lower || placeCase == LetterCase::Capital)
            && !Among(kSubjects, KeyOf(text, after));
 }
 

@@ -119,11 +119,11 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
 // ends so.
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 
-// "vou a praia", "chegou a cidade": "a" between a form of "ir", "chegar",
-// "voltar", "retornar" or "regressar" and a lower-case word, which the caller
-// finds feminine, is "à". Not after "foi" and "foram", which are "ser" as
-// often ("foi a primeira"), nor before a subject that comes after its verb
-// ("chegou a hora de").
+// "vou a praia", "chegou a cidade", "voltou a Franca": "a" between a form of
+// "ir", "chegar", "voltar", "retornar" or "regressar" and a word or a name,
+// which the caller finds feminine, is "à". Not after "foi" and "foram",
+// which are "ser" as often ("foi a primeira"), nor before a subject that
+// comes after its verb ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
 // "em relacao a", "devido a", "junto a", "pertence a", "dedicou-se a": "a"

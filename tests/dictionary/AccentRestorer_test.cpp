@@ -126,6 +126,9 @@ constexpr const char* kContext =
     "K\tdevido\t0\tu\tu\tu\tu\tu\tu\tu\n"
     "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "K\thora\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
+    // Names: "a Bahia" one time in two, "a Roma" one time in eight.
+    "K\tbahia\tu\t-1\tu\tu\tu\tu\tu\tu\n"
+    "K\troma\tu\t-3\tu\tu\tu\tu\tu\tu\n"
     "K\tpraias\tu\tu\t-1\tu\tu\tu\tu\tu\n"
     "K\tsua\tu\t-2\tu\tu\tu\tu\tu\tu\n"
     "K\tfrente\tu\t-2\tu\tu\tu\tu\tu\tu\n"
@@ -362,6 +365,8 @@ const Case kCases[] = {
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora"},
+    {"before a name, only where the corpus mostly gives it a feminine article",
+     "vou a Bahia, voltou a Roma, chegou a BAHIA", "vou à Bahia, voltou a Roma, chegou a BAHIA"},
     {"e after a subject pronoun that opens a clause, before a predicate",
      "Ela e grande e dorme. Disse que ele e muito alto, e ela e de casa. Ele e seus pais; ele e eu; ele e Jose; isso "
      "e sim",
