@@ -406,6 +406,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     if (key == u"ai"sv && letterCase == LetterCase::Lower && AdverbOfPlace(text, word))
         return InCase(u"aí", letterCase);
+    if (key == u"por"sv && VerbPor(text, word)) return InCase(u"pôr", letterCase);
     if (key == u"ta"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
         && SpokenEstar(text, word))
         return InCase(u"tá", letterCase);

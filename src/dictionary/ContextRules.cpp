@@ -208,6 +208,27 @@ bool AdverbOfPlace(std::u16string_view text, WordSpan word)
            && !RightBeforeOneOf(text, word, kLamented);
 }
 
+bool VerbPor(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 33> kBeforeInfinitive = {
+        u"para",    u"pra",      u"de",      u"a",      u"ao",     u"sem",       u"pode",     u"posso",
+        u"podem",   u"podemos",  u"poderia", u"deve",   u"devo",   u"devem",     u"deveria",  u"vou",
+        u"vai",     u"vamos",    u"vao",     u"quero",  u"queria", u"querem",    u"queremos", u"preciso",
+        u"precisa", u"precisam", u"tentar",  u"tentou", u"tenta",  u"conseguir", u"consegue"};
+    static constexpr std::array<std::u16string_view, 4> kArticles = {u"o", u"a", u"os", u"as"};
+    if (text.substr(word.end).starts_with(u"-do-sol")) return true;
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found) return false;
+    const std::u16string nextKey = KeyOf(text, next);
+    const Nearby third = WordJustAfter(text, next.span);
+    if (nextKey == u"em") return third.found && KeyOf(text, third) != u"torno";
+    if (nextKey == u"do") return third.found && KeyOf(text, third) == u"sol";
+    if (!RightAfterOneOf(text, word, kBeforeInfinitive)) return false;
+    if (nextKey == u"fim") return true;
+    // A word in "-r" after the article is the infinitive it is the pronoun of.
+    return Among(kArticles, nextKey) && third.found && !KeyOf(text, third).ends_with(u'r');
+}
+
 bool SpokenEstar(std::u16string_view text, WordSpan word)
 {
     if (word.begin > 0 && text[word.begin - 1] == u'-') return false;

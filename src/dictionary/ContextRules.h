@@ -48,6 +48,13 @@ bool VerbOfReading(std::u16string_view text, WordSpan word);
 // interjection mostly opens a sentence.
 bool AdverbOfPlace(std::u16string_view text, WordSpan word);
 
+// "pode por em risco", "para por fim a", "vou por o livro", "o por do sol":
+// "por" is the verb "pôr" where the preposition cannot stand. Before "em"
+// (not "por em torno de"), before "do sol", and after a word that takes an
+// infinitive before "fim" or a definite article, unless that is a pronoun
+// before its own verb ("acabou por o conseguir").
+bool VerbPor(std::u16string_view text, WordSpan word);
+
 // "ta bom", "se ta bombando", "voce ta?": "ta" beside a word in small letters
 // is the spoken "tá"; not joined to a verb ("deu-ta") nor beside a number or
 // a name ("Ta 152", "Euskadi Ta Askatasuna").

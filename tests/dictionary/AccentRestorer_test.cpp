@@ -340,6 +340,11 @@ const Case kCases[] = {
     {"ai after a word is the adverb, unless it laments someone",
      "por ai, foi ai que saiu; e ai de quem fala; Ai, que dor; oh ai!",
      "por aí, foi aí que saiu; e ai de quem fala; Ai, que dor; oh ai!"},
+    {"por is the verb where the preposition cannot stand",
+     "pode por em risco; falado por em torno de; para por fim a; mas por fim a; quero por o livro; acabou por o "
+     "conseguir; vai por um caminho; o por do sol, o por-do-sol",
+     "pode pôr em risco; falado por em torno de; para pôr fim a; mas por fim a; quero pôr o livro; acabou por o "
+     "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol"},
     {"ta beside a word in small letters is the spoken verb; not joined to a verb, by a number or among names",
      "Ta bom, ele ta em casa; voce ta? deu-ta; o Ta 152; Euskadi Ta Askatasuna",
      "Tá bom, ele tá em casa; você tá? deu-ta; o Ta 152; Euskadi Ta Askatasuna"},
