@@ -345,6 +345,8 @@ const Case kCases[] = {
      "conseguir; vai por um caminho; o por do sol, o por-do-sol",
      "pode pôr em risco; falado por em torno de; para pôr fim a; mas por fim a; quero pôr o livro; acabou por o "
      "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol"},
+    {"de before a clitic is the verb", "De-me um, de-lhe dois; cana-de-acucar",
+     "Dê-me um, dê-lhe dois; cana-de-acucar"},
     {"ta beside a word in small letters is the spoken verb; not joined to a verb, by a number or among names",
      "Ta bom, ele ta em casa; voce ta? deu-ta; o Ta 152; Euskadi Ta Askatasuna",
      "Tá bom, ele tá em casa; você tá? deu-ta; o Ta 152; Euskadi Ta Askatasuna"},
