@@ -777,14 +777,28 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     // like may close it.
     static constexpr std::array<std::u16string_view, 7> kClosing = {u"demais", u"tambem", u"hoje",  u"agora",
                                                                     u"aqui",   u"ali",    u"sempre"};
+    static constexpr std::array<std::u16string_view, 12> kClauseOpeners = {
+        u"mas",    u"porem",    u"entao", u"pois",   u"porque", u"portanto",
+        u"embora", u"enquanto", u"que",   u"quando", u"se",     u"nao"};
     std::array<WordSpan, 6> right{};
     std::size_t rightCount = 0;
     Nearby after = NearbyWord(text, word, true);
+    bool toComma = false;
     for (; after.found; after = NearbyWord(text, after.span, true)) {
-        if (rightCount == right.size() || !WordJustBefore(text, after.span).found) return false;
+        if (rightCount == right.size()) return false;
+        if (!WordJustBefore(text, after.span).found) {
+            // The sentence's first clause may end at a comma, where a new
+            // clause opens ("A causa e social, mas"); not a list of
+            // adjectives ("uma arvore e semidecidua, heliofita").
+            if (afterOpener || leftCount > 2 || rightCount == 0 || AfterSpaces(text, right[rightCount - 1]) != u','
+                || !(Among(kClauseOpeners, key(after.span)) || Among(kSubjectPronouns, key(after.span))))
+                return false;
+            toComma = true;
+            break;
+        }
         right[rightCount++] = after.span;
     }
-    if (rightCount == 0 || !SentenceMarkAfter(text, right[rightCount - 1].end)) return false;
+    if (rightCount == 0 || (!toComma && !SentenceMarkAfter(text, right[rightCount - 1].end))) return false;
     if (rightCount > 1 && Among(kClosing, key(right[rightCount - 1]))) --rightCount;
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && key(right[1]) == u"e" && IsPredicateWord(text, right[2]);
