@@ -800,6 +800,14 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     }
     if (rightCount == 0 || (!toComma && !SentenceMarkAfter(text, right[rightCount - 1].end))) return false;
     if (rightCount > 1 && Among(kClosing, key(right[rightCount - 1]))) --rightCount;
+    // A place may close it: "Ela e enfermeira num hospital".
+    static constexpr std::array<std::u16string_view, 5> kPlaces = {u"em", u"no", u"na", u"num", u"numa"};
+    for (std::size_t i = 1; i + 1 < rightCount && i + 3 >= rightCount; ++i) {
+        if (Among(kPlaces, key(right[i])) && IsLowerCase(text, right[rightCount - 1])) {
+            rightCount = i;
+            break;
+        }
+    }
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && key(right[1]) == u"e" && IsPredicateWord(text, right[2]);
     std::size_t at = 0;
