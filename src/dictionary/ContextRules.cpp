@@ -355,7 +355,7 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
 
 std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing)
 {
-    static constexpr std::array<std::u16string_view, 74> kAfterTheAdverb = {
+    static constexpr std::array<std::u16string_view, 75> kAfterTheAdverb = {
         u"e", u"ou", u"mas", u"para", u"pra", u"que", u"se", u"fora", u"dentro", u"atras", u"embaixo", u"em", u"no",
         u"na", u"nos", u"nas", u"num", u"numa", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas", u"ate", u"de",
         u"do", u"da", u"dos", u"das", u"ao", u"aos", u"desde", u"durante", u"longe", u"perto", u"mesmo", u"tambem",
@@ -363,7 +363,7 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
         u"agora", u"sempre", u"nunca", u"ainda", u"so", u"entao",
         // Verbs after the adverb: no other language's article stands before them.
         u"vem", u"vai", u"vao", u"vamos", u"estava", u"estavam", u"estao", u"esteve", u"estive", u"ficou", u"ficaram",
-        u"havia", u"tinha", u"tem", u"viveu", u"chegou", u"chegaram", u"nasceu"};
+        u"havia", u"tinha", u"tem", u"viveu", u"chegou", u"chegaram", u"nasceu", u"sao"};
     const Nearby after = NearbyWord(text, word, true);
     if (!after.found) {
         if (typing && after.open) return std::nullopt;
