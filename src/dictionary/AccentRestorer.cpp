@@ -87,6 +87,14 @@ bool PlainIsWord(const FormGroup& group, std::u16string_view key)
 
 // The third person plural of a verb's group ("têm" of "tem", "contêm" of
 // "contem"); none for other words.
+const Form* ThirdPersonSingular(const FormGroup& group, std::u16string_view key)
+{
+    const auto singular = std::find_if(group.forms.begin(), group.forms.end(), [key](const Form& form) {
+        return form.word.size() == key.size() && form.word.ends_with(u"ém");
+    });
+    return singular == group.forms.end() ? nullptr : &*singular;
+}
+
 const Form* ThirdPersonPlural(const FormGroup& group, std::u16string_view key)
 {
     if (!key.ends_with(u"em")) return nullptr;
@@ -474,8 +482,13 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             if (!adverb) return std::nullopt;
             if (*adverb) return InCase(u"lá", letterCase);
         }
-        if (const Form* plural = ThirdPersonPlural(*group, key); plural && AfterPluralSubject(text, word))
-            return InCase(plural->word, letterCase);
+        if (const Form* plural = ThirdPersonPlural(*group, key)) {
+            if (AfterPluralSubject(text, word)) return InCase(plural->word, letterCase);
+            // "contem": "contém" after a singular subject, where the plain
+            // letters and the plural are words too.
+            if (const Form* singular = ThirdPersonSingular(*group, key); singular && AfterSingularSubject(text, word))
+                return InCase(singular->word, letterCase);
+        }
         if (const Form* adjective = AdjectiveAfterFeminineNoun(text, word, *group, key))
             return InCase(adjective->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);

@@ -399,6 +399,16 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
     return subject.found && Among(kPronouns, KeyOf(text, subject));
 }
 
+bool AfterSingularSubject(std::u16string_view text, WordSpan word)
+{
+    const Nearby subject = SubjectBefore(text, word);
+    if (!subject.found) return false;
+    const std::u16string key = KeyOf(text, subject);
+    if (Among(kSubjectPronouns, key)) return true;
+    if (key.ends_with(u's') || !IsLowerCase(text, subject.span)) return false;
+    return RightAfterOneOf(text, subject.span, kSingularDeterminers);
+}
+
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
 {
     const Nearby pronoun = WordJustBefore(text, word);

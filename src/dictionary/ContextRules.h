@@ -100,6 +100,10 @@ bool StressedThirdFromLast(std::u16string_view word);
 // plain letters are the verb, not the noun that the counts prefer.
 bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 
+// "o album ainda contem", "ele mantem": a singular noun after its
+// determiner, or a singular pronoun, is the verb's subject.
+bool AfterSingularSubject(std::u16string_view text, WordSpan word);
+
 // "Ela e coreana e mora em Seul", "disse que ele e muito alto": after a
 // subject pronoun that opens a sentence or a clause, "e" before a predicate's
 // word or "de" is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.

@@ -87,6 +87,10 @@ constexpr const char* kWords =
     "contém\t5000\n"
     "contêm\t1000\n"
     "contem\t100\n"
+    // As common as each other: only a subject tells them.
+    "mantém\t3000\n"
+    "mantêm\t2000\n"
+    "mantem\t10\n"
     // The adjective and the verb as common: only the sentence tells them.
     "específica\t3000\n"
     "especifica\t2000\n"
@@ -421,6 +425,9 @@ const Case kCases[] = {
      "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa tem",
      "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa "
      "tem"},
+    {"the singular after a singular subject where the counts doubt it",
+     "a casa ainda mantem; ele mantem; mantem; casas mantem; a Casa mantem",
+     "a casa ainda mantém; ele mantém; mantem; casas mantem; a Casa mantem"},
     {"no plural subject after a preposition, across a comma, after a span of time, or before the object's verb",
      "para eles tem sido; deu a elas, contem; ha dois anos tem; as casas que ainda contem na; os casos que tem "
      "publicados",
