@@ -507,6 +507,25 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
            && !Among(kSubjects, KeyOf(text, after));
 }
 
+bool AfterLevar(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 14> kLevar = {
+        u"leva",    u"levam",    u"levou",  u"levaram", u"levar",   u"levando", u"levara",
+        u"levaria", u"levariam", u"levado", u"levada",  u"levados", u"levadas", u"levarao"};
+    const Nearby after = WordJustAfter(text, word);
+    if (!RightAfterOneOf(text, word, kLevar) || !after.found || !IsLowerCase(text, after.span)) return false;
+    // "levaram a preocupacao ao secretario": the noun is the object, taken
+    // to someone.
+    Nearby further = after;
+    for (int words = 0; words < 3; ++words) {
+        further = NearbyWord(text, further.span, true);
+        if (!further.found) break;
+        const std::u16string key = KeyOf(text, further);
+        if (key == u"ao" || key == u"aos") return false;
+    }
+    return true;
+}
+
 namespace {
 
 // "tanto o mar quanto a praia", "tao alta quanto a torre": "quanto" ends a

@@ -137,6 +137,9 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 // comes after its verb ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
+// A form of "levar" right before `word`, and a word in small letters after it.
+bool AfterLevar(std::u16string_view text, WordSpan word);
+
 // "em relacao a", "devido a", "junto a", "pertence a", "dedicou-se a": "a"
 // right after a word that takes the preposition and no article of its own,
 // some verbs only with "se". Whether the word after takes a feminine article,
