@@ -576,7 +576,10 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"prestado",      u"prestada",     u"prestados",    u"prestadas",      u"prestador",       u"proporcional",
          u"proporcionais", u"mencao",       u"encostado",    u"encostada",      u"relativamente",   u"condenacao",
          u"ascendeu",      u"sobreviveu",   u"sobreviveram", u"chegada",        u"apelo",           u"cerco",
-         u"criticas",      u"enviado",      u"enviada",      u"enviados",       u"enviadas",        u"tendencia"});
+         u"criticas",      u"enviado",      u"enviada",      u"enviados",       u"enviadas",        u"tendencia",
+         u"resistiu",      u"resistir",     u"resiste",      u"resistem",       u"resistiram",      u"equivale",
+         u"equivalem",     u"equivalia",    u"respondeu",    u"responder",      u"responde",        u"responderam",
+         u"aderiu",        u"aderir",       u"adere",        u"aderiram"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 27> kTakingAWithSe = {

@@ -263,10 +263,12 @@ const Case kCases[] = {
     {"adjectives, verbs and nouns that take a",
      "relacionado a praia, atentos as praias, alheia a praia; pertence a praia, corresponde a praia, recorrer a "
      "praia; resistencia a praia, deu origem a praia; em entrevista a praia, ele entrevista a praia; exposto a "
-     "praia, paralelas as praias, sensivel a praia; tinha ligado a praia, tinha chegado a praia",
+     "praia, paralelas as praias, sensivel a praia; tinha ligado a praia, tinha chegado a praia; resistiu a praia, "
+     "aderir a praia",
      "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
      "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia; exposto à "
-     "praia, paralelas às praias, sensivel à praia; tinha ligado a praia, tinha chegado à praia"},
+     "praia, paralelas às praias, sensivel à praia; tinha ligado a praia, tinha chegado à praia; resistiu à praia, "
+     "aderir à praia"},
     {"verbs that take a with se, before or after them",
      "dedicou-se a praia, se refere a praia, deve-se a praia, se dirigir a praia; dedicou a praia, a ele se deve a "
      "praia, dirigir a praia",
