@@ -592,8 +592,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
                                                                         u"minhas", u"nossa", u"nossas"};
     // Words that take "a" only in some uses, told below.
-    static constexpr std::array<std::u16string_view, 6> kInSomeUses = {u"quanto",  u"se",         u"apoio",
-                                                                       u"combate", u"entrevista", u"respeito"};
+    static constexpr std::array<std::u16string_view, 7> kInSomeUses = {
+        u"quanto", u"se", u"apoio", u"combate", u"entrevista", u"respeito", u"referencia"};
     const Nearby before = WordJustBefore(text, word);
     if (!before.found) return false;
     // Most words before "a" are none of these: told first, at little cost.
@@ -635,6 +635,13 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     // entrevista a" and "uma entrevista a".
     if (left == u"entrevista") {
         static constexpr std::array<std::u16string_view, 5> kBeforeNoun = {u"em", u"uma", u"numa", u"sua", u"na"};
+        return RightAfterOneOf(text, before.span, kBeforeNoun);
+    }
+    // "referencia" is a verb too ("ele referencia a obra"), not in "faz
+    // referencia a" and "em referencia a".
+    if (left == u"referencia") {
+        static constexpr std::array<std::u16string_view, 12> kBeforeNoun = {
+            u"faz", u"fez", u"fazem", u"fazia", u"fazendo", u"fazer", u"feita", u"em", u"uma", u"sua", u"com", u"numa"};
         return RightAfterOneOf(text, before.span, kBeforeNoun);
     }
     // "respeito" is a verb too ("eu respeito a lei"), not in "diz respeito a".
