@@ -196,6 +196,16 @@ bool AmongCapitalWords(std::u16string_view text, WordSpan word)
 
 // "-ção", "-dade", "-ência": a feminine noun, however seldom the corpus put an
 // article before it ("quanto a indicacao", "anteriores a propositura").
+// A capital inside a sentence, not in a line of capitals, opens a title:
+// "de nome A Imprensa".
+bool OpensTitle(std::u16string_view text, WordSpan word, LetterCase letterCase)
+{
+    if (letterCase == LetterCase::Lower || StartsSentence(text, word.begin)) return false;
+    const Nearby before = WordJustBefore(text, word);
+    return !before.found
+           || CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin)) != LetterCase::Upper;
+}
+
 bool FeminineByEnding(std::u16string_view word, bool plural)
 {
     static constexpr std::array<std::u16string_view, 7> kSingular = {u"cao",   u"dade", u"tude", u"encia",
@@ -458,7 +468,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         const int share = IsLowerCase(text, place.span) ? -3 : -2;
         if (model_.ShortWords().FeminineShareAtLeast(KeyOf(text, place), false, share)) return InCase(u"à", letterCase);
     }
-    if ((key == u"a"sv || key == u"as"sv) && AfterWordTakingA(text, word)) {
+    if ((key == u"a"sv || key == u"as"sv) && !OpensTitle(text, word, letterCase) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article
         // is feminine: "em relacao a quantidade".

@@ -579,7 +579,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"criticas",      u"enviado",      u"enviada",      u"enviados",       u"enviadas",        u"tendencia",
          u"resistiu",      u"resistir",     u"resiste",      u"resistem",       u"resistiram",      u"equivale",
          u"equivalem",     u"equivalia",    u"respondeu",    u"responder",      u"responde",        u"responderam",
-         u"aderiu",        u"aderir",       u"adere",        u"aderiram"});
+         u"aderiu",        u"aderir",       u"adere",        u"aderiram",       u"atencao",         u"nome"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 27> kTakingAWithSe = {
@@ -592,8 +592,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
                                                                         u"minhas", u"nossa", u"nossas"};
     // Words that take "a" only in some uses, told below.
-    static constexpr std::array<std::u16string_view, 7> kInSomeUses = {
-        u"quanto", u"se", u"apoio", u"combate", u"entrevista", u"respeito", u"referencia"};
+    static constexpr std::array<std::u16string_view, 8> kInSomeUses = {
+        u"quanto", u"se", u"apoio", u"combate", u"entrevista", u"respeito", u"referencia", u"visita"};
     const Nearby before = WordJustBefore(text, word);
     if (!before.found) return false;
     // Most words before "a" are none of these: told first, at little cost.
@@ -603,11 +603,14 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     if (!after.found) return false;
     const std::u16string right = KeyOf(text, after);
     // A capital is a name's or a title's ("Apoio a Gestao"), but at a
-    // sentence's start the word itself.
+    // sentence's start the word itself, and so are capitals in a line of
+    // capitals ("EM RELACAO A QUANTIDADE").
+    const LetterCase beforeCase = CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin));
     const bool asWord =
-        IsLowerCase(text, before.span)
-        || (CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin)) == LetterCase::Capital
-            && StartsSentence(text, before.span.begin));
+        beforeCase == LetterCase::Lower
+        || (beforeCase == LetterCase::Capital && StartsSentence(text, before.span.begin))
+        || (beforeCase == LetterCase::Upper
+            && CaseOf(text.substr(after.span.begin, after.span.end - after.span.begin)) == LetterCase::Upper);
     if (!asWord || right == left || Among(kPossessives, right)) return false;
     if (left == u"quanto") return !AfterComparison(text, before.span);
     if (left == u"se") {
@@ -639,7 +642,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     }
     // "referencia" is a verb too ("ele referencia a obra"), not in "faz
     // referencia a" and "em referencia a".
-    if (left == u"referencia") {
+    if (left == u"referencia" || left == u"visita") {
         static constexpr std::array<std::u16string_view, 12> kBeforeNoun = {
             u"faz", u"fez", u"fazem", u"fazia", u"fazendo", u"fazer", u"feita", u"em", u"uma", u"sua", u"com", u"numa"};
         return RightAfterOneOf(text, before.span, kBeforeNoun);
