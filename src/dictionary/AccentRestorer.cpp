@@ -85,7 +85,7 @@ bool PlainIsWord(const FormGroup& group, std::u16string_view key)
     return group.plainKnown || PlainListed(group, key);
 }
 
-// The third person plural of a verb's group ("têm" of "tem", "contêm" of
+// The third person singular of a verb's group in "-ém" ("contém" of
 // "contem"); none for other words.
 const Form* ThirdPersonSingular(const FormGroup& group, std::u16string_view key)
 {
@@ -95,6 +95,8 @@ const Form* ThirdPersonSingular(const FormGroup& group, std::u16string_view key)
     return singular == group.forms.end() ? nullptr : &*singular;
 }
 
+// The third person plural of a verb's group ("têm" of "tem", "contêm" of
+// "contem"); none for other words.
 const Form* ThirdPersonPlural(const FormGroup& group, std::u16string_view key)
 {
     if (!key.ends_with(u"em")) return nullptr;
@@ -194,8 +196,6 @@ bool AmongCapitalWords(std::u16string_view text, WordSpan word)
     return false;
 }
 
-// "-ção", "-dade", "-ência": a feminine noun, however seldom the corpus put an
-// article before it ("quanto a indicacao", "anteriores a propositura").
 // A capital inside a sentence, not in a line of capitals, opens a title:
 // "de nome A Imprensa".
 bool OpensTitle(std::u16string_view text, WordSpan word, LetterCase letterCase)
@@ -206,6 +206,8 @@ bool OpensTitle(std::u16string_view text, WordSpan word, LetterCase letterCase)
            || CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin)) != LetterCase::Upper;
 }
 
+// "-ção", "-dade", "-ência": a feminine noun, however seldom the corpus put an
+// article before it ("quanto a indicacao", "anteriores a propositura").
 bool FeminineByEnding(std::u16string_view word, bool plural)
 {
     static constexpr std::array<std::u16string_view, 7> kSingular = {u"cao",   u"dade", u"tude", u"encia",
@@ -500,8 +502,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         }
         if (const Form* plural = ThirdPersonPlural(*group, key)) {
             if (AfterPluralSubject(text, word)) return InCase(plural->word, letterCase);
-            // "contem": "contém" after a singular subject, where the plain
-            // letters and the plural are words too.
+            // "o album contem": "contém" after a singular subject, where the
+            // counts doubt it.
             if (const Form* singular = ThirdPersonSingular(*group, key); singular && AfterSingularSubject(text, word))
                 return InCase(singular->word, letterCase);
         }

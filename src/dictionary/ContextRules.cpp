@@ -216,7 +216,7 @@ bool VerbPor(std::u16string_view text, WordSpan word)
         u"vai",     u"vamos",    u"vao",     u"quero",  u"queria", u"querem",    u"queremos", u"preciso",
         u"precisa", u"precisam", u"tentar",  u"tentou", u"tenta",  u"conseguir", u"consegue"};
     static constexpr std::array<std::u16string_view, 4> kArticles = {u"o", u"a", u"os", u"as"};
-    if (text.substr(word.end).starts_with(u"-do-sol")) return true;
+    if (text.substr(word.end).starts_with(u'-') && Lowered(text.substr(word.end, 7)) == u"-do-sol") return true;
     const Nearby next = WordJustAfter(text, word);
     if (!next.found) return false;
     const std::u16string nextKey = KeyOf(text, next);
@@ -640,8 +640,9 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
         static constexpr std::array<std::u16string_view, 5> kBeforeNoun = {u"em", u"uma", u"numa", u"sua", u"na"};
         return RightAfterOneOf(text, before.span, kBeforeNoun);
     }
-    // "referencia" is a verb too ("ele referencia a obra"), not in "faz
-    // referencia a" and "em referencia a".
+    // "referencia" and "visita" are verbs too ("ele referencia a obra", "ele
+    // visita a cidade"), not in "faz referencia a", "em referencia a" and
+    // "uma visita a".
     if (left == u"referencia" || left == u"visita") {
         static constexpr std::array<std::u16string_view, 12> kBeforeNoun = {
             u"faz", u"fez", u"fazem", u"fazia", u"fazendo", u"fazer", u"feita", u"em", u"uma", u"sua", u"com", u"numa"};

@@ -352,9 +352,9 @@ const Case kCases[] = {
      "por aí, foi aí que saiu; e ai de quem fala; Ai, que dor; oh ai!"},
     {"por is the verb where the preposition cannot stand",
      "pode por em risco; falado por em torno de; para por fim a; mas por fim a; quero por o livro; acabou por o "
-     "conseguir; vai por um caminho; o por do sol, o por-do-sol",
+     "conseguir; vai por um caminho; o por do sol, o por-do-sol, o Por-do-Sol",
      "pode pôr em risco; falado por em torno de; para pôr fim a; mas por fim a; quero pôr o livro; acabou por o "
-     "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol"},
+     "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol, o Pôr-do-Sol"},
     {"de before a clitic is the verb", "De-me um, de-lhe dois; cana-de-acucar",
      "Dê-me um, dê-lhe dois; cana-de-acucar"},
     {"ta beside a word in small letters is the spoken verb; not joined to a verb, by a number or among names",
