@@ -411,27 +411,30 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
     if (key == u"nos"sv && StressedPronounEndingClause(text, word)) return InCase(u"nós", letterCase);
-    // "da", "de" with "a", never stands before "um" or a clitic: "o juiz da um
-    // penalti", "da-se conta" are the verb.
-    if (key == u"da"sv) {
-        const std::u16string next = NeighbourKey(text, word, true);
-        if (next == u"um" || next == u"uns" || CliticAfter(text, word.end)) return InCase(u"dá", letterCase);
+    // The little words the sentence tells, checked only for little words.
+    if (key.size() <= 3) {
+        // "da", "de" with "a", never stands before "um" or a clitic: "o juiz
+        // da um penalti", "da-se conta" are the verb.
+        if (key == u"da"sv) {
+            const std::u16string next = NeighbourKey(text, word, true);
+            if (next == u"um" || next == u"uns" || CliticAfter(text, word.end)) return InCase(u"dá", letterCase);
+        }
+        // Nor "de" before a clitic: "de-me um cafe" is "dê-me".
+        if (key == u"de"sv && CliticAfter(text, word.end)) return InCase(u"dê", letterCase);
+        // "le" and "les" are far more often French ("Le Monde", "sur les
+        // epidemies") than "lê" and "lês".
+        if (key == u"les"sv) return std::nullopt;
+        if (key == u"le"sv) {
+            if (letterCase == LetterCase::Lower && VerbOfReading(text, word)) return InCase(u"lê", letterCase);
+            if (letterCase == LetterCase::Lower || StartsSentence(text, word.begin)) return std::nullopt;
+        }
+        if (key == u"ai"sv && letterCase == LetterCase::Lower && AdverbOfPlace(text, word))
+            return InCase(u"aí", letterCase);
+        if (key == u"por"sv && VerbPor(text, word)) return InCase(u"pôr", letterCase);
+        if (key == u"ta"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
+            && SpokenEstar(text, word))
+            return InCase(u"tá", letterCase);
     }
-    // Nor "de" before a clitic: "de-me um cafe" is "dê-me".
-    if (key == u"de"sv && CliticAfter(text, word.end)) return InCase(u"dê", letterCase);
-    // "le" and "les" are far more often French ("Le Monde", "sur les
-    // epidemies") than "lê" and "lês".
-    if (key == u"les"sv) return std::nullopt;
-    if (key == u"le"sv) {
-        if (letterCase == LetterCase::Lower && VerbOfReading(text, word)) return InCase(u"lê", letterCase);
-        if (letterCase == LetterCase::Lower || StartsSentence(text, word.begin)) return std::nullopt;
-    }
-    if (key == u"ai"sv && letterCase == LetterCase::Lower && AdverbOfPlace(text, word))
-        return InCase(u"aí", letterCase);
-    if (key == u"por"sv && VerbPor(text, word)) return InCase(u"pôr", letterCase);
-    if (key == u"ta"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
-        && SpokenEstar(text, word))
-        return InCase(u"tá", letterCase);
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.

@@ -512,8 +512,13 @@ bool AfterLevar(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 14> kLevar = {
         u"leva",    u"levam",    u"levou",  u"levaram", u"levar",   u"levando", u"levara",
         u"levaria", u"levariam", u"levado", u"levada",  u"levados", u"levadas", u"levarao"};
+    // Most words before "a" are told by their first letter, at little cost.
+    const Nearby verb = WordJustBefore(text, word);
+    if (!verb.found || (text[verb.span.begin] != u'l' && text[verb.span.begin] != u'L')
+        || !Among(kLevar, KeyOf(text, verb)))
+        return false;
     const Nearby after = WordJustAfter(text, word);
-    if (!RightAfterOneOf(text, word, kLevar) || !after.found || !IsLowerCase(text, after.span)) return false;
+    if (!after.found || !IsLowerCase(text, after.span)) return false;
     // "levaram a preocupacao ao secretario": the noun is the object, taken
     // to someone.
     Nearby further = after;
