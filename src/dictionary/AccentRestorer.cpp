@@ -482,11 +482,13 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             return crase();
     }
     // "levou a criacao": "levar" takes "a" before what it leads to, mostly
-    // a feminine abstract noun; other nouns are as often its object ("levou a
-    // mulher").
-    if ((key == u"a"sv || key == u"as"sv) && AfterLevar(text, word)
-        && FeminineByEnding(NeighbourKey(text, word, true), key == u"as"sv))
-        return crase();
+    // a feminine abstract noun; other nouns, and those in "-agem", are as
+    // often its object ("levou a mulher", "levou a mensagem").
+    if ((key == u"a"sv || key == u"as"sv) && AfterLevar(text, word)) {
+        const std::u16string next = NeighbourKey(text, word, true);
+        if (FeminineByEnding(next, key == u"as"sv) && !next.ends_with(u"agem") && !next.ends_with(u"agens"))
+            return crase();
+    }
     if (key == u"e"sv && JoinsPluralSubject(text, word)) return std::nullopt;
     if (key == u"e"sv
         && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)
