@@ -210,10 +210,10 @@ bool OpensTitle(std::u16string_view text, WordSpan word, LetterCase letterCase)
 // article before it ("quanto a indicacao", "anteriores a propositura").
 bool FeminineByEnding(std::u16string_view word, bool plural)
 {
-    static constexpr std::array<std::u16string_view, 7> kSingular = {u"cao",   u"dade", u"tude", u"encia",
-                                                                     u"ancia", u"eza",  u"agem"};
-    static constexpr std::array<std::u16string_view, 7> kPlural = {u"coes",   u"dades", u"tudes", u"encias",
-                                                                   u"ancias", u"ezas",  u"agens"};
+    static constexpr std::array<std::u16string_view, 8> kSingular = {u"cao",   u"sao",   u"dade", u"tude",
+                                                                     u"encia", u"ancia", u"eza",  u"agem"};
+    static constexpr std::array<std::u16string_view, 8> kPlural = {u"coes",   u"soes",   u"dades", u"tudes",
+                                                                   u"encias", u"ancias", u"ezas",  u"agens"};
     if (word.size() < 6 || word == u"coracao"sv || word.starts_with(u"personage"sv) || word.starts_with(u"selvage"sv))
         return false;
     const auto& endings = plural ? kPlural : kSingular;
@@ -470,8 +470,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // A name must take the article more often: "a Roma antiga" is
         // rare, "vou a Roma" has none.
         const Nearby place = WordJustAfter(text, word);
-        const int share = IsLowerCase(text, place.span) ? -3 : -2;
-        if (model_.ShortWords().FeminineShareAtLeast(KeyOf(text, place), false, share)) return InCase(u"à", letterCase);
+        const bool name = !IsLowerCase(text, place.span);
+        const std::u16string placeKey = KeyOf(text, place);
+        if (model_.ShortWords().FeminineShareAtLeast(placeKey, false, name ? -2 : -3)
+            || (!name && FeminineByEnding(placeKey, false)))
+            return InCase(u"à", letterCase);
     }
     if ((key == u"a"sv || key == u"as"sv) && !OpensTitle(text, word, letterCase) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);

@@ -587,18 +587,19 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"aderiu",        u"aderir",       u"adere",        u"aderiram",       u"atencao",         u"nome"});
     // Verbs that take "a" with "se" before or after them ("se dedicou a",
     // "refere-se a"); alone their object may follow ("dedicou a vida").
-    static constexpr std::array<std::u16string_view, 27> kTakingAWithSe = {
-        u"refere",  u"referem", u"referiu",   u"referindo", u"referir",  u"referia",  u"dedica",
-        u"dedicam", u"dedicou", u"dedicaram", u"dedicar",   u"dedicava", u"juntou",   u"juntaram",
-        u"juntar",  u"deve",    u"devem",     u"assemelha", u"uniu",     u"submeteu", u"entregou",
-        u"adaptar", u"dirigir", u"dirigiu",   u"dirige",    u"dirigem",  u"dirigiram"};
+    static constexpr std::array<std::u16string_view, 33> kTakingAWithSe = {
+        u"refere",    u"referem", u"referiu",   u"referindo", u"referir",  u"referia",   u"dedica",
+        u"dedicam",   u"dedicou", u"dedicaram", u"dedicar",   u"dedicava", u"juntou",    u"juntaram",
+        u"juntar",    u"deve",    u"devem",     u"assemelha", u"uniu",     u"submeteu",  u"entregou",
+        u"adaptar",   u"dirigir", u"dirigiu",   u"dirige",    u"dirigem",  u"dirigiram", u"refiro",
+        u"referimos", u"dedico",  u"dedicamos", u"dirijo",    u"dirigimos"};
     // Before a possessive the article, and so the accent, is the writer's
     // choice ("devido a sua"); "frente a frente" has none.
     static constexpr std::array<std::u16string_view, 6> kPossessives = {u"sua",    u"suas",  u"minha",
                                                                         u"minhas", u"nossa", u"nossas"};
     // Words that take "a" only in some uses, told below.
-    static constexpr std::array<std::u16string_view, 8> kInSomeUses = {
-        u"quanto", u"se", u"apoio", u"combate", u"entrevista", u"respeito", u"referencia", u"visita"};
+    static constexpr std::array<std::u16string_view, 10> kInSomeUses = {
+        u"quanto", u"se", u"me", u"nos", u"apoio", u"combate", u"entrevista", u"respeito", u"referencia", u"visita"};
     const Nearby before = WordJustBefore(text, word);
     if (!before.found) return false;
     // Most words before "a" are none of these: told first, at little cost.
@@ -618,8 +619,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
             && CaseOf(text.substr(after.span.begin, after.span.end - after.span.begin)) == LetterCase::Upper);
     if (!asWord || right == left || Among(kPossessives, right)) return false;
     if (left == u"quanto") return !AfterComparison(text, before.span);
-    if (left == u"se") {
-        // Joined to the verb before it: "dedicou-se a".
+    if (left == u"se" || left == u"me" || left == u"nos") {
+        // Joined to the verb before it: "dedicou-se a", "refiro-me a".
         const std::size_t hyphen = before.span.begin;
         if (hyphen < 2 || text[hyphen - 1] != u'-' || !IsWordLetter(text[hyphen - 2])) return false;
         std::size_t start = hyphen - 1;
@@ -628,7 +629,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     }
     // Not "a ele se deve a construcao", where the noun is the subject.
     if (Among(kTakingAWithSe, left) && left != u"deve" && left != u"devem") {
-        static constexpr std::array<std::u16string_view, 1> kSe = {u"se"};
+        static constexpr std::array<std::u16string_view, 4> kSe = {u"se", u"me", u"nos", u"te"};
         return RightAfterOneOf(text, before.span, kSe);
     }
     // "apoio" and "combate" are verbs too ("eu apoio a ideia"), not after

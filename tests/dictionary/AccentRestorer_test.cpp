@@ -258,8 +258,10 @@ const Case kCases[] = {
      "Junto à praia, sim. Ele viu Junto a praia. Quanto à praia, sim. No tocante à praia; diz respeito à praia; eu "
      "respeito a praia; o acesso à praia; tao alta quanto a praia; o apoio à praia; eu apoio a praia"},
     {"a noun's ending tells it feminine where the corpus seldom wrote its article",
-     "em relacao a indicacao, devido as indicacoes, devido a beleza; devido a coracao, devido a acao",
-     "em relacao à indicacao, devido às indicacoes, devido à beleza; devido a coracao, devido a acao"},
+     "em relacao a indicacao, devido as indicacoes, devido a beleza, devido a decisao; devido a coracao, devido a "
+     "acao",
+     "em relacao à indicacao, devido às indicacoes, devido à beleza, devido à decisao; devido a coracao, devido a "
+     "acao"},
     {"adjectives, verbs and nouns that take a",
      "relacionado a praia, atentos as praias, alheia a praia; pertence a praia, corresponde a praia, recorrer a "
      "praia; resistencia a praia, deu origem a praia; em entrevista a praia, ele entrevista a praia; exposto a "
@@ -274,10 +276,10 @@ const Case kCases[] = {
     {"in a line of capitals too, not before a title", "EM RELACAO A PRAIA; de nome A Praia",
      "EM RELACAO À PRAIA; de nome A Praia"},
     {"verbs that take a with se, before or after them",
-     "dedicou-se a praia, se refere a praia, deve-se a praia, se dirigir a praia; dedicou a praia, a ele se deve a "
-     "praia, dirigir a praia",
-     "dedicou-se à praia, se refere à praia, deve-se à praia, se dirigir à praia; dedicou a praia, a ele se deve a "
-     "praia, dirigir a praia"},
+     "dedicou-se a praia, se refere a praia, deve-se a praia, se dirigir a praia, me refiro a praia, refiro-me a "
+     "praia; dedicou a praia, a ele se deve a praia, dirigir a praia",
+     "dedicou-se à praia, se refere à praia, deve-se à praia, se dirigir à praia, me refiro à praia, refiro-me à "
+     "praia; dedicou a praia, a ele se deve a praia, dirigir a praia"},
     {"marco in a date is the month", "em 9 de Marco de 1788, Marco de 2010, 1º de marco; o Marco Polo; marco de 5 m",
      "em 9 de Março de 1788, Março de 2010, 1º de março; o Marco Polo; marco de 5 m"},
     {"Para after do, no, ao or pelo is the state", "no Para e ao PARA, do Para-Sempre; para o Para",
@@ -388,6 +390,7 @@ const Case kCases[] = {
      "levou à informação; levaram a informação ao chefe; levou a casa, levou a mensagem"},
     {"before a name, only where the corpus mostly gives it a feminine article",
      "vou a Bahia, voltou a Roma, chegou a BAHIA", "vou à Bahia, voltou a Roma, chegou a BAHIA"},
+    {"or before a noun whose ending makes it feminine", "chegou a decisao", "chegou à decisao"},
     {"e after a subject pronoun that opens a clause, before a predicate",
      "Ela e grande e dorme. Disse que ele e muito alto, e ela e de casa. Ele e seus pais; ele e eu; ele e Jose; isso "
      "e sim",
