@@ -585,8 +585,9 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"resistiu",      u"resistir",     u"resiste",      u"resistem",       u"resistiram",      u"equivale",
          u"equivalem",     u"equivalia",    u"respondeu",    u"responder",      u"responde",        u"responderam",
          u"aderiu",        u"aderir",       u"adere",        u"aderiram",       u"atencao",         u"nome"});
-    // Verbs that take "a" with "se" before or after them ("se dedicou a",
-    // "refere-se a"); alone their object may follow ("dedicou a vida").
+    // Verbs that take "a" with "se", "me" or "nos" before or after them ("se
+    // dedicou a", "refere-se a", "me refiro a"); alone their object may follow
+    // ("dedicou a vida").
     static constexpr std::array<std::u16string_view, 33> kTakingAWithSe = {
         u"refere",    u"referem", u"referiu",   u"referindo", u"referir",  u"referia",   u"dedica",
         u"dedicam",   u"dedicou", u"dedicaram", u"dedicar",   u"dedicava", u"juntou",    u"juntaram",

@@ -142,8 +142,8 @@ bool AfterLevar(std::u16string_view text, WordSpan word);
 
 // "em relacao a", "devido a", "junto a", "pertence a", "dedicou-se a": "a"
 // right after a word that takes the preposition and no article of its own,
-// some verbs only with "se". Whether the word after takes a feminine article,
-// which makes it "à", the caller finds.
+// some verbs only with "se", "me" or "nos". Whether the word after takes a
+// feminine article, which makes it "à", the caller finds.
 bool AfterWordTakingA(std::u16string_view text, WordSpan word);
 
 // "tinha ligado a luz", "havia submetido a proposta": after "ter" or "haver"
