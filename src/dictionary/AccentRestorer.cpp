@@ -85,24 +85,15 @@ bool PlainIsWord(const FormGroup& group, std::u16string_view key)
     return group.plainKnown || PlainListed(group, key);
 }
 
-// The third person singular of a verb's group in "-ém" ("contém" of
-// "contem"); none for other words.
-const Form* ThirdPersonSingular(const FormGroup& group, std::u16string_view key)
-{
-    const auto singular = std::find_if(group.forms.begin(), group.forms.end(), [key](const Form& form) {
-        return form.word.size() == key.size() && form.word.ends_with(u"ém");
-    });
-    return singular == group.forms.end() ? nullptr : &*singular;
-}
-
-// The third person plural of a verb's group ("têm" of "tem", "contêm" of
-// "contem"); none for other words.
-const Form* ThirdPersonPlural(const FormGroup& group, std::u16string_view key)
+// The third person of a verb's group in "-em", by its ending: "-êm" for the
+// plural ("têm" of "tem", "contêm" of "contem"), "-ém" for the singular
+// ("contém"); none for other words.
+const Form* ThirdPerson(const FormGroup& group, std::u16string_view key, std::u16string_view ending)
 {
     if (!key.ends_with(u"em")) return nullptr;
-    const auto plural = std::find_if(group.forms.begin(), group.forms.end(),
-                                     [](const Form& form) { return form.word.ends_with(u"êm"); });
-    return plural == group.forms.end() ? nullptr : &*plural;
+    const auto form = std::find_if(group.forms.begin(), group.forms.end(),
+                                   [ending](const Form& candidate) { return candidate.word.ends_with(ending); });
+    return form == group.forms.end() ? nullptr : &*form;
 }
 
 // The accented form whose count leads every other accented form's by
@@ -202,8 +193,7 @@ bool OpensTitle(std::u16string_view text, WordSpan word, LetterCase letterCase)
 {
     if (letterCase == LetterCase::Lower || StartsSentence(text, word.begin)) return false;
     const Nearby before = WordJustBefore(text, word);
-    return !before.found
-           || CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin)) != LetterCase::Upper;
+    return !before.found || CaseAt(text, before.span) != LetterCase::Upper;
 }
 
 // "-ção", "-dade", "-ência": a feminine noun, however seldom the corpus put an
@@ -470,19 +460,17 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // A name must take the article more often: "a Roma antiga" is
         // rare, "vou a Roma" has none.
         const Nearby place = WordJustAfter(text, word);
-        const bool name = !IsLowerCase(text, place.span);
         const std::u16string placeKey = KeyOf(text, place);
-        if (model_.ShortWords().FeminineShareAtLeast(placeKey, false, name ? -2 : -3)
-            || (!name && FeminineByEnding(placeKey, false)))
-            return InCase(u"à", letterCase);
+        const bool feminine = IsLowerCase(text, place.span)
+                                  ? FeminineNoun(placeKey, false, -3)
+                                  : model_.ShortWords().FeminineShareAtLeast(placeKey, false, -2);
+        if (feminine) return InCase(u"à", letterCase);
     }
     if ((key == u"a"sv || key == u"as"sv) && !OpensTitle(text, word, letterCase) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article
         // is feminine: "em relacao a quantidade".
-        if (model_.ShortWords().FeminineShareAtLeast(next, key == u"as"sv, -4)
-            || FeminineByEnding(next, key == u"as"sv))
-            return crase();
+        if (FeminineNoun(next, key == u"as"sv, -4)) return crase();
     }
     // "levou a criacao": "levar" takes "a" before what it leads to, mostly
     // a feminine abstract noun; other nouns, and those in "-agem", are as
@@ -508,11 +496,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             if (!adverb) return std::nullopt;
             if (*adverb) return InCase(u"lá", letterCase);
         }
-        if (const Form* plural = ThirdPersonPlural(*group, key)) {
+        if (const Form* plural = ThirdPerson(*group, key, u"êm")) {
             if (AfterPluralSubject(text, word)) return InCase(plural->word, letterCase);
             // "o album contem": "contém" after a singular subject, where the
             // counts doubt it.
-            if (const Form* singular = ThirdPersonSingular(*group, key); singular && AfterSingularSubject(text, word))
+            if (const Form* singular = ThirdPerson(*group, key, u"ém"); singular && AfterSingularSubject(text, word))
                 return InCase(singular->word, letterCase);
         }
         if (const Form* adjective = AdjectiveAfterFeminineNoun(text, word, *group, key))
@@ -686,6 +674,11 @@ std::optional<std::u16string> AccentRestorer::FromGroup(const FormGroup& group, 
     return candidates[best]->word;
 }
 
+bool AccentRestorer::FeminineNoun(std::u16string_view key, bool plural, int share) const
+{
+    return FeminineByEnding(key, plural) || model_.ShortWords().FeminineShareAtLeast(key, plural, share);
+}
+
 const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text, WordSpan word, const FormGroup& group,
                                                        std::u16string_view key) const
 {
@@ -701,7 +694,7 @@ const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text,
     const Nearby noun = WordJustBefore(text, word);
     if (!noun.found || !IsLowerCase(text, noun.span)) return nullptr;
     const std::u16string nounKey = KeyOf(text, noun);
-    if (!FeminineByEnding(nounKey, false) && !model_.ShortWords().OftenFeminine(nounKey)) return nullptr;
+    if (!FeminineNoun(nounKey, false, -3)) return nullptr;
     static constexpr std::array<std::u16string_view, 5> kAfterAdjective = {u"e", u"ou", u"de", u"para", u"em"};
     const Nearby next = WordJustAfter(text, word);
     if (next.found ? !Among(kAfterAdjective, KeyOf(text, next))

@@ -93,6 +93,9 @@ private:
     std::optional<std::u16string> Proposed(std::u16string_view text, WordSpan word, bool typing) const;
     std::optional<std::u16string> FromGroup(const FormGroup& group, std::u16string_view key,
                                             std::u16string_view previousKey, std::u16string_view nextKey) const;
+    // A noun whose ending makes it feminine, or that the corpus writes after a
+    // feminine article at least one time in 2 to the power of `-share`.
+    bool FeminineNoun(std::u16string_view key, bool plural, int share) const;
     // The adjective of a verb's letters after a feminine noun ("especifica").
     const Form* AdjectiveAfterFeminineNoun(std::u16string_view text, WordSpan word, const FormGroup& group,
                                            std::u16string_view key) const;

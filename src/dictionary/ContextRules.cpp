@@ -502,7 +502,7 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
     const bool verbAsWord = verb.found && (IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin));
     if (!verbAsWord || !Among(kGoing, KeyOf(text, verb)) || !after.found) return false;
     // Capitals alone are mostly an abbreviation's ("vai a TV").
-    const LetterCase placeCase = CaseOf(text.substr(after.span.begin, after.span.end - after.span.begin));
+    const LetterCase placeCase = CaseAt(text, after.span);
     return (placeCase == LetterCase::Lower || placeCase == LetterCase::Capital)
            && !Among(kSubjects, KeyOf(text, after));
 }
@@ -612,12 +612,10 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     // A capital is a name's or a title's ("Apoio a Gestao"), but at a
     // sentence's start the word itself, and so are capitals in a line of
     // capitals ("EM RELACAO A QUANTIDADE").
-    const LetterCase beforeCase = CaseOf(text.substr(before.span.begin, before.span.end - before.span.begin));
-    const bool asWord =
-        beforeCase == LetterCase::Lower
-        || (beforeCase == LetterCase::Capital && StartsSentence(text, before.span.begin))
-        || (beforeCase == LetterCase::Upper
-            && CaseOf(text.substr(after.span.begin, after.span.end - after.span.begin)) == LetterCase::Upper);
+    const LetterCase beforeCase = CaseAt(text, before.span);
+    const bool asWord = beforeCase == LetterCase::Lower
+                        || (beforeCase == LetterCase::Capital && StartsSentence(text, before.span.begin))
+                        || (beforeCase == LetterCase::Upper && CaseAt(text, after.span) == LetterCase::Upper);
     if (!asWord || right == left || Among(kPossessives, right)) return false;
     if (left == u"quanto") return !AfterComparison(text, before.span);
     if (left == u"se" || left == u"me" || left == u"nos") {

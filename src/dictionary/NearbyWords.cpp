@@ -122,9 +122,14 @@ Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after)
     return nearby;
 }
 
+LetterCase CaseAt(std::u16string_view text, WordSpan span)
+{
+    return CaseOf(text.substr(span.begin, span.end - span.begin));
+}
+
 bool IsLowerCase(std::u16string_view text, WordSpan span)
 {
-    return CaseOf(text.substr(span.begin, span.end - span.begin)) == LetterCase::Lower;
+    return CaseAt(text, span) == LetterCase::Lower;
 }
 
 std::u16string KeyOf(std::u16string_view text, const Nearby& nearby)

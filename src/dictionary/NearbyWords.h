@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/AccentLetters.h"
 #include "dictionary/AccentRestorer.h"
 #include "dictionary/WordLists.h"
 
@@ -64,6 +65,9 @@ Nearby NearbyWord(std::u16string_view text, WordSpan word, bool after);
 
 // Lower case without accents; empty for no word.
 std::u16string KeyOf(std::u16string_view text, const Nearby& nearby);
+
+// How the word at `span` is written: small letters, a capital, capitals.
+LetterCase CaseAt(std::u16string_view text, WordSpan span);
 
 // The word at `span` is written in small letters.
 bool IsLowerCase(std::u16string_view text, WordSpan span);

@@ -158,11 +158,6 @@ std::uint32_t ShortWordModel::ClassesOf(std::u16string_view word) const
     return static_cast<std::uint32_t>(classes_.Find(HashOf(word)));
 }
 
-bool ShortWordModel::OftenFeminine(std::u16string_view word) const
-{
-    return FeminineShareAtLeast(word, false, -3);
-}
-
 bool ShortWordModel::FeminineShareAtLeast(std::u16string_view word, bool plural, int share) const
 {
     // The feminine class is the second field, its plural the third; a code

@@ -52,13 +52,10 @@ public:
     std::u16string_view AccentedOf(std::u16string_view key) const;
     // Log-odds of the accented form against the plain one.
     double Score(std::u16string_view key, const ShortWordContext& context) const;
-    // Whether the corpus wrote a feminine article ("da", "na", "pela") before
-    // `word` (lower case without accents) one time in eight or more: mostly a
-    // feminine noun.
-    bool OftenFeminine(std::u16string_view word) const;
-    // Whether that article, or with `plural` "das", "nas", "pelas", came
-    // before `word` at least one time in 2 to the power of `-share`: a
-    // feminine noun, which other words seldom follow so.
+    // Whether the corpus wrote a feminine article ("da", "na", "pela"), or
+    // with `plural` "das", "nas", "pelas", before `word` (lower case without
+    // accents) at least one time in 2 to the power of `-share`: a feminine
+    // noun, which other words seldom follow so.
     bool FeminineShareAtLeast(std::u16string_view word, bool plural, int share) const;
 
 private:
