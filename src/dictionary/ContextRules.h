@@ -38,6 +38,11 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 // after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
+// "nos fomos", "nos precisamos de": before a verb of the first person plural
+// that never takes "nos" as its object, "nos" is its subject, "nós". Verbs
+// that do ("nos vemos amanha", "nos perdemos") keep the clitic.
+bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word);
+
 // "ele le", "que ainda le", "se le", "le-se", "le uma carta": "le" is "lê"
 // after its subject, an adverb or "se", before a clitic or before a
 // determiner; elsewhere mostly the French article.
