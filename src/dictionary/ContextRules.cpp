@@ -479,6 +479,21 @@ bool CopulaBeforeAmount(std::u16string_view text, WordSpan word)
     return true;
 }
 
+bool CopulaBeforePossessive(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 14> kPossessives = {
+        u"meu",   u"minha", u"teu",   u"tua",  u"seu",  u"sua",   u"nosso",
+        u"nossa", u"vosso", u"vossa", u"dele", u"dela", u"deles", u"delas"};
+    const Nearby before = WordJustBefore(text, word);
+    const Nearby after = WordJustAfter(text, word);
+    if (!before.found || !after.found || !Among(kPossessives, KeyOf(text, after))
+        || Among(kPossessives, KeyOf(text, before)))
+        return false;
+    const std::size_t mark = text.find_first_not_of(u' ', after.span.end);
+    return mark != std::u16string_view::npos
+           && std::u16string_view(u".;!?").find(text[mark]) != std::u16string_view::npos;
+}
+
 std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing)
 {
     // "a casa esta semana": this week, not is.

@@ -124,6 +124,11 @@ bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word);
 // 20% em agosto e de 30% em outubro"), or the number is a year.
 bool CopulaBeforeAmount(std::u16string_view text, WordSpan word);
 
+// "a culpa e minha.", "o problema e dele;": "e" before a possessive that
+// ends the sentence is "é"; a list joins plurals ("os faxes dele e meus") or
+// two possessives ("dele e dela").
+bool CopulaBeforePossessive(std::u16string_view text, WordSpan word);
+
 // "A agua esta fria", "O castelo esta situado": "esta" right after a
 // sentence's opening singular determiner and noun is the verb "está"; the
 // demonstrative comes before its noun, a time's most often ("esta semana").

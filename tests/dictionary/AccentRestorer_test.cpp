@@ -332,6 +332,9 @@ const Case kCases[] = {
      "de 1887 a 1890; E de 10 em 10",
      "o prazo medio é de 12 dias; a taxa é de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
      "de 1887 a 1890; E de 10 em 10"},
+    {"e before a possessive ending the sentence, not before a comma nor joining plurals or possessives",
+     "a culpa e minha. O troféu e deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela.",
+     "a culpa é minha. O troféu é deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela."},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
