@@ -64,11 +64,15 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word)
                                                                     u"cinco", u"quarenta", u"cinquenta", u"dez"};
     const Nearby hour = NearbyWord(text, word, true);
     if (!Among(kHours, KeyOf(text, hour))) return false;
-    const Nearby link = NearbyWord(text, hour.span, true);
+    Nearby link = NearbyWord(text, hour.span, true);
+    // "oito horas da manha" as well as "oito da manha"; not "as duas horas
+    // e vinte minutos" of a span.
+    const bool hours = KeyOf(text, link) == u"horas";
+    if (hours) link = NearbyWord(text, link.span, true);
     const std::u16string linkKey = KeyOf(text, link);
     const std::u16string last = KeyOf(text, NearbyWord(text, link.span, true));
-    return (linkKey == u"da" && Among(kPartsOfTheDay, last)) || (linkKey == u"e" && Among(kMinutes, last))
-           || (linkKey == u"em" && last == u"ponto");
+    if (linkKey == u"da" && Among(kPartsOfTheDay, last)) return true;
+    return !hours && ((linkKey == u"e" && Among(kMinutes, last)) || (linkKey == u"em" && last == u"ponto"));
 }
 
 bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
@@ -156,6 +160,12 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
     // da janela", "a vista era linda").
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();
+    // "sai a meia-noite": the hour, seldom the object ("ate a meia-noite"),
+    // but as often the subject at a sentence's start.
+    if (!plural && key == u"meia" && WordJustBefore(text, word).found && next.span.end < text.size()
+        && (text[next.span.end] == u'-' || text[next.span.end] == u' ')
+        && KeyOf(text, NearbyWord(text, next.span, true)) == u"noite")
+        return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
     // The rest need the word after the noun: read only for those nouns.
     if (plural ? !Among(kPluralBeforeDe, key) : (!Among(kBeforeDe, key) && key != u"medida")) return false;
     const Nearby after = WordJustAfter(text, next.span);

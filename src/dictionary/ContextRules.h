@@ -12,7 +12,8 @@
 namespace dictionary {
 
 // An hour in words and what only a time of day has after it: "oito da
-// manha", "duas e meia", "dez em ponto" ("as duas horas" is as often a span).
+// manha", "oito horas da noite", "duas e meia", "dez em ponto" ("as duas
+// horas" is as often a span).
 bool HourInWordsAfter(std::u16string_view text, WordSpan word);
 
 // A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
@@ -28,8 +29,9 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
 // "a medida que", "a espera de", "as margens do", "as pressas", "a tona",
-// "a noite,": the locutions "à medida que", "à espera de", "à frente de",
-// "às margens de", "às pressas", "à tona", "à noite" and the like, unless a
+// "a noite,", "a meia-noite": the locutions "à medida que", "à espera de",
+// "à frente de", "às margens de", "às pressas", "à tona", "à noite", "à
+// meia-noite" and the like, unless a
 // preposition comes first ("para a frente"); the word is "a" or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
