@@ -827,7 +827,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     // The subject, joined by spaces, from the sentence's start or a word
     // that opens a clause ("que", "mas", "e"): a pronoun or a day, or a
     // singular determiner and one or two words.
-    std::array<WordSpan, 3> left{};
+    std::array<WordSpan, 4> left{};
     std::size_t leftCount = 0;
     bool afterOpener = false;
     for (Nearby before = WordJustBefore(text, word);; before = WordJustBefore(text, before.span)) {
@@ -854,9 +854,13 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
         if (afterOpener && (leftCount > 2 || !Among(kPossessivesAndDemonstratives, written(left[0])))) return false;
         // A longer subject only where a capital opens the sentence: a
         // heading's "a forca economica e social" is a pair of adjectives.
-        if (leftCount == 3 && IsLowerCase(text, left[0])) return false;
+        if (leftCount >= 3 && IsLowerCase(text, left[0])) return false;
+        // Four words only as a noun and its complement: "A historia do
+        // Brasil", "Meu irmao mais velho".
+        static constexpr std::array<std::u16string_view, 4> kComplement = {u"do", u"da", u"de", u"mais"};
         for (std::size_t i = 1; i < leftCount; ++i) {
-            if (!IsContentKey(key(left[i]))) return false;
+            if (leftCount == 4 && i == 2 ? !Among(kComplement, key(left[i])) : !IsContentKey(key(left[i])))
+                return false;
         }
     }
 

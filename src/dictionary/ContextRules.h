@@ -186,10 +186,11 @@ bool JoinsPluralSubject(std::u16string_view text, WordSpan word);
 // "Parece que seu pai e advogado.", "A causa e social, mas": a sentence,
 // its last clause, or its first up to a comma and a new clause, of a
 // subject, "e" and a predicate, with no other verb, has "é" for its verb.
-// The subject is a pronoun or a singular noun phrase, the predicate a word
-// or two that are neither names, pronouns nor plurals ("O cafe e o leite",
-// "A arteria e seus ramos" and "O Joao e Maria" keep their "e"); so does a
-// heading, which has no full stop.
+// The subject is a pronoun or a singular noun phrase of up to four words
+// ("A historia do Brasil"), the predicate a word or two that are neither
+// names, pronouns nor plurals ("O cafe e o leite", "A arteria e seus ramos"
+// and "O Joao e Maria" keep their "e"); so does a heading, which has no
+// full stop.
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word);
 
 }  // namespace dictionary
