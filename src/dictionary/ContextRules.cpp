@@ -119,6 +119,31 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
     return !(afterKey == u"em" && KeyOf(text, NearbyWord(text, after.span, true)) == u"que");
 }
 
+namespace {
+
+// "estar", "ficar", "colocar", "por" or "deixar" right before `word`, or
+// before its joined pronoun ("coloco-me").
+bool AfterVerbOfPutting(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 28> kVerbs = {
+        u"estou",  u"esta",      u"estas",  u"estamos", u"estao",   u"estava",  u"estavam",
+        u"esteve", u"estiveram", u"estara", u"estarao", u"estaria", u"estar",   u"estando",
+        u"esteja", u"estejam",   u"pos",    u"puseram", u"por",     u"poe",     u"poem",
+        u"pondo",  u"posto",     u"posta",  u"postos",  u"postas",  u"pusemos", u"ponho"};
+    static constexpr std::array<std::u16string_view, 3> kStems = {u"fic", u"coloc", u"deix"};
+    static constexpr std::array<std::u16string_view, 4> kPronouns = {u"me", u"se", u"te", u"nos"};
+    Nearby verb = WordJustBefore(text, word);
+    if (verb.found && Among(kPronouns, KeyOf(text, verb)) && verb.span.begin > 0 && text[verb.span.begin - 1] == u'-')
+        verb = NearbyWord(text, verb.span, false);
+    if (!verb.found) return false;
+    const std::u16string key = KeyOf(text, verb);
+    return Among(kVerbs, key) || std::any_of(kStems.begin(), kStems.end(), [&](std::u16string_view stem) {
+               return key.starts_with(stem);
+           });
+}
+
+}  // namespace
+
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 7> kBeforeDe = {u"espera", u"beira",   u"semelhanca", u"frente",
@@ -157,6 +182,10 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     if (!plural && (key == u"noite" || key == u"tarde") && RightAfterOneOf(text, word, kDays)) return true;
     if (!plural && Among(kTimes, key) && markAfterNoun(u",.;:)"))
         return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
+    // "esta a venda", "fico a disposicao", "colocou-se a disposicao": put at
+    // hand; mostly the article after other words ("a venda de carros").
+    static constexpr std::array<std::u16string_view, 4> kPutAt = {u"disposicao", u"venda", u"mostra", u"deriva"};
+    if (!plural && Among(kPutAt, key)) return AfterVerbOfPutting(text, word);
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
     // da janela", "a vista era linda").
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();

@@ -305,6 +305,9 @@ const Case kCases[] = {
     {"nouns found only in their locution, and vista before a mark",
      "veio a tona; trazer a baila; julgado a revelia; pagou a vista. Viu toda a vista, a vista da janela; para a tona",
      "veio à tona; trazer à baila; julgado à revelia; pagou à vista. Viu toda a vista, a vista da janela; para a tona"},
+    {"what is put at hand after estar, ficar, colocar, por or deixar, or the joined pronoun of one",
+     "fico a disposicao; esta a venda; coloco-me a disposicao; deixou a mostra; a venda de casas; falou da disposicao",
+     "fico à disposicao; esta à venda; coloco-me à disposicao; deixou à mostra; a venda de casas; falou da disposicao"},
     {"a time of day or an epoch before a mark, not as a verb's object nor one of two",
      "voltou a noite, o presidente a epoca. A tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
      "a noite saiu, sabado a tarde voltou",
