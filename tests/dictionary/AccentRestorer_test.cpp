@@ -396,8 +396,10 @@ const Case kCases[] = {
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
      "ele pratica; ela não pratica; a prática"},
     {"a between a verb of going and a feminine noun, not before the verb's subject",
-     "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora",
-     "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora"},
+     "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
+     "a praia, voltamos a praia",
+     "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
+     "à praia, voltamos à praia"},
     {"after levar, before a noun whose ending makes it feminine, unless it is the object taken to someone",
      "levou a informacao; levaram a informacao ao chefe; levou a casa, levou a mensagem",
      "levou à informação; levaram a informação ao chefe; levou a casa, levou a mensagem"},
