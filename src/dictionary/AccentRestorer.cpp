@@ -410,8 +410,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             const std::u16string next = NeighbourKey(text, word, true);
             if (next == u"um" || next == u"uns" || CliticAfter(text, word.end)) return InCase(u"dá", letterCase);
         }
-        // Nor "de" before a clitic: "de-me um cafe" is "dê-me".
-        if (key == u"de"sv && CliticAfter(text, word.end)) return InCase(u"dê", letterCase);
+        // Nor "de" before a clitic: "de-me um cafe" is "dê-me"; nor before
+        // an article, which it would join ("da"), after a singular subject:
+        // "que ele de a volta".
+        if (key == u"de"sv && (CliticAfter(text, word.end) || DarBeforeArticle(text, word)))
+            return InCase(u"dê", letterCase);
         // "le" and "les" are far more often French ("Le Monde", "sur les
         // epidemies") than "lê" and "lês".
         if (key == u"les"sv) return std::nullopt;

@@ -243,6 +243,19 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
     return RightBeforeOneOf(text, word, kVerbs) && !RightAfterOneOf(text, word, kNegations);
 }
 
+bool DarBeforeArticle(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 4> kSubjects = {u"ele", u"ela", u"voce", u"eu"};
+    static constexpr std::array<std::u16string_view, 4> kArticles = {u"o", u"a", u"os", u"as"};
+    // Words that open a clause in the subjunctive, as "dê" is.
+    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"caso", u"talvez", u"embora"};
+    const Nearby article = WordJustAfter(text, word);
+    if (!article.found || !Among(kArticles, KeyOf(text, article)) || !IsLowerCase(text, article.span)) return false;
+    const Nearby subject = SubjectBefore(text, word);
+    return subject.found && Among(kSubjects, KeyOf(text, subject))
+           && Among(kOpeners, KeyOf(text, NearbyWord(text, subject.span, false)));
+}
+
 bool VerbOfReading(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 13> kBeforeReads = {

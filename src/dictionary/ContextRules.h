@@ -45,6 +45,12 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 // that do ("nos vemos amanha", "nos perdemos") keep the clitic.
 bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word);
 
+// "que ele de o livro", "espero que voce nao de a volta": "de" between a
+// subjunctive's singular subject pronoun and an article in small letters,
+// which the preposition would join ("do", "da"), is the verb "dê"; not "de
+// A a Z".
+bool DarBeforeArticle(std::u16string_view text, WordSpan word);
+
 // "ele le", "que ainda le", "se le", "le-se", "le uma carta": "le" is "lê"
 // after its subject, an adverb or "se", before a clitic or before a
 // determiner; elsewhere mostly the French article.
