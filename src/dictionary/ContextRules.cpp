@@ -186,6 +186,11 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // hand; mostly the article after other words ("a venda de carros").
     static constexpr std::array<std::u16string_view, 4> kPutAt = {u"disposicao", u"venda", u"mostra", u"deriva"};
     if (!plural && Among(kPutAt, key)) return AfterVerbOfPutting(text, word);
+    // "vire a direita", "uma curva a esquerda": the side turned to.
+    static constexpr std::array<std::u16string_view, 19> kTurning = {
+        u"vire",   u"virem",  u"vira", u"virar", u"virou", u"virando", u"viramos", u"viraram", u"dobre", u"dobra",
+        u"dobrar", u"dobrou", u"gire", u"gira",  u"girar", u"girou",   u"curva",   u"desvio",  u"desvia"};
+    if (!plural && (key == u"direita" || key == u"esquerda") && RightAfterOneOf(text, word, kTurning)) return true;
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
     // da janela", "a vista era linda").
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();

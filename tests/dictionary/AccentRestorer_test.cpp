@@ -305,6 +305,8 @@ const Case kCases[] = {
     {"nouns found only in their locution, and vista before a mark",
      "veio a tona; trazer a baila; julgado a revelia; pagou a vista. Viu toda a vista, a vista da janela; para a tona",
      "veio à tona; trazer à baila; julgado à revelia; pagou à vista. Viu toda a vista, a vista da janela; para a tona"},
+    {"the side after a verb of turning", "vire a direita; dobrou a esquerda, uma curva a direita; a direita venceu",
+     "vire à direita; dobrou à esquerda, uma curva à direita; a direita venceu"},
     {"what is put at hand after estar, ficar, colocar, por or deixar, or the joined pronoun of one",
      "fico a disposicao; esta a venda; coloco-me a disposicao; deixou a mostra; a venda de casas; falou da disposicao",
      "fico à disposicao; esta à venda; coloco-me à disposicao; deixou à mostra; a venda de casas; falou da disposicao"},
