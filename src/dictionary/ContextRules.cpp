@@ -99,8 +99,10 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 16> kPrepositions = {
         u"entre", u"apos", u"desde",  u"ate",     u"para", u"por", u"sobre", u"sob",
         u"com",   u"sem",  u"contra", u"perante", u"ante", u"de",  u"em",    u"e"};
-    const std::u16string before = NeighbourKey(text, word, false);
-    return Among(kPrepositions, before);
+    const Nearby before = NearbyWord(text, word, false);
+    // "e" restored to "é" before it is the verb: "a reuniao é as 10h".
+    if (before.found && (text[before.span.begin] == u'é' || text[before.span.begin] == u'É')) return false;
+    return Among(kPrepositions, KeyOf(text, before));
 }
 
 bool SometimesLocution(std::u16string_view text, WordSpan word)
@@ -911,6 +913,11 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
                 return false;
         }
     }
+
+    // A time of day may be the predicate: "A reuniao e as 10 horas".
+    if (const Nearby time = WordJustAfter(text, word);
+        time.found && key(time.span) == u"as" && TimeOfDayAfter(text, time.span.end))
+        return true;
 
     // After it, to the sentence's full stop, question or exclamation mark
     // (a heading has none): one word, after "muito" or "minha", "um" if

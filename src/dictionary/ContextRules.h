@@ -19,7 +19,8 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word);
 // A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
 bool TimeOfDayAfter(std::u16string_view text, std::size_t end);
 
-// "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h").
+// "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h",
+// "as 9h e as 10h"); "é as 10h" has the verb.
 bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 
 // "as vezes" as the locution "às vezes" (sometimes), which text written in a
