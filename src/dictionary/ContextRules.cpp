@@ -819,6 +819,27 @@ bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word)
     return AfterHyphenedCapital(text, word, NearbyWord(text, word, false)) && NearbyWord(text, word, true).open;
 }
 
+bool AfterGreeting(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 14> kGreetings = {
+        u"bom dia",      u"boa tarde",      u"boa noite",         u"feliz natal", u"feliz aniversario",
+        u"feliz pascoa", u"feliz ano novo", u"boas festas",       u"boa viagem",  u"boa sorte",
+        u"bom apetite",  u"boa semana",     u"bom fim de semana", u"feliz dia"};
+    std::u16string greeting;
+    Nearby before = WordJustBefore(text, word);
+    for (int words = 0; before.found && words < 4; ++words) {
+        greeting.insert(0, KeyOf(text, before));
+        if (const Nearby earlier = WordJustBefore(text, before.span); earlier.found) {
+            greeting.insert(0, u" ");
+            before = earlier;
+            continue;
+        }
+        const char16_t opening = BeforeSpaces(text, before.span);
+        return (StartsSentence(text, before.span.begin) || opening == u',') && Among(kGreetings, greeting);
+    }
+    return false;
+}
+
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 6> kDeterminers = {u"o", u"a", u"os", u"as", u"um", u"uma"};

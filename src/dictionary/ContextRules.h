@@ -189,6 +189,11 @@ bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 // comma, nor past a relative or a clause's opener ("e a forma que treinam").
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word);
 
+// "Bom dia e obrigado", "Feliz Natal e um feliz ano novo": a greeting that
+// opens the sentence, or follows a comma, has no verb; "e" after it joins
+// the next.
+bool AfterGreeting(std::u16string_view text, WordSpan word);
+
 // "A comida e boa.", "Ela e minha avo.", "O carro e novo e bonito.",
 // "Parece que seu pai e advogado.", "A causa e social, mas": a sentence,
 // its last clause, or its first up to a comma and a new clause, of a

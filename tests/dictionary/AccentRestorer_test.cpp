@@ -435,6 +435,9 @@ const Case kCases[] = {
      "Parece que seu cão é grande. Ele sabe e sua casa é nova!"},
     {"but o and a after que may be a verb's pronoun", "Alguem que o ajude e compreenda.",
      "Alguem que o ajude e compreenda."},
+    {"e after a greeting that opens the sentence or follows a comma joins the next",
+     "Bom dia e um abraco. Ola, boa noite e um bom descanso. Bom fim de semana e um abraco. O bom dia e um costume.",
+     "Bom dia e um abraco. Ola, boa noite e um bom descanso. Bom fim de semana e um abraco. O bom dia é um costume."},
     {"e before a subject that a plural verb follows joins it",
      "isso e o cao foram; isso e a casa grande nao sao; isso e o cao (L) foram; isso e o cao que foram; isso e o cao, "
      "foram",
