@@ -143,6 +143,8 @@ constexpr const char* kContext =
     "W\te|L1=objetivo\t1.5\n"
     "W\te|R1s1=r\t1\n"
     "W\te|R1=sim\t-0.5\n"
+    // "ele e obrigado a": the verb, unless a greeting comes first.
+    "W\te|R1=obrigado\t3\n"
     "W\ta|gf=0_-1\t2.5\n"
     // "é" after a noun phrase that opens the sentence, not after a verb's
     // object or in a clause.
@@ -436,8 +438,8 @@ const Case kCases[] = {
     {"but o and a after que may be a verb's pronoun", "Alguem que o ajude e compreenda.",
      "Alguem que o ajude e compreenda."},
     {"e after a greeting that opens the sentence or follows a comma joins the next",
-     "Bom dia e um abraco. Ola, boa noite e um bom descanso. Bom fim de semana e um abraco. O bom dia e um costume.",
-     "Bom dia e um abraco. Ola, boa noite e um bom descanso. Bom fim de semana e um abraco. O bom dia é um costume."},
+     "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele e obrigado a ir.",
+     "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele é obrigado a ir."},
     {"e before a subject that a plural verb follows joins it",
      "isso e o cao foram; isso e a casa grande nao sao; isso e o cao (L) foram; isso e o cao que foram; isso e o cao, "
      "foram",
