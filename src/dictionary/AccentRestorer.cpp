@@ -428,6 +428,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (key == u"ta"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
             && SpokenEstar(text, word))
             return InCase(u"tá", letterCase);
+        if (key == u"to"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
+            && SpokenEstou(text, word))
+            return InCase(u"tô", letterCase);
     }
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular

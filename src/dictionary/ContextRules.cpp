@@ -314,6 +314,18 @@ bool SpokenEstar(std::u16string_view text, WordSpan word)
            && std::u16string_view(u".!?,;").find(AfterSpaces(text, word)) != std::u16string_view::npos;
 }
 
+bool SpokenEstou(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 9> kPortugueseAfter = {u"com", u"em",    u"no",  u"na", u"aqui",
+                                                                            u"bem", u"muito", u"sem", u"te"};
+    if (word.begin > 0 && text[word.begin - 1] == u'-') return false;
+    if (KeyOf(text, SubjectBefore(text, word)) == u"eu") return true;
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found || !IsLowerCase(text, next.span)) return false;
+    const std::u16string key = KeyOf(text, next);
+    return (key.ends_with(u"ndo") && (key.size() > 4 || key == u"indo")) || Among(kPortugueseAfter, key);
+}
+
 bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 20> kBeforeTheNoun = {

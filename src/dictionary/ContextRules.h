@@ -74,6 +74,11 @@ bool VerbPor(std::u16string_view text, WordSpan word);
 // a name ("Ta 152", "Euskadi Ta Askatasuna").
 bool SpokenEstar(std::u16string_view text, WordSpan word);
 
+// "eu to cansado", "to indo", "to com fome": "to" after "eu" or a word that
+// stands between it and its verb, or before a gerund or a little word that
+// English "to" never stands before, is the spoken "tô".
+bool SpokenEstou(std::u16string_view text, WordSpan word);
+
 // "o", "no", "pelo", "um", "este", "nosso" and the like right before the
 // word: a masculine singular noun follows ("no pais" is "no país", where
 // "pais", parents, is plural).
