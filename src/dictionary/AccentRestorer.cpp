@@ -437,6 +437,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // determiner is the country.
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
+    if (key == u"cade"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
+        && AsksWhere(text, word))
+        return InCase(u"cadê", letterCase);
     // Not "Ira" inside a sentence, mostly the name of Iran written plain.
     if (key == u"ira"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
         && FutureOfIrBeforeInfinitive(text, word))

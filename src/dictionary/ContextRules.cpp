@@ -326,6 +326,14 @@ bool SpokenEstou(std::u16string_view text, WordSpan word)
     return (key.ends_with(u"ndo") && (key.size() > 4 || key == u"indo")) || Among(kPortugueseAfter, key);
 }
 
+bool AsksWhere(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 22> kAsked = {
+        u"voce",  u"voces", u"ele",    u"ela", u"eles", u"elas", u"o",   u"a",    u"os",   u"as",     u"meu",
+        u"minha", u"meus",  u"minhas", u"seu", u"sua",  u"teu",  u"tua", u"esse", u"essa", u"aquele", u"aquela"};
+    return AfterSpaces(text, word) == u'?' || RightBeforeOneOf(text, word, kAsked);
+}
+
 bool FutureOfIrBeforeInfinitive(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 20> kBeforeTheNoun = {

@@ -79,6 +79,10 @@ bool SpokenEstar(std::u16string_view text, WordSpan word);
 // English "to" never stands before, is the spoken "tô".
 bool SpokenEstou(std::u16string_view text, WordSpan word);
 
+// "cade voce?", "cade o livro", "cade?": before a pronoun, a determiner or a
+// question mark, "cade" asks where, "cadê"; the juniper seldom stands so.
+bool AsksWhere(std::u16string_view text, WordSpan word);
+
 // "o", "no", "pelo", "um", "este", "nosso" and the like right before the
 // word: a masculine singular noun follows ("no pais" is "no país", where
 // "pais", parents, is plural).
