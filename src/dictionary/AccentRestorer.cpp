@@ -498,7 +498,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
     if (!group) {
-        if (model_.IsPlainWord(key)) return std::nullopt;
+        // A word of three letters or fewer that the counts never saw is
+        // mostly foreign ("go-go", "Re kopaneleng go", "Bas"), not "gó".
+        if (model_.IsPlainWord(key) || key.size() <= 3) return std::nullopt;
         lower = FromSpeller(typed);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
         if (key == u"la"sv) {

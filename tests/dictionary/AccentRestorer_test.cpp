@@ -597,6 +597,10 @@ TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
     // Unless the name's mark is a tilde or a cedilla, which no name drops.
     WordListSpeller names({u"Sebastião", u"Mendonça", u"Cláudia"});
     EXPECT_EQ(Restored("com Sebastiao, Mendonca e Claudia", &names), u"com Sebastião, Mendonça e Claudia");
+    // A short word the counts never saw is mostly foreign: "go-go", not
+    // "gó-gó".
+    WordListSpeller shortWords({u"gó", u"bás", u"ótimo"});
+    EXPECT_EQ(Restored("go-go, bas, otimo", &shortWords), u"go-go, bas, ótimo");
 }
 
 TEST_F(Restoring, ANameTheDictionaryKnowsAsWrittenStays)
@@ -619,9 +623,9 @@ TEST_F(Restoring, DictionaryWithTwoAccentedCandidatesLeavesTheWord)
 TEST_F(Restoring, AVerbsFormKnownOnlyBeforeItsPronounIsNoWordAlone)
 {
     // "ideá-lo": the dictionary holds "ideá" for it. Alone, "idea" is no
-    // Portuguese; "sofá" is a word, and "pá", short, is one too.
-    WordListSpeller speller({u"ideá", u"idear", u"sofá", u"pá", u"par", u"gálea", u"galeá", u"galear"});
-    EXPECT_EQ(Restored("a idea, o sofa, a pa, IDEA", &speller), u"a idea, o sofá, a pá, IDEA");
+    // Portuguese; "sofá" is a word.
+    WordListSpeller speller({u"ideá", u"idear", u"sofá", u"gálea", u"galeá", u"galear"});
+    EXPECT_EQ(Restored("a idea, o sofa, IDEA", &speller), u"a idea, o sofá, IDEA");
     // It still counts against the other form its letters may be.
     EXPECT_EQ(Restored("a galea", &speller), u"a galea");
 }
