@@ -96,6 +96,30 @@ const Form* ThirdPerson(const FormGroup& group, std::u16string_view key, std::u1
     return form == group.forms.end() ? nullptr : &*form;
 }
 
+// The form stressed on its third syllable from the end whose plain letters
+// are a word too, mostly a verb's: "especifica" and "específica".
+const Form* ProparoxytoneTwin(const FormGroup& group, std::u16string_view key)
+{
+    if (!PlainIsWord(group, key)) return nullptr;
+    const auto form = std::find_if(group.forms.begin(), group.forms.end(), [key](const Form& candidate) {
+        return candidate.word != key && StressedThirdFromLast(candidate.word);
+    });
+    return form == group.forms.end() ? nullptr : &*form;
+}
+
+// "tao sabia", "muito pratica": after a word of degree, the adjective; the
+// verb has it after itself ("ele pratica muito"). Not after "bem" and
+// "pouco", which a verb may follow ("bem sabia que").
+const Form* AdjectiveAfterDegree(std::u16string_view text, WordSpan word, const FormGroup& group,
+                                 std::u16string_view key)
+{
+    static constexpr std::array<std::u16string_view, 5> kDegrees = {u"tao", u"muito", u"bastante", u"super",
+                                                                    u"extremamente"};
+    const Nearby degree = WordJustBefore(text, word);
+    if (!degree.found || !IsLowerCase(text, degree.span) || !Among(kDegrees, KeyOf(text, degree))) return nullptr;
+    return ProparoxytoneTwin(group, key);
+}
+
 // The accented form whose count leads every other accented form's by
 // `margin` and the plain letters' by `plainMargin`, in natural log; none
 // when no form leads so far.
@@ -517,6 +541,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         }
         if (const Form* adjective = AdjectiveAfterFeminineNoun(text, word, *group, key))
             return InCase(adjective->word, letterCase);
+        if (const Form* adjective = AdjectiveAfterDegree(text, word, *group, key))
+            return InCase(adjective->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         lower = FutureTense(*group, key);
@@ -698,11 +724,9 @@ const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text,
     // feminine noun, and before a mark or a word that seldom follows the
     // verb, the adjective. The verb mostly goes on to its object ("a lei
     // especifica que", "a revista publica o texto").
-    if (!key.ends_with(u"ica"sv) || !PlainIsWord(group, key)) return nullptr;
-    const auto adjective = std::find_if(group.forms.begin(), group.forms.end(), [key](const Form& form) {
-        return form.word != key && StressedThirdFromLast(form.word);
-    });
-    if (adjective == group.forms.end()) return nullptr;
+    if (!key.ends_with(u"ica"sv)) return nullptr;
+    const Form* adjective = ProparoxytoneTwin(group, key);
+    if (!adjective) return nullptr;
     const Nearby noun = WordJustBefore(text, word);
     if (!noun.found || !IsLowerCase(text, noun.span)) return nullptr;
     const std::u16string nounKey = KeyOf(text, noun);
@@ -712,7 +736,7 @@ const Form* AccentRestorer::AdjectiveAfterFeminineNoun(std::u16string_view text,
     if (next.found ? !Among(kAfterAdjective, KeyOf(text, next))
                    : std::u16string_view(u",.;:)").find(AfterSpaces(text, word)) == std::u16string_view::npos)
         return nullptr;
-    return &*adjective;
+    return adjective;
 }
 
 std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view text, WordSpan word,

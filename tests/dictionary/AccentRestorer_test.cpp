@@ -410,6 +410,9 @@ const Case kCases[] = {
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
      "ele pratica; ela não pratica; a prática"},
+    {"the adjective after a word of degree, not after bem",
+     "muito especifica; tao especifica; bem especifica; ele especifica muito",
+     "muito específica; tao específica; bem especifica; ele especifica muito"},
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
      "a praia, voltamos a praia",
