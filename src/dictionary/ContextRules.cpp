@@ -439,10 +439,28 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
         key = KeyOf(text, left);
     }
     if (Among(kSpansOfTime, key)) return false;
+    // A number counts as a determiner: "104 prefeituras tem"; not a
+    // preposition's ("para 104 prefeituras").
+    const auto afterNumber = [&](WordSpan span) {
+        std::size_t at = span.begin;
+        while (at > 0 && text[at - 1] == u' ') --at;
+        if (at == span.begin || at == 0 || !IsDigit(text[at - 1])) return false;
+        while (at > 0 && (IsDigit(text[at - 1]) || text[at - 1] == u'.')) --at;
+        if (at > 0 && text[at - 1] != u' ') return false;
+        const Nearby before = NearbyWord(text, WordSpan{at, at}, false);
+        return !before.found || !Among(kPrepositions, KeyOf(text, before));
+    };
     for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !Among(kDeterminers, key); ++plurals) {
+        if (afterNumber(left.span)) return true;
         left = WordJustBefore(text, left.span);
         if (!left.found) return false;
         key = KeyOf(text, left);
+        // "as pessoas mais ricas tem": a degree between plurals.
+        if (key == u"mais" || key == u"menos" || key == u"muito") {
+            left = WordJustBefore(text, left.span);
+            if (!left.found) return false;
+            key = KeyOf(text, left);
+        }
         if (Among(kDeterminers, key)) return relative || notGoverned(left);
     }
     return false;

@@ -101,11 +101,12 @@ bool MonthOfDate(std::u16string_view text, WordSpan word);
 // "eles tem", "os alunos nao tem", "as empresas que tem": after a plural
 // subject the verb is the plural "têm", "contêm", which text written in a
 // hurry, and so the counts, often leave plain. The subject is a plural
-// pronoun, or a plural determiner and up to three plural words; a relative
-// "que" between looks through to its antecedent, and words that may stand
-// between ("nao", "ainda", "se") are passed over. Not across a comma, not
-// after a preposition ("para eles tem sido", "ha cinco anos tem"), and not
-// after a span of time ("nos ultimos anos tem").
+// pronoun, or a plural determiner or a number and up to three plural words
+// ("mais" may stand between them); a relative "que" between looks through
+// to its antecedent, and words that may stand between ("nao", "ainda",
+// "se") are passed over. Not across a comma, not after a preposition ("para
+// eles tem sido", "ha cinco anos tem"), and not after a span of time ("nos
+// ultimos anos tem").
 bool AfterPluralSubject(std::u16string_view text, WordSpan word);
 
 // "la" standing alone is mostly the adverb "lá" typed plain: the pronoun

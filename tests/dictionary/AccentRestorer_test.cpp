@@ -470,6 +470,9 @@ const Case kCases[] = {
      "que contem o",
      "eles têm, elas não contêm, vocês ainda têm; os alunos têm; estas casas grandes contêm; os que têm um; as casas "
      "que contêm o"},
+    {"the plural after a number or a degree among the plurals, not after a preposition's number",
+     "104 casas tem; as casas mais altas tem; para 10 casas tem; em 2010 casas tem",
+     "104 casas têm; as casas mais altas têm; para 10 casas tem; em 2010 casas tem"},
     {"the plural after a plural head and its complement", "as folhas da planta tem; os alunos de Lisboa nao contem",
      "as folhas da planta têm; os alunos de Lisboa não contêm"},
     {"the singular elsewhere",
