@@ -115,9 +115,12 @@ const Form* AdjectiveAfterDegree(std::u16string_view text, WordSpan word, const 
 {
     static constexpr std::array<std::u16string_view, 5> kDegrees = {u"tao", u"muito", u"bastante", u"super",
                                                                     u"extremamente"};
+    // No such pair is shorter than "opera": the commonest words pass at once.
+    const Form* adjective = key.size() >= 5 ? ProparoxytoneTwin(group, key) : nullptr;
+    if (!adjective) return nullptr;
     const Nearby degree = WordJustBefore(text, word);
     if (!degree.found || !IsLowerCase(text, degree.span) || !Among(kDegrees, KeyOf(text, degree))) return nullptr;
-    return ProparoxytoneTwin(group, key);
+    return adjective;
 }
 
 // The accented form whose count leads every other accented form's by

@@ -253,11 +253,14 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"ele", u"ela", u"voce", u"eu"};
-    static constexpr std::array<std::u16string_view, 4> kArticles = {u"o", u"a", u"os", u"as"};
     // Words that open a clause in the subjunctive, as "dê" is.
     static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"caso", u"talvez", u"embora"};
+    // Read from the letters, since "de" is so common: "o", "a", "os", "as".
     const Nearby article = WordJustAfter(text, word);
-    if (!article.found || !Among(kArticles, KeyOf(text, article)) || !IsLowerCase(text, article.span)) return false;
+    const std::size_t length = article.span.end - article.span.begin;
+    if (!article.found || length > 2 || (text[article.span.begin] != u'o' && text[article.span.begin] != u'a')
+        || (length == 2 && text[article.span.begin + 1] != u's'))
+        return false;
     const Nearby subject = SubjectBefore(text, word);
     return subject.found && Among(kSubjects, KeyOf(text, subject))
            && Among(kOpeners, KeyOf(text, NearbyWord(text, subject.span, false)));
@@ -581,14 +584,16 @@ bool CopulaBeforePossessive(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 14> kPossessives = {
         u"meu",   u"minha", u"teu",   u"tua",  u"seu",  u"sua",   u"nosso",
         u"nossa", u"vosso", u"vossa", u"dele", u"dela", u"deles", u"delas"};
-    const Nearby before = WordJustBefore(text, word);
+    // Not before a comma, which may open an aside: "Luizianne e seu, ate
+    // entao, arquirrival". The mark first, which most "e" have not after.
     const Nearby after = WordJustAfter(text, word);
-    if (!before.found || !after.found || !Among(kPossessives, KeyOf(text, after))
-        || Among(kPossessives, KeyOf(text, before)))
-        return false;
+    if (!after.found) return false;
     const std::size_t mark = text.find_first_not_of(u' ', after.span.end);
-    return mark != std::u16string_view::npos
-           && std::u16string_view(u".;!?").find(text[mark]) != std::u16string_view::npos;
+    if (mark == std::u16string_view::npos || std::u16string_view(u".;!?").find(text[mark]) == std::u16string_view::npos
+        || !Among(kPossessives, KeyOf(text, after)))
+        return false;
+    const Nearby before = WordJustBefore(text, word);
+    return before.found && !Among(kPossessives, KeyOf(text, before));
 }
 
 std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing)
@@ -863,8 +868,13 @@ bool AfterGreeting(std::u16string_view text, WordSpan word)
         u"bom dia",      u"boa tarde",      u"boa noite",         u"feliz natal", u"feliz aniversario",
         u"feliz pascoa", u"feliz ano novo", u"boas festas",       u"boa viagem",  u"boa sorte",
         u"bom apetite",  u"boa semana",     u"bom fim de semana", u"feliz dia"};
-    std::u16string greeting;
+    // Their last words, read first: most "e" follow none.
+    static constexpr std::array<std::u16string_view, 12> kLastWords = {
+        u"dia",  u"tarde",  u"noite",  u"natal", u"aniversario", u"pascoa",
+        u"novo", u"festas", u"viagem", u"sorte", u"apetite",     u"semana"};
     Nearby before = WordJustBefore(text, word);
+    if (!before.found || !Among(kLastWords, KeyOf(text, before))) return false;
+    std::u16string greeting;
     for (int words = 0; before.found && words < 4; ++words) {
         greeting.insert(0, KeyOf(text, before));
         if (const Nearby earlier = WordJustBefore(text, before.span); earlier.found) {
