@@ -424,6 +424,12 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"as"sv && (TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word))
         && !AfterPlainPreposition(text, word))
         return InCase(u"às", letterCase);
+    // "é as oito horas.": after the verb an hour alone is the time too.
+    if (key == u"as"sv && HourInWordsEndingSentence(text, word)) {
+        const Nearby verb = WordJustBefore(text, word);
+        if (verb.found && (text[verb.span.begin] == u'é' || text[verb.span.begin] == u'É'))
+            return InCase(u"às", letterCase);
+    }
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
@@ -486,6 +492,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (letterCase == LetterCase::Capital && typed.size() > 3 && PlainMostlyAName(key)) return std::nullopt;
     // What the sentence tells of the commonest short words, where their
     // counts cannot: a verb's subject, "ir" before a place.
+    if (key == u"estas"sv && SecondPersonOfEstar(text, word)) return InCase(u"estás", letterCase);
     if (key == u"esta"sv) {
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;

@@ -49,6 +49,9 @@ constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
+// The hours in words that "as" may stand before ("as duas"), not "uma".
+constexpr std::array<std::u16string_view, 11> kHours = {u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete",
+                                                        u"oito", u"nove", u"dez",    u"onze",  u"doze"};
 // "muito bom": words of degree before a predicate.
 constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
                                                          u"super", u"meio", u"pouco", u"sempre"};
@@ -57,8 +60,6 @@ constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"be
 
 bool HourInWordsAfter(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 11> kHours = {
-        u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete", u"oito", u"nove", u"dez", u"onze", u"doze"};
     static constexpr std::array<std::u16string_view, 4> kPartsOfTheDay = {u"manha", u"tarde", u"noite", u"madrugada"};
     static constexpr std::array<std::u16string_view, 8> kMinutes = {u"meia",  u"quinze",   u"vinte",     u"trinta",
                                                                     u"cinco", u"quarenta", u"cinquenta", u"dez"};
@@ -92,6 +93,15 @@ bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
     while (IsWordLetter(at(word))) ++word;
     const std::u16string unit = Lowered(text.substr(i, word - i));
     return unit == u"h" || unit == u"hs" || unit == u"hora" || unit == u"horas";
+}
+
+bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
+{
+    const Nearby hour = WordJustAfter(text, word);
+    if (!hour.found || !Among(kHours, KeyOf(text, hour))) return false;
+    if (SentenceMarkAfter(text, hour.span.end)) return true;
+    const Nearby unit = WordJustAfter(text, hour.span);
+    return unit.found && KeyOf(text, unit) == u"horas" && SentenceMarkAfter(text, unit.span.end);
 }
 
 bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
@@ -613,6 +623,21 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
     return !Among(kTimes, KeyOf(text, after));
 }
 
+bool SecondPersonOfEstar(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 9> kAfterTheVerb = {u"bem", u"mal", u"aqui",   u"ai",    u"la",
+                                                                         u"ca",  u"com", u"pronto", u"pronta"};
+    if (KeyOf(text, SubjectBefore(text, word)) == u"tu") return true;
+    const Nearby after = WordJustAfter(text, word);
+    if (!after.found || !IsLowerCase(text, after.span)) return false;
+    const std::u16string next = KeyOf(text, after);
+    if (Among(kAfterTheVerb, next)) return true;
+    static constexpr std::array<std::u16string_view, 5> kEndings = {u"ndo", u"ado", u"ada", u"ido", u"ida"};
+    return next.size() > 4 && std::any_of(kEndings.begin(), kEndings.end(), [&](std::u16string_view ending) {
+               return next.ends_with(ending);
+           });
+}
+
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 {
     const Nearby after = WordJustAfter(text, word);
@@ -959,6 +984,12 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
             break;
         }
         if (leftCount == left.size()) return false;
+        // A compound joined by hyphens is one word: "O pequeno-almoco".
+        while (before.span.begin >= 2 && text[before.span.begin - 1] == u'-'
+               && IsWordLetter(text[before.span.begin - 2])) {
+            before.span.begin -= 2;
+            while (before.span.begin > 0 && IsWordLetter(text[before.span.begin - 1])) --before.span.begin;
+        }
         left[leftCount++] = before.span;
     }
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
@@ -985,7 +1016,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 
     // A time of day may be the predicate: "A reuniao e as 10 horas".
     if (const Nearby time = WordJustAfter(text, word);
-        time.found && key(time.span) == u"as" && TimeOfDayAfter(text, time.span.end))
+        time.found && key(time.span) == u"as"
+        && (TimeOfDayAfter(text, time.span.end) || HourInWordsEndingSentence(text, time.span)))
         return true;
 
     // After it, to the sentence's full stop, question or exclamation mark

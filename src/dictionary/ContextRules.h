@@ -19,6 +19,10 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word);
 // A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
 bool TimeOfDayAfter(std::u16string_view text, std::size_t end);
 
+// "as oito horas.", "as duas.": an hour in words that "horas" or the
+// sentence's end follows, after "as".
+bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
+
 // "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h",
 // "as 9h e as 10h"); "é as 10h" has the verb.
 bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
@@ -158,6 +162,12 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
 // after "esta" makes it the verb; the demonstrative's feminine noun never
 // ends so.
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
+
+// "tu estas", "estas bem?", "estas cansada": "estas" after "tu", or before
+// an adverb, "com" or a singular participle or gerund, is the verb
+// "estás"; the demonstrative stands before a plural ("estas casas") or as a
+// subject ("estas sao").
+bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 
 // "vou a praia", "chegou a cidade", "voltou a Franca": "a" between a form of
 // "ir", "chegar", "voltar", "retornar" or "regressar" and a word or a name,

@@ -388,8 +388,14 @@ const Case kCases[] = {
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
      "chega às 10h; sai às 21h30, às 18 horas. Às 9:15 abre"},
-    {"a time of day as a short sentence's predicate", "A festa e as 10 horas. A festa é as 9h. Das 8h e as 9h",
-     "A festa é às 10 horas. A festa é às 9h. Das 8h e as 9h"},
+    {"a time of day as a short sentence's predicate, a hyphened compound for its subject",
+     "A festa e as 10 horas. A festa é as 9h. Das 8h e as 9h. A festa e as oito horas. O pe-direito e as duas. Comprou "
+     "as oito horas.",
+     "A festa é às 10 horas. A festa é às 9h. Das 8h e as 9h. A festa é às oito horas. O pe-direito é às duas. Comprou "
+     "as oito horas."},
+    {"estas after tu, or before an adverb, com or a singular participle, is the verb",
+     "Estas bem? tu estas; estas cansada; estas casas; estas sao",
+     "Estás bem? tu estás; estás cansada; estas casas; estas sao"},
     {"an hour in words or midnight, with what only a time of day has after it",
      "chega as oito da manha; sai as duas e meia, as dez em ponto; as duas horas de viagem; parte as oito horas da "
      "noite; viu as duas horas e meia de filme; sai a meia-noite, chega a meia noite; abre ate a meia-noite. A "
