@@ -473,6 +473,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"cade"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
         && AsksWhere(text, word))
         return InCase(u"cadê", letterCase);
+    // Before the test for names: "Estas" opens many sentences.
+    if (key == u"estas"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
+        && SecondPersonOfEstar(text, word))
+        return InCase(u"estás", letterCase);
     // Not "Ira" inside a sentence, mostly the name of Iran written plain.
     if (key == u"ira"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
         && FutureOfIrBeforeInfinitive(text, word))
@@ -492,7 +496,6 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (letterCase == LetterCase::Capital && typed.size() > 3 && PlainMostlyAName(key)) return std::nullopt;
     // What the sentence tells of the commonest short words, where their
     // counts cannot: a verb's subject, "ir" before a place.
-    if (key == u"estas"sv && SecondPersonOfEstar(text, word)) return InCase(u"estás", letterCase);
     if (key == u"esta"sv) {
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;

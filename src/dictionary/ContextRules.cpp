@@ -52,6 +52,18 @@ constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"el
 // The hours in words that "as" may stand before ("as duas"), not "uma".
 constexpr std::array<std::u16string_view, 11> kHours = {u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete",
                                                         u"oito", u"nove", u"dez",    u"onze",  u"doze"};
+// "indo", "cansado", "pronta", "cansadissimo": words that follow a form of
+// "estar" and no plural or English word.
+bool SingularParticipleOrGerund(std::u16string_view key)
+{
+    static constexpr std::array<std::u16string_view, 7> kEndings = {u"ndo", u"ado",    u"ada",   u"ido",
+                                                                    u"ida", u"issimo", u"issima"};
+    return key == u"indo"
+           || (key.size() > 4 && std::any_of(kEndings.begin(), kEndings.end(), [&](std::u16string_view end) {
+                   return key.ends_with(end);
+               }));
+}
+
 // "muito bom": words of degree before a predicate.
 constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
                                                          u"super", u"meio", u"pouco", u"sempre"};
@@ -336,7 +348,7 @@ bool SpokenEstou(std::u16string_view text, WordSpan word)
     const Nearby next = WordJustAfter(text, word);
     if (!next.found || !IsLowerCase(text, next.span)) return false;
     const std::u16string key = KeyOf(text, next);
-    return (key.ends_with(u"ndo") && (key.size() > 4 || key == u"indo")) || Among(kPortugueseAfter, key);
+    return SingularParticipleOrGerund(key) || Among(kPortugueseAfter, key);
 }
 
 bool AsksWhere(std::u16string_view text, WordSpan word)
@@ -631,11 +643,7 @@ bool SecondPersonOfEstar(std::u16string_view text, WordSpan word)
     const Nearby after = WordJustAfter(text, word);
     if (!after.found || !IsLowerCase(text, after.span)) return false;
     const std::u16string next = KeyOf(text, after);
-    if (Among(kAfterTheVerb, next)) return true;
-    static constexpr std::array<std::u16string_view, 5> kEndings = {u"ndo", u"ado", u"ada", u"ido", u"ida"};
-    return next.size() > 4 && std::any_of(kEndings.begin(), kEndings.end(), [&](std::u16string_view ending) {
-               return next.ends_with(ending);
-           });
+    return Among(kAfterTheVerb, next) || SingularParticipleOrGerund(next);
 }
 
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)

@@ -79,8 +79,9 @@ bool VerbPor(std::u16string_view text, WordSpan word);
 bool SpokenEstar(std::u16string_view text, WordSpan word);
 
 // "eu to cansado", "to indo", "to com fome": "to" after "eu" or a word that
-// stands between it and its verb, or before a gerund or a little word that
-// English "to" never stands before, is the spoken "tô".
+// stands between it and its verb, or before a singular participle, a
+// gerund or a little word that English "to" never stands before, is the
+// spoken "tô".
 bool SpokenEstou(std::u16string_view text, WordSpan word);
 
 // "cade voce?", "cade o livro", "cade?": before a pronoun, a determiner or a

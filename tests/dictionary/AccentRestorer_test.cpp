@@ -381,9 +381,9 @@ const Case kCases[] = {
     {"cade before a pronoun, a determiner or a question mark asks where",
      "cade voce? Cade o livro; cade? o Cade aprovou; o cade verde",
      "cadê você? Cadê o livro; cadê? o Cade aprovou; o cade verde"},
-    {"to after eu, or before a gerund or a little word English never has after it, is the spoken verb",
-     "eu to aqui; eu nao to. To indo, to com fome; how to be; Road to Rio; deu-to",
-     "eu tô aqui; eu não tô. Tô indo, tô com fome; how to be; Road to Rio; deu-to"},
+    {"to after eu, or before a participle, a gerund or a little word English never has after it, is the spoken verb",
+     "eu to aqui; eu nao to. To indo, to com fome, to cansada; how to be; Road to Rio; deu-to",
+     "eu tô aqui; eu não tô. Tô indo, tô com fome, tô cansada; how to be; Road to Rio; deu-to"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
@@ -394,8 +394,8 @@ const Case kCases[] = {
      "A festa é às 10 horas. A festa é às 9h. Das 8h e as 9h. A festa é às oito horas. O pe-direito é às duas. Comprou "
      "as oito horas."},
     {"estas after tu, or before an adverb, com or a singular participle, is the verb",
-     "Estas bem? tu estas; estas cansada; estas casas; estas sao",
-     "Estás bem? tu estás; estás cansada; estas casas; estas sao"},
+     "Estas bem? tu estas; estas cansada; estas casas; estas sao. Estas cansadissima",
+     "Estás bem? tu estás; estás cansada; estas casas; estas sao. Estás cansadissima"},
     {"an hour in words or midnight, with what only a time of day has after it",
      "chega as oito da manha; sai as duas e meia, as dez em ponto; as duas horas de viagem; parte as oito horas da "
      "noite; viu as duas horas e meia de filme; sai a meia-noite, chega a meia noite; abre ate a meia-noite. A "
