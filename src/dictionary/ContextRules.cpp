@@ -64,6 +64,20 @@ bool SingularParticipleOrGerund(std::u16string_view key)
                }));
 }
 
+// A compound joined by hyphens is one word: "pequeno-almoco", "sexta-feira".
+WordSpan WholeCompound(std::u16string_view text, WordSpan span)
+{
+    while (span.begin >= 2 && text[span.begin - 1] == u'-' && IsWordLetter(text[span.begin - 2])) {
+        span.begin -= 2;
+        while (span.begin > 0 && IsWordLetter(text[span.begin - 1])) --span.begin;
+    }
+    while (span.end + 1 < text.size() && text[span.end] == u'-' && IsWordLetter(text[span.end + 1])) {
+        span.end += 2;
+        while (span.end < text.size() && IsWordLetter(text[span.end])) ++span.end;
+    }
+    return span;
+}
+
 // "muito bom": words of degree before a predicate.
 constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
                                                          u"super", u"meio", u"pouco", u"sempre"};
@@ -992,12 +1006,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
             break;
         }
         if (leftCount == left.size()) return false;
-        // A compound joined by hyphens is one word: "O pequeno-almoco".
-        while (before.span.begin >= 2 && text[before.span.begin - 1] == u'-'
-               && IsWordLetter(text[before.span.begin - 2])) {
-            before.span.begin -= 2;
-            while (before.span.begin > 0 && IsWordLetter(text[before.span.begin - 1])) --before.span.begin;
-        }
+        before.span = WholeCompound(text, before.span);
         left[leftCount++] = before.span;
     }
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
@@ -1053,6 +1062,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
             toComma = true;
             break;
         }
+        after.span = WholeCompound(text, after.span);
         right[rightCount++] = after.span;
     }
     if (rightCount == 0 || (!toComma && !SentenceMarkAfter(text, right[rightCount - 1].end))) return false;
