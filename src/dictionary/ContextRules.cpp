@@ -677,11 +677,17 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
         u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado",  u"chegados", u"cheguei",
         u"voltei",     u"voltamos", u"retornei",  u"regressei"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
+    // "Bem-vindo a Coreia": one comes there too.
+    static constexpr std::array<std::u16string_view, 4> kWelcome = {u"vindo", u"vinda", u"vindos", u"vindas"};
     const Nearby verb = WordJustBefore(text, word);
     const Nearby after = WordJustAfter(text, word);
+    if (!verb.found || !after.found) return false;
+    const std::u16string verbKey = KeyOf(text, verb);
+    const bool welcome =
+        Among(kWelcome, verbKey) && verb.span.begin >= 4 && Folded(text.substr(verb.span.begin - 4, 4)) == u"bem-";
     // A capital inside a sentence is a name's ("o Indo", "o Ir").
-    const bool verbAsWord = verb.found && (IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin));
-    if (!verbAsWord || !Among(kGoing, KeyOf(text, verb)) || !after.found) return false;
+    const bool verbAsWord = IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin);
+    if (!welcome && (!verbAsWord || !Among(kGoing, verbKey))) return false;
     // Capitals alone are mostly an abbreviation's ("vai a TV").
     const LetterCase placeCase = CaseAt(text, after.span);
     return (placeCase == LetterCase::Lower || placeCase == LetterCase::Capital)
@@ -765,7 +771,11 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"criticas",      u"enviado",      u"enviada",      u"enviados",       u"enviadas",        u"tendencia",
          u"resistiu",      u"resistir",     u"resiste",      u"resistem",       u"resistiram",      u"equivale",
          u"equivalem",     u"equivalia",    u"respondeu",    u"responder",      u"responde",        u"responderam",
-         u"aderiu",        u"aderir",       u"adere",        u"aderiram",       u"atencao",         u"nome"});
+         u"aderiu",        u"aderir",       u"adere",        u"aderiram",       u"atencao",         u"nome",
+         u"obedece",       u"obedecem",     u"obedecer",     u"obedeceu",       u"obedecia",        u"obedeciam",
+         u"assiste",       u"assistem",     u"assistir",     u"assistiu",       u"assistiram",      u"assistia",
+         u"assisto",       u"assistimos",   u"assistindo",   u"direito",        u"obrigado",        u"obrigada",
+         u"obrigados",     u"obrigadas"});
     // Verbs that take "a" with "se", "me" or "nos" before or after them ("se
     // dedicou a", "refere-se a", "me refiro a"); alone their object may follow
     // ("dedicou a vida").

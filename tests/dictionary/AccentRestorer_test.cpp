@@ -269,12 +269,12 @@ const Case kCases[] = {
      "praia; resistencia a praia, deu origem a praia; em entrevista a praia, ele entrevista a praia; exposto a "
      "praia, paralelas as praias, sensivel a praia; tinha ligado a praia, tinha chegado a praia; resistiu a praia, "
      "aderir a praia; faz referencia a praia, ele referencia a praia; uma visita a praia, ele visita a praia; atencao "
-     "a praia, nome a praia",
+     "a praia, nome a praia; assistiu a praia, obedece as praias, direito a praia, obrigado a praia",
      "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
      "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia; exposto à "
      "praia, paralelas às praias, sensivel à praia; tinha ligado a praia, tinha chegado à praia; resistiu à praia, "
      "aderir à praia; faz referencia à praia, ele referencia a praia; uma visita à praia, ele visita a praia; atencao "
-     "à praia, nome à praia"},
+     "à praia, nome à praia; assistiu à praia, obedece às praias, direito à praia, obrigado à praia"},
     {"in a line of capitals too, not before a title", "EM RELACAO A PRAIA; de nome A Praia",
      "EM RELACAO À PRAIA; de nome A Praia"},
     {"verbs that take a with se, before or after them",
@@ -421,9 +421,9 @@ const Case kCases[] = {
      "muito específica; tao específica; bem especifica; ele especifica muito"},
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
-     "a praia, voltamos a praia",
+     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
-     "à praia, voltamos à praia"},
+     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia"},
     {"after levar, before a noun whose ending makes it feminine, unless it is the object taken to someone",
      "levou a informacao; levaram a informacao ao chefe; levou a casa, levou a mensagem",
      "levou à informação; levaram a informação ao chefe; levou a casa, levou a mensagem"},
