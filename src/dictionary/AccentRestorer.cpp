@@ -421,8 +421,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     // "as 10h" is the time: "às 10h". Not after a preposition that takes no
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
-    if (key == u"as"sv && (TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word))
-        && !AfterPlainPreposition(text, word))
+    if (key == u"as"sv
+        && (((TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word)) && !AfterPlainPreposition(text, word))
+            || HourRangeInWords(text, word)))
         return InCase(u"às", letterCase);
     // "é as oito horas.": after the verb an hour alone is the time too.
     if (key == u"as"sv && HourInWordsEndingSentence(text, word)) {

@@ -121,6 +121,15 @@ bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
     return unit == u"h" || unit == u"hs" || unit == u"hora" || unit == u"horas";
 }
 
+bool HourRangeInWords(std::u16string_view text, WordSpan word)
+{
+    const Nearby from = WordJustBefore(text, word);
+    if (!from.found || !Among(kHours, KeyOf(text, from)) || KeyOf(text, WordJustBefore(text, from.span)) != u"das")
+        return false;
+    const Nearby to = WordJustAfter(text, word);
+    return to.found && Among(kHours, KeyOf(text, to));
+}
+
 bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
 {
     const Nearby hour = WordJustAfter(text, word);

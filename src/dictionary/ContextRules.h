@@ -23,6 +23,9 @@ bool TimeOfDayAfter(std::u16string_view text, std::size_t end);
 // sentence's end follows, after "as".
 bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
 
+// "das nove as seis": "as" between two hours in words after "das".
+bool HourRangeInWords(std::u16string_view text, WordSpan word);
+
 // "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h",
 // "as 9h e as 10h"); "é as 10h" has the verb.
 bool AfterPlainPreposition(std::u16string_view text, WordSpan word);

@@ -399,10 +399,10 @@ const Case kCases[] = {
     {"an hour in words or midnight, with what only a time of day has after it",
      "chega as oito da manha; sai as duas e meia, as dez em ponto; as duas horas de viagem; parte as oito horas da "
      "noite; viu as duas horas e meia de filme; sai a meia-noite, chega a meia noite; abre ate a meia-noite. A "
-     "meia-noite chegou",
+     "meia-noite chegou; das nove as seis, entre as nove as dez",
      "chega às oito da manhã; sai às duas e meia, às dez em ponto; as duas horas de viagem; parte às oito horas da "
      "noite; viu as duas horas e meia de filme; sai à meia-noite, chega à meia noite; abre ate a meia-noite. A "
-     "meia-noite chegou"},
+     "meia-noite chegou; das nove às seis, entre as nove as dez"},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"the locution for sometimes", "As vezes vem, e as vezes em casa. Vem as vezes.",
