@@ -425,12 +425,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         && (((TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word)) && !AfterPlainPreposition(text, word))
             || HourRangeInWords(text, word)))
         return InCase(u"às", letterCase);
-    // "é as oito horas.": after the verb an hour alone is the time too.
-    if (key == u"as"sv && HourInWordsEndingSentence(text, word)) {
-        const Nearby verb = WordJustBefore(text, word);
-        if (verb.found && (text[verb.span.begin] == u'é' || text[verb.span.begin] == u'É'))
-            return InCase(u"às", letterCase);
-    }
+    // "é as oito horas.", "sera as quinze horas.": after the verb an hour
+    // alone is the time too.
+    if (key == u"as"sv && HourInWordsEndingSentence(text, word) && AfterFormOfSer(text, word))
+        return InCase(u"às", letterCase);
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();

@@ -121,6 +121,15 @@ bool TimeOfDayAfter(std::u16string_view text, std::size_t end)
     return unit == u"h" || unit == u"hs" || unit == u"hora" || unit == u"horas";
 }
 
+bool AfterFormOfSer(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 4> kSer = {u"sera", u"foi", u"era", u"seria"};
+    const Nearby verb = WordJustBefore(text, word);
+    if (!verb.found) return false;
+    if (text[verb.span.begin] == u'é' || text[verb.span.begin] == u'É') return verb.span.end == verb.span.begin + 1;
+    return Among(kSer, KeyOf(text, verb));
+}
+
 bool HourRangeInWords(std::u16string_view text, WordSpan word)
 {
     const Nearby from = WordJustBefore(text, word);
@@ -132,9 +141,15 @@ bool HourRangeInWords(std::u16string_view text, WordSpan word)
 
 bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
 {
+    // The afternoon's hours only with "horas": "as quinze horas".
+    static constexpr std::array<std::u16string_view, 9> kLaterHours = {
+        u"treze", u"catorze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove", u"vinte"};
     const Nearby hour = WordJustAfter(text, word);
-    if (!hour.found || !Among(kHours, KeyOf(text, hour))) return false;
-    if (SentenceMarkAfter(text, hour.span.end)) return true;
+    if (!hour.found) return false;
+    const std::u16string hourKey = KeyOf(text, hour);
+    const bool early = Among(kHours, hourKey);
+    if (!early && !Among(kLaterHours, hourKey)) return false;
+    if (early && SentenceMarkAfter(text, hour.span.end)) return true;
     const Nearby unit = WordJustAfter(text, hour.span);
     return unit.found && KeyOf(text, unit) == u"horas" && SentenceMarkAfter(text, unit.span.end);
 }
@@ -608,8 +623,27 @@ bool CopulaBeforeAmount(std::u16string_view text, WordSpan word)
     if (of == word.end || of == std::u16string_view::npos || text.substr(of, 3) != std::u16string_view(u"de "))
         return false;
     const std::size_t amount = text.find_first_not_of(u' ', of + 3);
-    if (amount == std::u16string_view::npos || !IsDigit(text[amount])) return false;
+    if (amount == std::u16string_view::npos) return false;
     if (!IsLowerCase(text, word) || !WordJustBefore(text, word).found) return false;
+    // Or a number in words before a plural: "e de trinta dias"; not
+    // after another ("de vinte e de trinta dias").
+    static constexpr std::array<std::u16string_view, 23> kNumbers = {
+        u"dois",      u"duas",     u"tres",    u"quatro",  u"cinco",   u"seis",  u"sete",   u"oito",
+        u"nove",      u"dez",      u"onze",    u"doze",    u"quinze",  u"vinte", u"trinta", u"quarenta",
+        u"cinquenta", u"sessenta", u"setenta", u"oitenta", u"noventa", u"cem",   u"mil"};
+    if (!IsDigit(text[amount])) {
+        std::size_t end = amount;
+        while (end < text.size() && IsWordLetter(text[end])) ++end;
+        const WordSpan number{amount, end};
+        const Nearby unit = WordJustAfter(text, number);
+        if (!Among(kNumbers, Folded(text.substr(amount, end - amount))) || !unit.found
+            || !KeyOf(text, unit).ends_with(u's'))
+            return false;
+        for (Nearby before = NearbyWord(text, word, false); before.found;
+             before = NearbyWord(text, before.span, false)) {
+            if (Among(kNumbers, KeyOf(text, before))) return false;
+        }
+    }
     std::size_t digits = amount;
     while (digits < text.size() && IsDigit(text[digits])) ++digits;
     const bool year = digits - amount == 4 && (text[amount] == u'1' || text[amount] == u'2')

@@ -19,12 +19,15 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word);
 // A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".
 bool TimeOfDayAfter(std::u16string_view text, std::size_t end);
 
-// "as oito horas.", "as duas.": an hour in words that "horas" or the
-// sentence's end follows, after "as".
+// "as oito horas.", "as duas.", "as quinze horas.": an hour in words that
+// "horas" or the sentence's end follows, after "as".
 bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
 
 // "das nove as seis": "as" between two hours in words after "das".
 bool HourRangeInWords(std::u16string_view text, WordSpan word);
+
+// "é", as written, or "sera", "foi", "era" right before `word`.
+bool AfterFormOfSer(std::u16string_view text, WordSpan word);
 
 // "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h",
 // "as 9h e as 10h"); "é as 10h" has the verb.
@@ -146,9 +149,10 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
 // ("Como e por que", "quando e onde"); a capital "E" there is a letter.
 bool CopulaAfterQuestionWord(std::u16string_view text, WordSpan word);
 
-// "o prazo medio e de 12 dias": "e de" before an amount is "é de", unless a
-// number came before in the clause, where it mostly joins two amounts ("de
-// 20% em agosto e de 30% em outubro"), or the number is a year.
+// "o prazo medio e de 12 dias", "e de trinta dias": "e de" before an
+// amount is "é de", unless a number came before in the clause, where it
+// mostly joins two amounts ("de 20% em agosto e de 30% em outubro"), or the
+// number is a year.
 bool CopulaBeforeAmount(std::u16string_view text, WordSpan word);
 
 // "a culpa e minha.", "o problema e dele;": "e" before a possessive that

@@ -336,9 +336,11 @@ const Case kCases[] = {
      "gravitacional por vezes"},
     {"e de before an amount, unless a number came before or the number is a year",
      "o prazo medio e de 12 dias; a taxa e de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
-     "de 1887 a 1890; E de 10 em 10",
+     "de 1887 a 1890; E de 10 em 10. O prazo e de trinta dias. De vinte e de trinta dias; morou em Roma e de dez em "
+     "dez",
      "o prazo medio é de 12 dias; a taxa é de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
-     "de 1887 a 1890; E de 10 em 10"},
+     "de 1887 a 1890; E de 10 em 10. O prazo é de trinta dias. De vinte e de trinta dias; morou em Roma e de dez em "
+     "dez"},
     {"e before a possessive ending the sentence, not before a comma nor joining plurals or possessives",
      "a culpa e minha. O troféu e deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela.",
      "a culpa é minha. O troféu é deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela."},
@@ -390,9 +392,9 @@ const Case kCases[] = {
      "chega às 10h; sai às 21h30, às 18 horas. Às 9:15 abre"},
     {"a time of day as a short sentence's predicate, a hyphened compound for its subject",
      "A festa e as 10 horas. A festa é as 9h. Das 8h e as 9h. A festa e as oito horas. O pe-direito e as duas. Comprou "
-     "as oito horas.",
+     "as oito horas. A festa sera as quinze horas. Viu as quinze horas.",
      "A festa é às 10 horas. A festa é às 9h. Das 8h e as 9h. A festa é às oito horas. O pe-direito é às duas. Comprou "
-     "as oito horas."},
+     "as oito horas. A festa sera às quinze horas. Viu as quinze horas."},
     {"estas after tu, or before an adverb, com or a singular participle, is the verb",
      "Estas bem? tu estas; estas cansada; estas casas; estas sao. Estas cansadissima",
      "Estás bem? tu estás; estás cansada; estas casas; estas sao. Estás cansadissima"},
