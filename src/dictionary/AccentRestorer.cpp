@@ -397,6 +397,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (typed.size() <= 2 && TouchesDigit(text, word)) return std::nullopt;
     const LetterCase letterCase = CaseOf(typed);
     if (letterCase == LetterCase::Mixed) return std::nullopt;
+    // In small letters, or with a capital that only opens its sentence: the
+    // word, not a name.
+    const auto asWord = [&] { return letterCase == LetterCase::Lower || StartsSentence(text, word.begin); };
     // A short word in capitals is mostly an abbreviation ("UE", "OBE").
     if (letterCase == LetterCase::Upper && typed.size() < 4 && !AmongCapitalWords(text, word)) return std::nullopt;
     const std::u16string lowered = Lowered(typed);
@@ -452,34 +455,24 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (key == u"les"sv) return std::nullopt;
         if (key == u"le"sv) {
             if (letterCase == LetterCase::Lower && VerbOfReading(text, word)) return InCase(u"lê", letterCase);
-            if (letterCase == LetterCase::Lower || StartsSentence(text, word.begin)) return std::nullopt;
+            if (asWord()) return std::nullopt;
         }
         if (key == u"ai"sv && letterCase == LetterCase::Lower && AdverbOfPlace(text, word))
             return InCase(u"aí", letterCase);
         if (key == u"por"sv && VerbPor(text, word)) return InCase(u"pôr", letterCase);
-        if (key == u"ta"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
-            && SpokenEstar(text, word))
-            return InCase(u"tá", letterCase);
-        if (key == u"to"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
-            && SpokenEstou(text, word))
-            return InCase(u"tô", letterCase);
+        if (key == u"ta"sv && asWord() && SpokenEstar(text, word)) return InCase(u"tá", letterCase);
+        if (key == u"to"sv && asWord() && SpokenEstou(text, word)) return InCase(u"tô", letterCase);
     }
     if (IsJoinedPronoun(text, word.begin)) return std::nullopt;
     // Capital or not ("no Pais", "pelo pais"), "pais" after a singular
     // determiner is the country.
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
-    if (key == u"cade"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
-        && AsksWhere(text, word))
-        return InCase(u"cadê", letterCase);
+    if (key == u"cade"sv && asWord() && AsksWhere(text, word)) return InCase(u"cadê", letterCase);
     // Before the test for names: "Estas" opens many sentences.
-    if (key == u"estas"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
-        && SecondPersonOfEstar(text, word))
-        return InCase(u"estás", letterCase);
+    if (key == u"estas"sv && asWord() && SecondPersonOfEstar(text, word)) return InCase(u"estás", letterCase);
     // Not "Ira" inside a sentence, mostly the name of Iran written plain.
-    if (key == u"ira"sv && (letterCase == LetterCase::Lower || StartsSentence(text, word.begin))
-        && FutureOfIrBeforeInfinitive(text, word))
-        return InCase(u"irá", letterCase);
+    if (key == u"ira"sv && asWord() && FutureOfIrBeforeInfinitive(text, word)) return InCase(u"irá", letterCase);
     // "do Para", "no PARA": the state; the preposition never follows them.
     if (key == u"para"sv && letterCase != LetterCase::Lower && AfterContractedArticle(text, word)
         && HyphenAfter(text, word.end) == 0)
