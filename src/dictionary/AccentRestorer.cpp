@@ -107,7 +107,7 @@ const Form* ProparoxytoneTwin(const FormGroup& group, std::u16string_view key)
     return form == group.forms.end() ? nullptr : &*form;
 }
 
-// "tao sabia", "muito pratica": after a word of degree, the adjective; the
+// "muito incomoda", "tao pratica": after a word of degree, the adjective; the
 // verb has it after itself ("ele pratica muito"). Not after "bem" and
 // "pouco", which a verb may follow ("bem sabia que").
 const Form* AdjectiveAfterDegree(std::u16string_view text, WordSpan word, const FormGroup& group,

@@ -1045,7 +1045,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 
     // The subject, joined by spaces, from the sentence's start or a word
     // that opens a clause ("que", "mas", "e"): a pronoun or a day, or a
-    // singular determiner and one or two words.
+    // singular determiner and one to three words.
     std::array<WordSpan, 4> left{};
     std::size_t leftCount = 0;
     bool afterOpener = false;

@@ -26,7 +26,7 @@ bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
 // "das nove as seis": "as" between two hours in words after "das".
 bool HourRangeInWords(std::u16string_view text, WordSpan word);
 
-// "é", as written, or "sera", "foi", "era" right before `word`.
+// "é", as written, or "sera", "foi", "era" or "seria" right before `word`.
 bool AfterFormOfSer(std::u16string_view text, WordSpan word);
 
 // "as" after a preposition that takes no "a" ("entre as 17h", "apos as 12h",
@@ -40,10 +40,11 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
 // "a medida que", "a espera de", "as margens do", "as pressas", "a tona",
-// "a noite,", "a meia-noite": the locutions "à medida que", "à espera de",
-// "à frente de", "às margens de", "às pressas", "à tona", "à noite", "à
-// meia-noite" and the like, unless a
-// preposition comes first ("para a frente"); the word is "a" or "as".
+// "a noite,", "a meia-noite", "vire a direita", "fico a disposicao": the
+// locutions "à medida que", "à espera de", "à frente de", "às margens de",
+// "às pressas", "à tona", "à noite", "à meia-noite", "à direita", "à
+// disposição" and the like, unless a preposition comes first ("para a
+// frente"); the word is "a" or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
@@ -177,9 +178,9 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 // subject ("estas sao").
 bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 
-// "vou a praia", "chegou a cidade", "voltou a Franca": "a" between a form of
-// "ir", "chegar", "voltar", "retornar" or "regressar" and a word or a name,
-// which the caller finds feminine, is "à". Not after "foi" and "foram",
+// "vou a praia", "chegou a cidade", "voltou a Franca", "Bem-vindo a Coreia":
+// "a" between a form of "ir", "chegar", "voltar", "retornar", "regressar" or
+// "bem-vindo" and a word or a name, which the caller finds feminine, is "à". Not after "foi" and "foram",
 // which are "ser" as often ("foi a primeira"), nor before a subject that
 // comes after its verb ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
@@ -229,8 +230,9 @@ bool AfterGreeting(std::u16string_view text, WordSpan word);
 // The subject is a pronoun or a singular noun phrase of up to four words
 // ("A historia do Brasil"), the predicate a word or two that are neither
 // names, pronouns nor plurals ("O cafe e o leite", "A arteria e seus ramos"
-// and "O Joao e Maria" keep their "e"); so does a heading, which has no
-// full stop.
+// and "O Joao e Maria" keep their "e"), or a time ("A reuniao e as 10
+// horas."); so does a heading, which has no full stop. A compound joined by
+// hyphens is one word ("Hoje e sexta-feira.").
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word);
 
 }  // namespace dictionary

@@ -42,6 +42,8 @@ constexpr const char* kWords =
     "força\t9000\n"
     // A rare short form whose plain letters are a symbol: "cos x".
     "cós\t150\n"
+    // A short word whose letters with "ar" make a verb: "pá", not "pá-lo".
+    "pá\t5000\n"
     "justiça\t800\n"
     "sábia\t250\n"
     "sabia\t100\n"
@@ -640,9 +642,10 @@ TEST_F(Restoring, DictionaryWithTwoAccentedCandidatesLeavesTheWord)
 TEST_F(Restoring, AVerbsFormKnownOnlyBeforeItsPronounIsNoWordAlone)
 {
     // "ideá-lo": the dictionary holds "ideá" for it. Alone, "idea" is no
-    // Portuguese; "sofá" is a word.
-    WordListSpeller speller({u"ideá", u"idear", u"sofá", u"gálea", u"galeá", u"galear"});
-    EXPECT_EQ(Restored("a idea, o sofa, IDEA", &speller), u"a idea, o sofá, IDEA");
+    // Portuguese; "sofá" is a word, and "pá", short and in the counts, is one
+    // too.
+    WordListSpeller speller({u"ideá", u"idear", u"sofá", u"pá", u"par", u"gálea", u"galeá", u"galear"});
+    EXPECT_EQ(Restored("a idea, o sofa, a pa, IDEA", &speller), u"a idea, o sofá, a pá, IDEA");
     // It still counts against the other form its letters may be.
     EXPECT_EQ(Restored("a galea", &speller), u"a galea");
 }
