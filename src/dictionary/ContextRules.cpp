@@ -296,14 +296,17 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
 
 bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 46> kVerbs = {
-        u"somos",     u"fomos",     u"eramos",      u"seremos",  u"estamos",   u"estivemos",   u"estavamos",
-        u"estaremos", u"temos",     u"tivemos",     u"tinhamos", u"teremos",   u"vamos",       u"iamos",
-        u"iremos",    u"podemos",   u"pudemos",     u"podiamos", u"poderemos", u"queremos",    u"quisemos",
-        u"queriamos", u"devemos",   u"deviamos",    u"sabemos",  u"soubemos",  u"precisamos",  u"moramos",
-        u"vivemos",   u"estudamos", u"trabalhamos", u"fazemos",  u"fizemos",   u"faremos",     u"comemos",
-        u"bebemos",   u"chegamos",  u"saimos",      u"voltamos", u"viajamos",  u"conseguimos", u"acreditamos",
-        u"ficamos",   u"nascemos",  u"ganhamos",    u"pensamos"};
+    static constexpr std::array<std::u16string_view, 67> kVerbs = {
+        u"somos",     u"fomos",     u"eramos",      u"seremos",    u"estamos",   u"estivemos",   u"estavamos",
+        u"estaremos", u"temos",     u"tivemos",     u"tinhamos",   u"teremos",   u"vamos",       u"iamos",
+        u"iremos",    u"podemos",   u"pudemos",     u"podiamos",   u"poderemos", u"queremos",    u"quisemos",
+        u"queriamos", u"devemos",   u"deviamos",    u"sabemos",    u"soubemos",  u"precisamos",  u"moramos",
+        u"vivemos",   u"estudamos", u"trabalhamos", u"fazemos",    u"fizemos",   u"faremos",     u"comemos",
+        u"bebemos",   u"chegamos",  u"saimos",      u"voltamos",   u"viajamos",  u"conseguimos", u"acreditamos",
+        u"ficamos",   u"nascemos",  u"ganhamos",    u"pensamos",   u"almocamos", u"jantamos",    u"compramos",
+        u"visitamos", u"andamos",   u"corremos",    u"dormimos",   u"lemos",     u"escrevemos",  u"ouvimos",
+        u"partimos",  u"dissemos",  u"recebemos",   u"preferimos", u"adoramos",  u"tomamos",     u"pagamos",
+        u"esperamos", u"usamos",    u"assistimos",  u"gostamos"};
     // A negation before it comes after the subject: "nao nos devemos
     // dirigir" is the next verb's clitic.
     static constexpr std::array<std::u16string_view, 3> kNegations = {u"nao", u"nunca", u"jamais"};

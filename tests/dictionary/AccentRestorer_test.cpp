@@ -326,8 +326,10 @@ const Case kCases[] = {
      "todos nos, e vieram nos. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas",
      "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
     {"nos before a verb of the first person plural that takes no nos is its subject",
-     "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo",
-     "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo"},
+     "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo. "
+     "Nos visitamos os avos; nos mudamos para Lisboa",
+     "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
+     "Nós visitamos os avos; nos mudamos para Lisboa"},
     {"pais after a singular determiner is the country, capital or not", "no Pais, pelo pais; os pais, Pais e filhos",
      "no País, pelo país; os pais, Pais e filhos"},
     {"a capital short word at a sentence's start", "Devido a praia. E dar", "Devido à praia. É dar"},
