@@ -1095,8 +1095,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
 
     // After it, to the sentence's full stop, question or exclamation mark
     // (a heading has none): one word, after "muito" or "minha", "um" if
-    // any; or two joined by "e" ("novo e bonito"); "demais", "hoje" and the
-    // like may close it.
+    // any; or two joined by "e", "com" or "de" ("novo e bonito", "pao com
+    // manteiga"); "demais", "hoje" and the like may close it.
     static constexpr std::array<std::u16string_view, 7> kClosing = {u"demais", u"tambem", u"hoje",  u"agora",
                                                                     u"aqui",   u"ali",    u"sempre"};
     static constexpr std::array<std::u16string_view, 12> kClauseOpeners = {
@@ -1131,8 +1131,11 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
             break;
         }
     }
+    // Two joined by "e" ("novo e bonito"), or a noun and its complement
+    // ("pao com manteiga", "suco de laranja").
+    static constexpr std::array<std::u16string_view, 5> kJoining = {u"e", u"com", u"de", u"da", u"do"};
     if (rightCount == 3)
-        return IsPredicateWord(text, right[0]) && key(right[1]) == u"e" && IsPredicateWord(text, right[2]);
+        return IsPredicateWord(text, right[0]) && Among(kJoining, key(right[1])) && IsPredicateWord(text, right[2]);
     std::size_t at = 0;
     if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
     if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;
