@@ -1131,8 +1131,6 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
             break;
         }
     }
-    // Two joined by "e" ("novo e bonito"), or a noun and its complement
-    // ("pao com manteiga", "suco de laranja").
     static constexpr std::array<std::u16string_view, 5> kJoining = {u"e", u"com", u"de", u"da", u"do"};
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && Among(kJoining, key(right[1])) && IsPredicateWord(text, right[2]);

@@ -228,11 +228,12 @@ bool AfterGreeting(std::u16string_view text, WordSpan word);
 // its last clause, or its first up to a comma and a new clause, of a
 // subject, "e" and a predicate, with no other verb, has "é" for its verb.
 // The subject is a pronoun or a singular noun phrase of up to four words
-// ("A historia do Brasil"), the predicate a word or two ("pao com
-// manteiga") that are neither names, pronouns nor plurals ("O cafe e o
-// leite", "A arteria e seus ramos" and "O Joao e Maria" keep their "e"), or
-// a time ("A reuniao e as 10 horas."); so does a heading, which has no full
-// stop. A compound joined by hyphens is one word ("Hoje e sexta-feira.").
+// ("A historia do Brasil"), the predicate a word, or two joined by "e",
+// "com" or "de" ("novo e bonito", "pao com manteiga"), that are neither
+// names, pronouns nor plurals ("O cafe e o leite", "A arteria e seus ramos"
+// and "O Joao e Maria" keep their "e"), or a time ("A reuniao e as 10
+// horas."); so does a heading, which has no full stop. A compound joined by
+// hyphens is one word ("Hoje e sexta-feira.").
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word);
 
 }  // namespace dictionary
