@@ -125,9 +125,7 @@ bool AfterFormOfSer(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kSer = {u"sera", u"foi", u"era", u"seria"};
     const Nearby verb = WordJustBefore(text, word);
-    if (!verb.found) return false;
-    if (text[verb.span.begin] == u'é' || text[verb.span.begin] == u'É') return verb.span.end == verb.span.begin + 1;
-    return Among(kSer, KeyOf(text, verb));
+    return verb.found && (IsWrittenE(text, verb.span) || Among(kSer, KeyOf(text, verb)));
 }
 
 bool HourRangeInWords(std::u16string_view text, WordSpan word)
@@ -161,7 +159,7 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
         u"com",   u"sem",  u"contra", u"perante", u"ante", u"de",  u"em",    u"e"};
     const Nearby before = NearbyWord(text, word, false);
     // "e" restored to "é" before it is the verb: "a reuniao é as 10h".
-    if (before.found && (text[before.span.begin] == u'é' || text[before.span.begin] == u'É')) return false;
+    if (before.found && IsWrittenE(text, before.span)) return false;
     return Among(kPrepositions, KeyOf(text, before));
 }
 
@@ -195,7 +193,7 @@ bool AfterVerbOfPutting(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 3> kStems = {u"fic", u"coloc", u"deix"};
     static constexpr std::array<std::u16string_view, 4> kPronouns = {u"me", u"se", u"te", u"nos"};
     Nearby verb = WordJustBefore(text, word);
-    if (verb.found && Among(kPronouns, KeyOf(text, verb)) && verb.span.begin > 0 && text[verb.span.begin - 1] == u'-')
+    if (verb.found && HyphenBefore(text, verb.span.begin) && Among(kPronouns, KeyOf(text, verb)))
         verb = NearbyWord(text, verb.span, false);
     if (!verb.found) return false;
     const std::u16string key = KeyOf(text, verb);
@@ -372,7 +370,7 @@ bool VerbPor(std::u16string_view text, WordSpan word)
 
 bool SpokenEstar(std::u16string_view text, WordSpan word)
 {
-    if (word.begin > 0 && text[word.begin - 1] == u'-') return false;
+    if (HyphenBefore(text, word.begin)) return false;
     const Nearby next = WordJustAfter(text, word);
     if (next.found) return IsLowerCase(text, next.span);
     const Nearby before = WordJustBefore(text, word);
@@ -384,7 +382,7 @@ bool SpokenEstou(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 9> kPortugueseAfter = {u"com", u"em",    u"no",  u"na", u"aqui",
                                                                             u"bem", u"muito", u"sem", u"te"};
-    if (word.begin > 0 && text[word.begin - 1] == u'-') return false;
+    if (HyphenBefore(text, word.begin)) return false;
     if (KeyOf(text, SubjectBefore(text, word)) == u"eu") return true;
     const Nearby next = WordJustAfter(text, word);
     if (!next.found || !IsLowerCase(text, next.span)) return false;

@@ -94,10 +94,19 @@ bool CliticAfter(std::u16string_view text, std::size_t end)
     return Among(kClitics, clitic) || (hyphen == 1 && Among(kObjects, clitic));
 }
 
+bool HyphenBefore(std::u16string_view text, std::size_t begin)
+{
+    return begin > 0 && text[begin - 1] == u'-';
+}
+
+bool IsWrittenE(std::u16string_view text, WordSpan span)
+{
+    return span.end == span.begin + 1 && (text[span.begin] == u'é' || text[span.begin] == u'É');
+}
+
 bool IsJoinedPronoun(std::u16string_view text, std::size_t begin)
 {
-    const bool afterHyphen =
-        (begin >= 1 && text[begin - 1] == u'-') || (begin >= 3 && text.substr(begin - 3, 3) == u" - ");
+    const bool afterHyphen = HyphenBefore(text, begin) || (begin >= 3 && text.substr(begin - 3, 3) == u" - ");
     return afterHyphen && IsJoinedPronounAt(text, begin);
 }
 

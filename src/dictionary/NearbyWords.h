@@ -45,6 +45,14 @@ char16_t AfterSpaces(std::u16string_view text, WordSpan word);
 // tokenised text writes it, 0 for none.
 std::size_t HyphenAfter(std::u16string_view text, std::size_t end);
 
+// A hyphen right before `begin`: the word there is joined to the one before
+// ("deu-ta", "coloco-me").
+bool HyphenBefore(std::u16string_view text, std::size_t begin);
+
+// The word at `span` is "é" as written, typed so or restored: the verb,
+// which its key "e" no longer tells from the conjunction.
+bool IsWrittenE(std::u16string_view text, WordSpan span);
+
 // "-se", "-me", "-lhe", "-o" and the like right after `end` (or " - se"): the
 // word ending there is a verb.
 bool CliticAfter(std::u16string_view text, std::size_t end);
