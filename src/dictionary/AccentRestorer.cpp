@@ -430,7 +430,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         return InCase(u"às", letterCase);
     // "é as oito horas.", "sera as quinze horas.": after the verb an hour
     // alone is the time too.
-    if (key == u"as"sv && HourInWordsEndingSentence(text, word) && AfterFormOfSer(text, word))
+    if (key == u"as"sv
+        && ((HourInWordsEndingSentence(text, word) && AfterFormOfSer(text, word)) || HourOfSetTime(text, word)))
         return InCase(u"às", letterCase);
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
@@ -505,6 +506,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
                                   : model_.ShortWords().FeminineShareAtLeast(placeKey, false, -2);
         if (feminine) return InCase(u"à", letterCase);
     }
+    if (key == u"a"sv && FirstPersonWentTo(text, word)) return InCase(u"à", letterCase);
     if ((key == u"a"sv || key == u"as"sv) && !OpensTitle(text, word, letterCase) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article

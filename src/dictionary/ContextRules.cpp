@@ -152,6 +152,56 @@ bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
     return unit.found && KeyOf(text, unit) == u"horas" && SentenceMarkAfter(text, unit.span.end);
 }
 
+bool HourOfSetTime(std::u16string_view text, WordSpan word)
+{
+    // Verbs of what happens at a set time, and days: "abre as nove",
+    // "quinta-feira as tres horas".
+    static constexpr std::array<std::u16string_view, 56> kSetTime = {
+        u"abre",    u"abrem",     u"abriu",   u"fecha",    u"fecham",   u"fechou",     u"comeca",   u"comecam",
+        u"comecou", u"comecaram", u"termina", u"terminam", u"terminou", u"terminaram", u"acaba",    u"acabam",
+        u"acabou",  u"acordo",    u"acordei", u"acorda",   u"levanto",  u"chego",      u"cheguei",  u"chega",
+        u"chegam",  u"chegou",    u"saio",    u"sai",      u"saem",     u"saiu",       u"volto",    u"voltei",
+        u"janto",   u"almoco",    u"durmo",   u"deito",    u"parte",    u"partiu",     u"marcada",  u"marcado",
+        u"ligo",    u"ligue",     u"hoje",    u"amanha",   u"ontem",    u"feira",      u"sabado",   u"domingo",
+        u"segunda", u"terca",     u"quarta",  u"quinta",   u"sexta",    u"cedo",       u"acontece", u"aconteceu"};
+    // A span of hours: "durou as tres horas", "todas as oito horas".
+    static constexpr std::array<std::u16string_view, 14> kSpans = {
+        u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
+        u"passamos", u"todas", u"esperou", u"esperamos", u"demorou", u"ultrapassou", u"ultrapassavam"};
+    static constexpr std::array<std::u16string_view, 9> kLaterHours = {
+        u"treze", u"catorze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove", u"vinte"};
+    const Nearby before = WordJustBefore(text, word);
+    const Nearby hour = WordJustAfter(text, word);
+    if (!before.found || !hour.found) return false;
+    const std::u16string hourKey = KeyOf(text, hour);
+    const bool early = Among(kHours, hourKey);
+    if (!early && !Among(kLaterHours, hourKey)) return false;
+    WordSpan last = hour.span;
+    const Nearby unit = WordJustAfter(text, hour.span);
+    const bool hours = unit.found && KeyOf(text, unit) == u"horas";
+    if (hours) last = unit.span;
+    else if (!early) return false;
+    const std::u16string beforeKey = KeyOf(text, before);
+    if (Among(kSpans, beforeKey)) return false;
+    // Or an event, or its kind after "de": "uma aula as oito", "uma
+    // entrevista de emprego as oito horas"; not "comprou as oito horas", nor
+    // "a festa reuniu as duas".
+    static constexpr std::array<std::u16string_view, 20> kEvents = {
+        u"reuniao", u"entrevista", u"aula",    u"consulta",  u"festa",  u"jogo",     u"voo",
+        u"prova",   u"exame",      u"missa",   u"encontro",  u"jantar", u"almoco",   u"show",
+        u"sessao",  u"palestra",   u"partida", u"casamento", u"treino", u"cerimonia"};
+    bool setTime = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey);
+    if (!setTime) {
+        const Nearby de = WordJustBefore(text, before.span);
+        setTime = de.found && KeyOf(text, de) == u"de" && RightAfterOneOf(text, de.span, kEvents);
+    }
+    if (!setTime || AfterPlainPreposition(text, word)) return false;
+    const Nearby next = WordJustAfter(text, last);
+    if (next.found) return KeyOf(text, next) == u"e";
+    return last.end == text.size()
+           || std::u16string_view(u".!?,;").find(AfterSpaces(text, last)) != std::u16string_view::npos;
+}
+
 bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 16> kPrepositions = {
@@ -532,12 +582,14 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
 
 std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing)
 {
-    static constexpr std::array<std::u16string_view, 75> kAfterTheAdverb = {
+    static constexpr std::array<std::u16string_view, 81> kAfterTheAdverb = {
         u"e", u"ou", u"mas", u"para", u"pra", u"que", u"se", u"fora", u"dentro", u"atras", u"embaixo", u"em", u"no",
         u"na", u"nos", u"nas", u"num", u"numa", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas", u"ate", u"de",
         u"do", u"da", u"dos", u"das", u"ao", u"aos", u"desde", u"durante", u"longe", u"perto", u"mesmo", u"tambem",
         u"ja", u"nao", u"eu", u"ele", u"ela", u"eles", u"elas", u"voce", u"voces", u"onde", u"quando", u"como",
         u"agora", u"sempre", u"nunca", u"ainda", u"so", u"entao",
+        // "La o inverno e frio": no other language's "la" stands before them.
+        u"o", u"a", u"os", u"as", u"um", u"uma",
         // Verbs after the adverb: no other language's article stands before them.
         u"vem", u"vai", u"vao", u"vamos", u"estava", u"estavam", u"estao", u"esteve", u"estive", u"ficou", u"ficaram",
         u"havia", u"tinha", u"tem", u"viveu", u"chegou", u"chegaram", u"nasceu", u"sao"};
@@ -736,6 +788,26 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
     const LetterCase placeCase = CaseAt(text, after.span);
     return (placeCase == LetterCase::Lower || placeCase == LetterCase::Capital)
            && !Among(kSubjects, KeyOf(text, after));
+}
+
+bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};
+    static constexpr std::array<std::u16string_view, 36> kPlaces = {
+        u"praia",      u"escola",    u"igreja",    u"feira",        u"festa",      u"farmacia",
+        u"padaria",    u"academia",  u"faculdade", u"universidade", u"piscina",    u"biblioteca",
+        u"praca",      u"missa",     u"aula",      u"reuniao",      u"consulta",   u"cidade",
+        u"lanchonete", u"livraria",  u"pizzaria",  u"churrascaria", u"sorveteria", u"delegacia",
+        u"rodoviaria", u"estacao",   u"montanha",  u"fazenda",      u"loja",       u"balada",
+        u"boate",      u"exposicao", u"palestra",  u"formatura",    u"cerimonia",  u"clinica"};
+    static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
+    if (!RightAfterOneOf(text, word, kWent)) return false;
+    const Nearby place = WordJustAfter(text, word);
+    if (!place.found || !IsLowerCase(text, place.span)) return false;
+    const std::u16string key = KeyOf(text, place);
+    // "fui a casa" is home; "fui a casa da Ana", someone's.
+    if (key == u"casa") return RightBeforeOneOf(text, place.span, kDe);
+    return Among(kPlaces, key);
 }
 
 bool AfterLevar(std::u16string_view text, WordSpan word)
@@ -965,15 +1037,18 @@ bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word)
 
 bool AfterGreeting(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 14> kGreetings = {
+    static constexpr std::array<std::u16string_view, 19> kGreetings = {
         u"bom dia",      u"boa tarde",      u"boa noite",         u"feliz natal", u"feliz aniversario",
         u"feliz pascoa", u"feliz ano novo", u"boas festas",       u"boa viagem",  u"boa sorte",
-        u"bom apetite",  u"boa semana",     u"bom fim de semana", u"feliz dia"};
+        u"bom apetite",  u"boa semana",     u"bom fim de semana", u"feliz dia",   u"ate logo",
+        u"ate mais",     u"ate amanha",     u"ate breve",         u"tchau"};
     // Their last words, read first: most "e" follow none.
-    static constexpr std::array<std::u16string_view, 12> kLastWords = {
-        u"dia",  u"tarde",  u"noite",  u"natal", u"aniversario", u"pascoa",
-        u"novo", u"festas", u"viagem", u"sorte", u"apetite",     u"semana"};
+    static constexpr std::array<std::u16string_view, 17> kLastWords = {
+        u"dia",   u"tarde",   u"noite",  u"natal", u"aniversario", u"pascoa", u"novo",  u"festas", u"viagem",
+        u"sorte", u"apetite", u"semana", u"logo",  u"mais",        u"amanha", u"breve", u"tchau"};
+    // "Ate logo, e obrigado": a comma may stand after it.
     Nearby before = WordJustBefore(text, word);
+    if (!before.found && BeforeSpaces(text, word) == u',') before = NearbyWord(text, word, false);
     if (!before.found || !Among(kLastWords, KeyOf(text, before))) return false;
     std::u16string greeting;
     for (int words = 0; before.found && words < 4; ++words) {
@@ -1129,6 +1204,14 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
             break;
         }
     }
+    // "o meu preferido", "a minha estacao preferida": a possessive after its
+    // article, and a word or two.
+    static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
+                                                                        u"nosso", u"nossa", u"teu", u"tua"};
+    if ((rightCount == 3 || rightCount == 4) && (key(right[0]) == u"o" || key(right[0]) == u"a")
+        && Among(kPossessives, key(right[1])))
+        return std::all_of(right.begin() + 2, right.begin() + static_cast<std::ptrdiff_t>(rightCount),
+                           [&](WordSpan span) { return IsPredicateWord(text, span); });
     static constexpr std::array<std::u16string_view, 5> kJoining = {u"e", u"com", u"de", u"da", u"do"};
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && Among(kJoining, key(right[1])) && IsPredicateWord(text, right[2]);

@@ -26,6 +26,13 @@ bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
 // "das nove as seis": "as" between two hours in words after "das".
 bool HourRangeInWords(std::u16string_view text, WordSpan word);
 
+// "abre as nove.", "sai as seis e volta", "quinta-feira as tres horas": an
+// hour in words ending its clause after a verb of what happens at a set time
+// or a day, or after an event or its kind ("aula", "aula de ingles"); not after
+// a verb of a span ("durou as tres horas.") or a preposition that takes no
+// "a".
+bool HourOfSetTime(std::u16string_view text, WordSpan word);
+
 // "é", as written, or "sera", "foi", "era" or "seria" right before `word`.
 bool AfterFormOfSer(std::u16string_view text, WordSpan word);
 
@@ -184,6 +191,11 @@ bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 // which are "ser" as often ("foi a primeira"), nor before a subject that
 // comes after its verb ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
+
+// "fui a praia", "fomos a festa", "fui a casa da Ana": "a" between "fui"
+// or "fomos" and a place one goes to is "à". Only such places: "fui a
+// primeira" is "ser".
+bool FirstPersonWentTo(std::u16string_view text, WordSpan word);
 
 // A form of "levar" right before `word`, and a word in small letters after it.
 bool AfterLevar(std::u16string_view text, WordSpan word);

@@ -11,12 +11,12 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
     std::vector<Change> changes;
     std::u16string revised;
     std::u16string_view text = line;
-    const std::vector<LeftAsTyped> left = std::exchange(left_, {});
-    // Where each word left as typed lies, the newest first: each right before
-    // the next, the newest right before the word that ended.
+    const std::vector<Recent> recent = std::exchange(recent_, {});
+    // Where each recent word lies, the newest first: each right before the
+    // next, the newest right before the word that ended.
     std::vector<WordSpan> spans;
     WordSpan next = word;
-    for (auto one = left.rbegin(); one != left.rend(); ++one) {
+    for (auto one = recent.rbegin(); one != recent.rend(); ++one) {
         const std::optional<WordSpan> before = StillBefore(*one, line, lineStart, next);
         if (!before) break;
         spans.push_back(*before);
@@ -25,32 +25,41 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
     // The oldest first, so that each reads the words before it as they now are.
     for (std::size_t i = spans.size(); i-- > 0;) {
         const WordSpan before = spans[i];
-        if (std::optional<std::u16string> restored = restorer.RestoredWord(text, before)) {
-            // Later words are read after it as it now is: the line, copied once.
-            if (revised.empty()) revised.assign(line);
-            std::copy(restored->begin(), restored->end(), revised.begin() + static_cast<std::ptrdiff_t>(before.begin));
-            text = revised;
-            changes.push_back({before, *std::move(restored)});
-        } else if (i == 0) {
-            // Looked at once more: it gets its second and last look when the
-            // word after the one that ended ends.
-            left_.push_back(left.back());
+        Recent one = recent[recent.size() - 1 - i];
+        if (one.leftAsTyped) {
+            if (std::optional<std::u16string> restored = restorer.RestoredWord(text, before)) {
+                // Later words are read after it as it now is: the line, copied once.
+                if (revised.empty()) revised.assign(line);
+                std::copy(restored->begin(), restored->end(),
+                          revised.begin() + static_cast<std::ptrdiff_t>(before.begin));
+                text = revised;
+                one = {one.begin, *restored, false};
+                changes.push_back({before, *std::move(restored)});
+            }
         }
+        // The word just before the one that ended is looked at once more,
+        // when the next word ends; restored, it still links the word before
+        // it to the words after.
+        if (i == 0) recent_.push_back(std::move(one));
     }
-    if (std::optional<std::u16string> restored = restorer.RestoredWord(text, word))
+    if (std::optional<std::u16string> restored = restorer.RestoredWord(text, word)) {
+        recent_.push_back({lineStart + word.begin, *restored, false});
         changes.push_back({word, *std::move(restored)});
-    else left_.push_back({lineStart + word.begin, std::u16string(line.substr(word.begin, word.end - word.begin))});
+    } else {
+        recent_.push_back(
+            {lineStart + word.begin, std::u16string(line.substr(word.begin, word.end - word.begin)), true});
+    }
     return changes;
 }
 
-// Where the word left as typed lies in `line`, when it is the word just
-// before `word` and unchanged.
-std::optional<WordSpan> TypingRestorer::StillBefore(const LeftAsTyped& left, std::u16string_view line,
-                                                    std::size_t lineStart, WordSpan word) const
+// Where a recent word lies in `line`, when it is the word just before `word`
+// and unchanged since.
+std::optional<WordSpan> TypingRestorer::StillBefore(const Recent& left, std::u16string_view line, std::size_t lineStart,
+                                                    WordSpan word) const
 {
     if (left.begin < lineStart) return std::nullopt;
-    const WordSpan before{left.begin - lineStart, left.begin - lineStart + left.typed.size()};
-    if (before.end > word.begin || line.substr(before.begin, left.typed.size()) != left.typed) return std::nullopt;
+    const WordSpan before{left.begin - lineStart, left.begin - lineStart + left.text.size()};
+    if (before.end > word.begin || line.substr(before.begin, left.text.size()) != left.text) return std::nullopt;
     if (before.begin > 0 && IsWordLetter(line[before.begin - 1])) return std::nullopt;
     const bool nextToIt = std::none_of(line.begin() + static_cast<std::ptrdiff_t>(before.end),
                                        line.begin() + static_cast<std::ptrdiff_t>(word.begin), IsWordLetter);

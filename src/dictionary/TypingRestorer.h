@@ -3,9 +3,10 @@
 // Restores words while they are typed. Each word is restored as it ends, from
 // the words before it. One then left as typed lacks the words after it, which
 // often decide ("esta semana" against "esta em casa", "a frente de"): it is
-// looked at again when each of the next two words ends, if nothing but spaces
-// or marks lie between them and it is still as it was typed. A word already
-// restored is not looked at again, nor is one whose change was undone.
+// looked at again when each of the next two words ends, if those words were
+// typed right after it and it and they are still as they were typed or
+// restored. A word already restored is not looked at again, nor is one whose
+// change was undone.
 
 #include <cstddef>
 #include <optional>
@@ -31,15 +32,17 @@ public:
                                   WordSpan word);
 
 private:
-    struct LeftAsTyped {
+    struct Recent {
         std::size_t begin = 0;  // in the whole text
-        std::u16string typed;
+        std::u16string text;    // as it now stands
+        bool leftAsTyped = false;
     };
-    std::optional<WordSpan> StillBefore(const LeftAsTyped& left, std::u16string_view line, std::size_t lineStart,
+    std::optional<WordSpan> StillBefore(const Recent& left, std::u16string_view line, std::size_t lineStart,
                                         WordSpan word) const;
 
-    // The last words left as typed, at most two, the older first.
-    std::vector<LeftAsTyped> left_;
+    // The last two words that ended, the older first, each still looked at
+    // again if left as typed.
+    std::vector<Recent> recent_;
 };
 
 }  // namespace dictionary

@@ -78,6 +78,7 @@ constexpr const char* kWords =
     "liberar\t300\n"
     "libera\t900\n"
     "liberá\t30\n"
+    "vésperas\t500\n"
     "início\t5000\n"
     "inicio\t50\n"
     // The noun far outnumbers the verb it spells plain.
@@ -409,15 +410,22 @@ const Case kCases[] = {
      "chega às oito da manhã; sai às duas e meia, às dez em ponto; as duas horas de viagem; parte às oito horas da "
      "noite; viu as duas horas e meia de filme; sai à meia-noite, chega à meia noite; abre ate a meia-noite. A "
      "meia-noite chegou; das nove às seis, entre as nove as dez"},
+    {"an hour in words ending its clause after a verb of a set time, a day or an event, not after a span or an object",
+     "abre as nove e fecha as seis. Sai as dez, volto as onze. Quinta-feira as quatro horas. Temos aula as oito; uma "
+     "aula de piano as nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
+     "Marcada para as quatro.",
+     "abre às nove e fecha às seis. Sai às dez, volto às onze. Quinta-feira às quatro horas. Temos aula às oito; uma "
+     "aula de piano às nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
+     "Marcada para as quatro."},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"the locution for sometimes", "As vezes vem, e as vezes em casa. Vem as vezes.",
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
     {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
      "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
-    {"la standing alone or before a verb is the adverb",
-     "vou la com ele; para la de; jogo la, nao; foram la. La vem; de la sao",
-     "vou lá com ele; para lá de; jogo lá, não; foram lá. Lá vem; de lá sao"},
+    {"la standing alone or before a verb or an article is the adverb",
+     "vou la com ele; para la de; jogo la, nao; foram la. La vem; de la sao. La o inverno, mora la a vida toda",
+     "vou lá com ele; para lá de; jogo lá, não; foram lá. Lá vem; de lá sao. Lá o inverno, mora lá a vida toda"},
     {"another language's article, or an item of a list, is left to the counts", "de la Cruz; la vie; couro, la, peles",
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
@@ -430,6 +438,9 @@ const Case kCases[] = {
      "a praia, voltamos a praia; bem-vindo a praia, vindo a praia",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
      "à praia, voltamos à praia; bem-vindo à praia, vindo a praia"},
+    {"a between fui or fomos and a place one goes to, or someone's house",
+     "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia",
+     "fui à praia, fomos à festa; fui à casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia"},
     {"after levar, before a noun whose ending makes it feminine, unless it is the object taken to someone",
      "levou a informacao; levaram a informacao ao chefe; levou a casa, levou a mensagem",
      "levou à informação; levaram a informação ao chefe; levou a casa, levou a mensagem"},
@@ -443,6 +454,9 @@ const Case kCases[] = {
      "e sim"},
     {"e as the only verb of a short sentence", "A casa e grande. Ela e minha casa! Meu cao e muito novo?",
      "A casa é grande. Ela é minha casa! Meu cão é muito novo?"},
+    {"a predicate of a possessive after its article and a word or two, not of a possessive alone",
+     "O suco e o meu preferido. A primavera e a minha casa preferida. O pai e o meu. O pai e o meu tio Jose.",
+     "O suco é o meu preferido. A primavera é a minha casa preferida. O pai e o meu. O pai e o meu tio José."},
     {"a predicate of a noun and its complement",
      "A casa e casa de praia. O cao e cao com coleira. A casa e casa ou cao.",
      "A casa é casa de praia. O cão é cão com coleira. A casa e casa ou cão."},
@@ -465,8 +479,10 @@ const Case kCases[] = {
     {"but o and a after que may be a verb's pronoun", "Alguem que o ajude e compreenda.",
      "Alguem que o ajude e compreenda."},
     {"e after a greeting that opens the sentence or follows a comma joins the next",
-     "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele e obrigado a ir.",
-     "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele é obrigado a ir."},
+     "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele e obrigado a ir. Ate logo, "
+     "e obrigado! Tchau e obrigado. Ele chegou logo, e obrigado a sair.",
+     "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele é obrigado a ir. Ate logo, "
+     "e obrigado! Tchau e obrigado. Ele chegou logo, é obrigado a sair."},
     {"e before a subject that a plural verb follows joins it",
      "isso e o cao foram; isso e a casa grande nao sao; isso e o cao (L) foram; isso e o cao que foram; isso e o cao, "
      "foram",
@@ -549,6 +565,7 @@ const Case kTypingCases[] = {
     {"a short sentence's verb once its full stop is typed", "A casa e grande.", "A casa é grande."},
     {"and stays before another language's noun", "de la Cruz", "de la Cruz"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
+    {"and looks again past a word restored after it", "as vesperas de", "às vésperas de"},
 };
 
 class TypingCases : public Restoring, public ::testing::WithParamInterface<Case> {};
