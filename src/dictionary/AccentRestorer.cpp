@@ -502,7 +502,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         const Nearby place = WordJustAfter(text, word);
         const std::u16string placeKey = KeyOf(text, place);
         const bool feminine = IsLowerCase(text, place.span)
-                                  ? FeminineNoun(placeKey, false, -3)
+                                  ? FeminineNoun(placeKey, false, -3) || PlaceOneGoesTo(placeKey)
                                   : model_.ShortWords().FeminineShareAtLeast(placeKey, false, -2);
         if (feminine) return InCase(u"à", letterCase);
     }

@@ -289,6 +289,23 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     };
     if (plural && Among(kPluralAlone, key)) return notAnArticle();
     if (!plural && Among(kAlone, key)) return notAnArticle();
+    // "as aulas sao as tercas", "abre as sextas-feiras": on those days; not
+    // opening the sentence ("As tercas sao"), nor "quartas de final" or the
+    // farms of "as quintas do Douro".
+    static constexpr std::array<std::u16string_view, 5> kWeekdays = {u"segundas", u"tercas", u"quartas", u"quintas",
+                                                                     u"sextas"};
+    if (plural && Among(kWeekdays, key)) {
+        if (!WordJustBefore(text, word).found) return false;
+        if (HyphenAfter(text, next.span.end) == 1)
+            return Folded(text.substr(next.span.end + 1, 6)) == u"feiras" && notAnArticle();
+        const Nearby after = WordJustAfter(text, next.span);
+        if (!after.found) return notAnArticle();
+        static constexpr std::array<std::u16string_view, 3> kPartsOfTheDay = {u"manha", u"tarde", u"noite"};
+        const std::u16string afterKey = KeyOf(text, after);
+        const bool partOfTheDay = (afterKey == u"de" || afterKey == u"a" || afterKey == u"pela")
+                                  && RightBeforeOneOf(text, after.span, kPartsOfTheDay);
+        return (afterKey == u"e" || partOfTheDay) && notAnArticle();
+    }
     if (!plural && (key == u"noite" || key == u"tarde") && RightAfterOneOf(text, word, kDays)) return true;
     if (!plural && Among(kTimes, key) && markAfterNoun(u",.;:)"))
         return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
@@ -582,7 +599,7 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
 
 std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing)
 {
-    static constexpr std::array<std::u16string_view, 81> kAfterTheAdverb = {
+    static constexpr std::array<std::u16string_view, 82> kAfterTheAdverb = {
         u"e", u"ou", u"mas", u"para", u"pra", u"que", u"se", u"fora", u"dentro", u"atras", u"embaixo", u"em", u"no",
         u"na", u"nos", u"nas", u"num", u"numa", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas", u"ate", u"de",
         u"do", u"da", u"dos", u"das", u"ao", u"aos", u"desde", u"durante", u"longe", u"perto", u"mesmo", u"tambem",
@@ -592,7 +609,7 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
         u"o", u"a", u"os", u"as", u"um", u"uma",
         // Verbs after the adverb: no other language's article stands before them.
         u"vem", u"vai", u"vao", u"vamos", u"estava", u"estavam", u"estao", u"esteve", u"estive", u"ficou", u"ficaram",
-        u"havia", u"tinha", u"tem", u"viveu", u"chegou", u"chegaram", u"nasceu", u"sao"};
+        u"havia", u"tinha", u"tem", u"viveu", u"chegou", u"chegaram", u"nasceu", u"sao", u"ha"};
     const Nearby after = NearbyWord(text, word, true);
     if (!after.found) {
         if (typing && after.open) return std::nullopt;
@@ -642,13 +659,18 @@ bool CopulaAfterPronoun(std::u16string_view text, WordSpan word)
 {
     const Nearby pronoun = WordJustBefore(text, word);
     if (!pronoun.found || !Among(kSubjectPronouns, KeyOf(text, pronoun))) return false;
+    // A comma before it mostly opens a new clause too: "Gosto dela, ela e
+    // linda".
     const Nearby opener = NearbyWord(text, pronoun.span, false);
-    if (opener.found && !Among(kClauseOpeners, KeyOf(text, opener))) return false;
+    if (opener.found && !Among(kClauseOpeners, KeyOf(text, opener)) && BeforeSpaces(text, pronoun.span) != u',')
+        return false;
     Nearby after = WordJustAfter(text, word);
     if (!after.found) return false;
     // Where one is from, whose it is: "ele e de Portugal", "ela e do Joao".
     const std::u16string next = KeyOf(text, after);
     if (next == u"de" || next == u"do" || next == u"da") return true;
+    // "voce e demais!"
+    if (next == u"demais") return !WordJustAfter(text, after.span).found;
     if (Among(kDegrees, next)) after = NearbyWord(text, after.span, true);
     return after.found && WordJustBefore(text, after.span).found && IsPredicateWord(text, after.span);
 }
@@ -790,9 +812,8 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
            && !Among(kSubjects, KeyOf(text, after));
 }
 
-bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
+bool PlaceOneGoesTo(std::u16string_view key)
 {
-    static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};
     static constexpr std::array<std::u16string_view, 36> kPlaces = {
         u"praia",      u"escola",    u"igreja",    u"feira",        u"festa",      u"farmacia",
         u"padaria",    u"academia",  u"faculdade", u"universidade", u"piscina",    u"biblioteca",
@@ -800,6 +821,12 @@ bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
         u"lanchonete", u"livraria",  u"pizzaria",  u"churrascaria", u"sorveteria", u"delegacia",
         u"rodoviaria", u"estacao",   u"montanha",  u"fazenda",      u"loja",       u"balada",
         u"boate",      u"exposicao", u"palestra",  u"formatura",    u"cerimonia",  u"clinica"};
+    return Among(kPlaces, key);
+}
+
+bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     if (!RightAfterOneOf(text, word, kWent)) return false;
     const Nearby place = WordJustAfter(text, word);
@@ -807,7 +834,7 @@ bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
     const std::u16string key = KeyOf(text, place);
     // "fui a casa" is home; "fui a casa da Ana", someone's.
     if (key == u"casa") return RightBeforeOneOf(text, place.span, kDe);
-    return Among(kPlaces, key);
+    return PlaceOneGoesTo(key);
 }
 
 bool AfterLevar(std::u16string_view text, WordSpan word)

@@ -147,9 +147,10 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 // determiner, or a singular pronoun, is the verb's subject.
 bool AfterSingularSubject(std::u16string_view text, WordSpan word);
 
-// "Ela e coreana e mora em Seul", "disse que ele e muito alto": after a
-// subject pronoun that opens a sentence or a clause, "e" before a predicate's
-// word or "de" is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
+// "Ela e coreana e mora em Seul", "disse que ele e muito alto", "Gosto dela,
+// ela e linda": after a subject pronoun that opens a sentence, a clause or
+// what follows a comma, "e" before a predicate's word, "de" or a closing
+// "demais" is "é"; "ele e seus pais", "ele e eu", "ele e Maria" keep it.
 bool CopulaAfterPronoun(std::u16string_view text, WordSpan word);
 
 // "Quando e seu aniversario?", "Quanto e esse chapeu?": "e" after a question
@@ -191,6 +192,10 @@ bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 // which are "ser" as often ("foi a primeira"), nor before a subject that
 // comes after its verb ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
+
+// "praia", "escola", "aula", "farmacia": a feminine place or event one goes
+// to, by its key.
+bool PlaceOneGoesTo(std::u16string_view key);
 
 // "fui a praia", "fomos a festa", "fui a casa da Ana": "a" between "fui"
 // or "fomos" and a place one goes to is "à". Only such places: "fui a

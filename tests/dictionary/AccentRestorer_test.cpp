@@ -419,13 +419,18 @@ const Case kCases[] = {
      "Marcada para as quatro."},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
+    {"as before a weekday's plural is on those days, unless it opens the sentence or another noun is meant",
+     "As aulas sao as tercas e quintas. Abre as sextas-feiras; vem as tercas de manha. As tercas sao; todas as tercas; "
+     "chegou as quartas de final, chegou as quartas-de-final; vendeu as quintas do Douro",
+     "As aulas sao às tercas e quintas. Abre às sextas-feiras; vem às tercas de manhã. As tercas sao; todas as tercas; "
+     "chegou as quartas de final, chegou as quartas-de-final; vendeu as quintas do Douro"},
     {"the locution for sometimes", "As vezes vem, e as vezes em casa. Vem as vezes.",
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
     {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
      "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
     {"la standing alone or before a verb or an article is the adverb",
-     "vou la com ele; para la de; jogo la, nao; foram la. La vem; de la sao. La o inverno, mora la a vida toda",
-     "vou lá com ele; para lá de; jogo lá, não; foram lá. Lá vem; de lá sao. Lá o inverno, mora lá a vida toda"},
+     "vou la com ele; para la de; jogo la, nao; foram la. La vem; de la sao. La o inverno, mora la a vida toda. La ha",
+     "vou lá com ele; para lá de; jogo lá, não; foram lá. Lá vem; de lá sao. Lá o inverno, mora lá a vida toda. Lá há"},
     {"another language's article, or an item of a list, is left to the counts", "de la Cruz; la vie; couro, la, peles",
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
@@ -435,9 +440,9 @@ const Case kCases[] = {
      "muito específica; tao específica; bem especifica; ele especifica muito"},
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
-     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia",
+     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
-     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia"},
+     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula"},
     {"a between fui or fomos and a place one goes to, or someone's house",
      "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia",
      "fui à praia, fomos à festa; fui à casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia"},
@@ -449,9 +454,9 @@ const Case kCases[] = {
     {"or before a noun whose ending makes it feminine", "chegou a decisao", "chegou à decisao"},
     {"e after a subject pronoun that opens a clause, before a predicate",
      "Ela e grande e dorme. Disse que ele e muito alto, e ela e de casa. Ele e seus pais; ele e eu; ele e Jose; isso "
-     "e sim",
+     "e sim. Vi a casa, ela e grande. Ela e demais! ele e demais casas",
      "Ela é grande e dorme. Disse que ele é muito alto, e ela é de casa. Ele e seus pais; ele e eu; ele e José; isso "
-     "e sim"},
+     "e sim. Vi a casa, ela é grande. Ela é demais! ele e demais casas"},
     {"e as the only verb of a short sentence", "A casa e grande. Ela e minha casa! Meu cao e muito novo?",
      "A casa é grande. Ela é minha casa! Meu cão é muito novo?"},
     {"a predicate of a possessive after its article and a word or two, not of a possessive alone",
