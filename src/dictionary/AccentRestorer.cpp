@@ -533,6 +533,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // mostly foreign ("go-go", "Re kopaneleng go", "Bas"), not "gó".
         if (model_.IsPlainWord(key) || key.size() <= 3) return std::nullopt;
         lower = FromSpeller(typed);
+        if (!lower) lower = FromOlderSpelling(key);
     } else if (group->forms.size() > 1 || group->forms.front().word != key) {
         if (key == u"la"sv) {
             const std::optional<bool> adverb = IsThereAdverb(text, word, typing);
@@ -913,6 +914,30 @@ bool AccentRestorer::OnlyBeforePronoun(std::u16string_view form) const
     std::u16string infinitive(form.substr(0, form.size() - 1));
     infinitive += u"ar";
     return speller_->Knows(infinitive);
+}
+
+std::optional<std::u16string> AccentRestorer::FromOlderSpelling(std::u16string_view key) const
+{
+    // Marks that Brazil and Portugal write alike: not "eletrônico" against
+    // "eletrónico", whose older spelling is Portugal's alone.
+    const auto markedAlike = [](std::u16string_view form) {
+        return form.find_first_of(u"éêóô") == std::u16string_view::npos;
+    };
+    for (std::size_t i = 0; i + 1 < key.size(); ++i) {
+        if ((key[i] != u'c' && key[i] != u'p') || (key[i + 1] != u'c' && key[i + 1] != u't')) continue;
+        std::u16string reformed(key);
+        reformed.erase(i, 1);
+        std::optional<std::u16string> restored;
+        if (const FormGroup* group = model_.Group(reformed)) {
+            if (!PlainIsWord(*group, reformed) && group->forms.size() == 1) restored = group->forms.front().word;
+        } else {
+            restored = FromSpeller(reformed);
+        }
+        if (!restored || restored->size() != reformed.size() || !markedAlike(*restored)) continue;
+        restored->insert(i, 1, key[i]);
+        return restored;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::u16string> AccentRestorer::FromSpeller(std::u16string_view word) const

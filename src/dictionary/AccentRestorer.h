@@ -109,6 +109,11 @@ private:
     // often than any of its accented forms.
     bool PlainMostlyAName(std::u16string_view key) const;
     std::optional<std::u16string> FromSpeller(std::u16string_view word) const;
+    // "accoes", "direccao": the spelling before the 1990 reform, whose silent
+    // "c" or "p" before "c", "ç" or "t" the dictionaries no longer hold. The
+    // word without it takes its accents ("ações"), the consonant stays
+    // ("acções").
+    std::optional<std::u16string> FromOlderSpelling(std::u16string_view key) const;
     // A verb's form the dictionary knows only joined to a pronoun.
     bool OnlyBeforePronoun(std::u16string_view form) const;
     // A capital word the counts lack, which the dictionary knows only as a

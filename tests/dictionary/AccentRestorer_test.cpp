@@ -633,6 +633,17 @@ TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
     EXPECT_TRUE(edited.WordEnded(restorer, u"fica a frentes de ", 0, {15, 17}).empty());
 }
 
+TEST_F(Restoring, OlderSpellingKeepsItsSilentConsonant)
+{
+    WordListSpeller speller({u"ações", u"direção", u"espetáculo", u"eletrônico", u"ator"});
+    // The reformed word gives the accents, the typed consonant stays.
+    EXPECT_EQ(Restored("Accoes, accoes, direccao, espectaculo; acoes", &speller),
+              u"Acções, acções, direcção, espectáculo; ações");
+    // Not where the two countries mark the vowel apart, nor for a word
+    // without accents.
+    EXPECT_EQ(Restored("electronico, actor", &speller), u"electronico, actor");
+}
+
 TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
 {
     WordListSpeller speller({u"atenção", u"ótimo", u"Brasília", u"Cláudia"});
