@@ -583,9 +583,19 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     };
     for (int plurals = 0; plurals < 3 && key.ends_with(u's') && !Among(kDeterminers, key); ++plurals) {
         if (afterNumber(left.span)) return true;
+        const WordSpan plural = left.span;
         left = WordJustBefore(text, left.span);
         if (!left.found) return false;
         key = KeyOf(text, left);
+        // "muitos tipos de peixes tem": a plural head before a plural
+        // complement; "o pai dos meninos tem" has a singular one, and "Cozido
+        // de Vegetais" is a name.
+        if ((key == u"de" || key == u"dos" || key == u"das") && IsLowerCase(text, plural)) {
+            left = WordJustBefore(text, left.span);
+            if (!left.found) return false;
+            key = KeyOf(text, left);
+            if (!key.ends_with(u's')) return false;
+        }
         // "as pessoas mais ricas tem": a degree between plurals.
         if (key == u"mais" || key == u"menos" || key == u"muito") {
             left = WordJustBefore(text, left.span);

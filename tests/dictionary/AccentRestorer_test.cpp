@@ -512,8 +512,11 @@ const Case kCases[] = {
     {"the plural after a number or a degree among the plurals, not after a preposition's number",
      "104 casas tem; as casas mais altas tem; para 10 casas tem; em 2010 casas tem",
      "104 casas têm; as casas mais altas têm; para 10 casas tem; em 2010 casas tem"},
-    {"the plural after a plural head and its complement", "as folhas da planta tem; os alunos de Lisboa nao contem",
-     "as folhas da planta têm; os alunos de Lisboa não contêm"},
+    {"the plural after a plural head and its complement, plural too unless it is a name",
+     "as folhas da planta tem; os alunos de Lisboa nao contem; muitos tipos de peixes tem, os filhos dos vizinhos "
+     "tem; o pai dos meninos tem; os Cozidos de Vegetais tem",
+     "as folhas da planta têm; os alunos de Lisboa não contêm; muitos tipos de peixes têm, os filhos dos vizinhos "
+     "têm; o pai dos meninos tem; os Cozidos de Vegetais tem"},
     {"the singular elsewhere",
      "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa tem",
      "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa "
