@@ -760,6 +760,49 @@ bool CopulaBeforePossessive(std::u16string_view text, WordSpan word)
     return before.found && !Among(kPossessives, KeyOf(text, before));
 }
 
+bool CopulaAfterBracket(std::u16string_view text, WordSpan word)
+{
+    // The bracket first, read from the characters: most "e" have none before.
+    if (BeforeSpaces(text, word) != u')' || !IsLowerCase(text, word)) return false;
+    static constexpr std::array<std::u16string_view, 2> kArticles = {u"um", u"uma"};
+    if (!RightBeforeOneOf(text, word, kArticles)) return false;
+    std::size_t at = word.begin;
+    while (text[at - 1] == u' ') --at;
+    // Its opening bracket, on the same line.
+    std::size_t open = std::u16string_view::npos;
+    int depth = 0;
+    for (std::size_t i = at; i-- > 0;) {
+        const char16_t c = text[i];
+        if (IsLineBreak(c)) return false;
+        if (c == u')') ++depth;
+        if (c == u'(' && --depth == 0) {
+            open = i;
+            break;
+        }
+    }
+    if (open == std::u16string_view::npos) return false;
+    // Before it, from the sentence's start: a name or a noun of six words
+    // at most, and no comma; not a clause whose verb has objects to list
+    // ("Tem 548 habitantes (censo) e uma area", "Ele tem irmas (...) e um").
+    static constexpr std::array<std::u16string_view, 14> kListing = {
+        u"tem",    u"possui", u"ha",  u"inclui", u"havia", u"tinha", u"teve",
+        u"contem", u"ele",    u"ela", u"eles",   u"elas",  u"eu",    u"abriga"};
+    int words = 0;
+    for (std::size_t i = open; i > 0;) {
+        const char16_t c = text[i - 1];
+        if (EndsContext(c)) break;
+        if (c == u',' || c == u'(' || c == u')') return false;
+        if (!IsWordLetter(c) && !IsDigit(c)) {
+            --i;
+            continue;
+        }
+        const std::size_t end = i;
+        while (i > 0 && (IsWordLetter(text[i - 1]) || IsDigit(text[i - 1]))) --i;
+        if (++words > 6 || Among(kListing, Folded(text.substr(i, end - i)))) return false;
+    }
+    return words > 0;
+}
+
 std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan word, bool typing)
 {
     // "a casa esta semana": this week, not is.

@@ -169,6 +169,11 @@ bool CopulaBeforeAmount(std::u16string_view text, WordSpan word);
 // two possessives ("dele e dela").
 bool CopulaBeforePossessive(std::u16string_view text, WordSpan word);
 
+// "James Murray (Moffat, 1931) e um matematico": after a name or a noun
+// that opens the sentence and what brackets tell of it, "e" before "um" or
+// "uma" is "é", the start of a definition.
+bool CopulaAfterBracket(std::u16string_view text, WordSpan word);
+
 // "A agua esta fria", "O castelo esta situado": "esta" right after a
 // sentence's opening singular determiner and noun is the verb "está"; the
 // demonstrative comes before its noun, a time's most often ("esta semana").

@@ -349,6 +349,11 @@ const Case kCases[] = {
     {"e before a possessive ending the sentence, not before a comma nor joining plurals or possessives",
      "a culpa e minha. O troféu e deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela.",
      "a culpa é minha. O troféu é deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela."},
+    {"e before um or uma after a name or a noun that opens the sentence and its brackets",
+     "Jose Murray (Moffat, 1931) e um homem. Tem 548 casas (censo) e uma praia. A casa, grande (SP) e uma casa. Ele "
+     "tem casas (duas) e um cao. Uma casa (praia) e outra.",
+     "José Murray (Moffat, 1931) é um homem. Tem 548 casas (censo) e uma praia. A casa, grande (SP) e uma casa. Ele "
+     "tem casas (duas) e um cão. Uma casa (praia) e outra."},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
