@@ -760,6 +760,52 @@ bool CopulaBeforePossessive(std::u16string_view text, WordSpan word)
     return before.found && !Among(kPossessives, KeyOf(text, before));
 }
 
+bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 30> kPurposes = {
+        u"objetivo",    u"objectivo", u"meta",        u"intencao",  u"ideia",      u"proposta",
+        u"plano",       u"desafio",   u"missao",      u"funcao",    u"papel",      u"prioridade",
+        u"foco",        u"tendencia", u"expectativa", u"proposito", u"finalidade", u"intuito",
+        u"sonho",       u"alvo",      u"estrategia",  u"tarefa",    u"solucao",    u"saida",
+        u"alternativa", u"segredo",   u"regra",       u"lema",      u"desejo",     u"preocupacao"};
+    static constexpr std::array<std::u16string_view, 8> kDeterminers = {u"o",   u"a",   u"meu",   u"minha",
+                                                                        u"seu", u"sua", u"nosso", u"nossa"};
+    static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
+    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"pois", u"porque"};
+    // Short ones apart from "mar", "bar" or "lar".
+    static constexpr std::array<std::u16string_view, 8> kShortInfinitives = {u"ir",  u"dar", u"ser", u"ter",
+                                                                             u"ver", u"ler", u"vir", u"por"};
+    // The infinitive first: most "e" have none after them.
+    const Nearby verb = WordJustAfter(text, word);
+    if (!verb.found || !IsLowerCase(text, verb.span)) return false;
+    const std::u16string verbKey = KeyOf(text, verb);
+    const bool infinitive = verbKey.size() < 4
+                                ? Among(kShortInfinitives, verbKey)
+                                : verbKey.ends_with(u"ar") || verbKey.ends_with(u"er") || verbKey.ends_with(u"ir");
+    if (!infinitive) return false;
+    // The noun, or the noun and its complement ("a meta do governo"), which is
+    // no infinitive of its own ("o objetivo de defender e promover").
+    Nearby noun = WordJustBefore(text, word);
+    if (!noun.found) return false;
+    if (!Among(kPurposes, KeyOf(text, noun))) {
+        if (KeyOf(text, noun).ends_with(u'r')) return false;
+        const Nearby of = WordJustBefore(text, noun.span);
+        if (!of.found || !Among(kDe, KeyOf(text, of))) return false;
+        noun = WordJustBefore(text, of.span);
+        if (!noun.found || !Among(kPurposes, KeyOf(text, noun))) return false;
+    }
+    // Its determiner opens the sentence or a clause: as a verb's object the
+    // noun is joined to another ("realizar a ideia e construir").
+    const Nearby determiner = WordJustBefore(text, noun.span);
+    if (!determiner.found || !Among(kDeterminers, KeyOf(text, determiner))) return false;
+    Nearby before = WordJustBefore(text, determiner.span);
+    // "O meu sonho": a possessive after its article.
+    const std::u16string beforeKey = KeyOf(text, before);
+    if (before.found && (beforeKey == u"o" || beforeKey == u"a") && determiner.span.end - determiner.span.begin > 1)
+        before = WordJustBefore(text, before.span);
+    return !before.found || Among(kOpeners, KeyOf(text, before));
+}
+
 bool CopulaAfterBracket(std::u16string_view text, WordSpan word)
 {
     // The bracket first, read from the characters: most "e" have none before.

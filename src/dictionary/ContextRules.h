@@ -169,6 +169,11 @@ bool CopulaBeforeAmount(std::u16string_view text, WordSpan word);
 // two possessives ("dele e dela").
 bool CopulaBeforePossessive(std::u16string_view text, WordSpan word);
 
+// "O objetivo e dar", "Para ele, a meta do governo e promover": after a noun
+// of purpose that opens the sentence or a clause with its determiner, "e"
+// before an infinitive is "é".
+bool CopulaBeforePurpose(std::u16string_view text, WordSpan word);
+
 // "James Murray (Moffat, 1931) e um matematico": after a name or a noun
 // that opens the sentence and what brackets tell of it, "e" before "um" or
 // "uma" is "é", the start of a definition.

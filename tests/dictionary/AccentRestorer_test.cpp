@@ -354,6 +354,11 @@ const Case kCases[] = {
      "tem casas (duas) e um cao. Uma casa (praia) e outra.",
      "José Murray (Moffat, 1931) é um homem. Tem 548 casas (censo) e uma praia. A casa, grande (SP) e uma casa. Ele "
      "tem casas (duas) e um cão. Uma casa (praia) e outra."},
+    {"e between a noun of purpose that opens a clause and an infinitive",
+     "O objetivo e dar. Para ele, a meta do governo e fazer; o meu sonho e ser. Quer fazer a ideia e dar; o objetivo "
+     "de fazer e dar",
+     "O objetivo é dar. Para ele, a meta do governo é fazer; o meu sonho é ser. Quer fazer a ideia e dar; o objetivo "
+     "de fazer e dar"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
