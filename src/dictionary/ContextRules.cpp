@@ -295,7 +295,7 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 5> kWeekdays = {u"segundas", u"tercas", u"quartas", u"quintas",
                                                                      u"sextas"};
     if (plural && Among(kWeekdays, key)) {
-        if (!WordJustBefore(text, word).found) return false;
+        if (StartsSentence(text, word.begin)) return false;
         if (HyphenAfter(text, next.span.end) == 1)
             return Folded(text.substr(next.span.end + 1, 6)) == u"feiras" && notAnArticle();
         const Nearby after = WordJustAfter(text, next.span);
@@ -1038,7 +1038,9 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     if (!before.found) return false;
     // Most words before "a" are none of these: told first, at little cost.
     const std::u16string left = KeyOf(text, before);
-    if (!kTakingA.Contains(left) && !Among(kTakingAWithSe, left) && !Among(kInSomeUses, left)) return false;
+    static constexpr std::array<std::u16string_view, 4> kOpen = {u"aberto", u"aberta", u"abertos", u"abertas"};
+    if (!kTakingA.Contains(left) && !Among(kTakingAWithSe, left) && !Among(kInSomeUses, left) && !Among(kOpen, left))
+        return false;
     const Nearby after = WordJustAfter(text, word);
     if (!after.found) return false;
     const std::u16string right = KeyOf(text, after);
@@ -1063,6 +1065,13 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     if (Among(kTakingAWithSe, left) && left != u"deve" && left != u"devem") {
         static constexpr std::array<std::u16string_view, 4> kSe = {u"se", u"me", u"nos", u"te"};
         return RightAfterOneOf(text, before.span, kSe);
+    }
+    // "aberta a visitacao"; not a passive's, whose subject may follow ("foi
+    // aberta a porta"), nor "em aberto a possibilidade".
+    if (Among(kOpen, left)) {
+        static constexpr std::array<std::u16string_view, 11> kNotBefore = {
+            u"foi", u"foram", u"sera", u"serao", u"era", u"eram", u"seria", u"sido", u"sendo", u"e", u"em"};
+        return !RightAfterOneOf(text, before.span, kNotBefore);
     }
     // "apoio" and "combate" are verbs too ("eu apoio a ideia"), not after
     // a determiner or a preposition ("o apoio a", "de combate a").

@@ -430,10 +430,15 @@ const Case kCases[] = {
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"as before a weekday's plural is on those days, unless it opens the sentence or another noun is meant",
-     "As aulas sao as tercas e quintas. Abre as sextas-feiras; vem as tercas de manha. As tercas sao; todas as tercas; "
+     "As aulas sao as tercas e quintas. Abre as sextas-feiras; vem as tercas de manha, ate maio, as sextas. As tercas "
+     "sao; todas as tercas; "
      "chegou as quartas de final, chegou as quartas-de-final; vendeu as quintas do Douro",
-     "As aulas sao às tercas e quintas. Abre às sextas-feiras; vem às tercas de manhã. As tercas sao; todas as tercas; "
+     "As aulas sao às tercas e quintas. Abre às sextas-feiras; vem às tercas de manhã, ate maio, às sextas. As tercas "
+     "sao; todas as tercas; "
      "chegou as quartas de final, chegou as quartas-de-final; vendeu as quintas do Douro"},
+    {"a after aberto takes the crase before a feminine noun, unless a passive's subject follows or in em aberto",
+     "aberta a visitacao, aberto a inovacao; foi aberta a exposicao; deixou em aberto a possibilidade",
+     "aberta à visitacao, aberto à inovacao; foi aberta a exposicao; deixou em aberto a possibilidade"},
     {"the locution for sometimes", "As vezes vem, e as vezes em casa. Vem as vezes.",
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
     {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
