@@ -775,9 +775,9 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
     // Short ones apart from "mar", "bar" or "lar".
     static constexpr std::array<std::u16string_view, 8> kShortInfinitives = {u"ir",  u"dar", u"ser", u"ter",
                                                                              u"ver", u"ler", u"vir", u"por"};
-    // The infinitive first: most "e" have none after them.
+    // The infinitive first, by its last letter: most "e" have none after them.
     const Nearby verb = WordJustAfter(text, word);
-    if (!verb.found || !IsLowerCase(text, verb.span)) return false;
+    if (!verb.found || text[verb.span.end - 1] != u'r' || !IsLowerCase(text, verb.span)) return false;
     const std::u16string verbKey = KeyOf(text, verb);
     const bool infinitive = verbKey.size() < 4
                                 ? Among(kShortInfinitives, verbKey)
@@ -927,7 +927,12 @@ bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};
     static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
-    if (!RightAfterOneOf(text, word, kWent)) return false;
+    // Told by the first letter first, at little cost: most words before "a"
+    // are neither.
+    const Nearby went = WordJustBefore(text, word);
+    if (!went.found || (text[went.span.begin] != u'f' && text[went.span.begin] != u'F')
+        || !Among(kWent, KeyOf(text, went)))
+        return false;
     const Nearby place = WordJustAfter(text, word);
     if (!place.found || !IsLowerCase(text, place.span)) return false;
     const std::u16string key = KeyOf(text, place);
