@@ -919,10 +919,10 @@ bool AccentRestorer::OnlyBeforePronoun(std::u16string_view form) const
 
 std::optional<std::u16string> AccentRestorer::FromOlderSpelling(std::u16string_view key) const
 {
-    // Marks that Brazil and Portugal write alike: not "eletrônico" against
-    // "eletrónico", whose older spelling is Portugal's alone.
+    // The older spelling is Portugal's: not with Brazil's circumflex where
+    // Portugal writes an acute ("eletrônico", "eletrónico").
     const auto markedAlike = [](std::u16string_view form) {
-        return form.find_first_of(u"éêóô") == std::u16string_view::npos;
+        return form.find_first_of(u"êô") == std::u16string_view::npos;
     };
     for (std::size_t i = 0; i + 1 < key.size(); ++i) {
         if ((key[i] != u'c' && key[i] != u'p') || (key[i + 1] != u'c' && key[i + 1] != u't')) continue;

@@ -653,13 +653,15 @@ TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
 
 TEST_F(Restoring, OlderSpellingKeepsItsSilentConsonant)
 {
-    WordListSpeller speller({u"ações", u"direção", u"espetáculo", u"eletrônico", u"ator"});
+    WordListSpeller speller({u"ações", u"direção", u"espetáculo", u"ótimo", u"eletrônico", u"ator"});
     // The reformed word gives the accents, the typed consonant stays.
-    EXPECT_EQ(Restored("Accoes, accoes, direccao, espectaculo; acoes", &speller),
-              u"Acções, acções, direcção, espectáculo; ações");
-    // Not where the two countries mark the vowel apart, nor for a word
-    // without accents.
+    EXPECT_EQ(Restored("Accoes, accoes, direccao, espectaculo, optimo; acoes", &speller),
+              u"Acções, acções, direcção, espectáculo, óptimo; ações");
+    // Not with Brazil's circumflex where Portugal writes an acute, nor for a
+    // word without accents.
     EXPECT_EQ(Restored("electronico, actor", &speller), u"electronico, actor");
+    WordListSpeller european({u"eletrónico"});
+    EXPECT_EQ(Restored("electronico", &european), u"electrónico");
 }
 
 TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
