@@ -85,6 +85,22 @@ bool PlainIsWord(const FormGroup& group, std::u16string_view key)
     return group.plainKnown || PlainListed(group, key);
 }
 
+// "pasteis", "alugueis": plain letters in "-eis" whose twin ends in "-éis"
+// are a verb's second person plural, which today's text hardly writes: they
+// are mostly that plural typed plain, once the counts put it ahead at all
+// ("reis", far commoner than "réis", stays).
+const Form* PluralInEis(const FormGroup& group, std::u16string_view key)
+{
+    if (!key.ends_with(u"eis")) return nullptr;
+    const Form* plain = nullptr;
+    const Form* twin = nullptr;
+    for (const Form& form : group.forms) {
+        if (form.word == key) plain = &form;
+        else if (form.word.ends_with(u"éis")) twin = &form;
+    }
+    return twin && (!plain || plain->count < twin->count) ? twin : nullptr;
+}
+
 // The third person of a verb's group in "-em", by its ending: "-êm" for the
 // plural ("têm" of "tem", "contêm" of "contem"), "-ém" for the singular
 // ("contém"); none for other words.
@@ -554,6 +570,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             return InCase(adjective->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
+        if (const Form* plural = PluralInEis(*group, key)) return InCase(plural->word, letterCase);
         lower = FutureTense(*group, key);
         if (!lower) lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
         if (lower && StressedThirdFromLast(*lower) && PlainIsWord(*group, key) && AfterSingularPronoun(text, word))

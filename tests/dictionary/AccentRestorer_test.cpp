@@ -78,6 +78,10 @@ constexpr const char* kWords =
     "liberar\t300\n"
     "libera\t900\n"
     "liberá\t30\n"
+    "pastéis\t458\n"
+    "pasteis\t192\n"
+    "réis\t415\n"
+    "reis\t3571\n"
     "vésperas\t500\n"
     "início\t5000\n"
     "inicio\t50\n"
@@ -403,6 +407,8 @@ const Case kCases[] = {
      "eu tô aqui; eu não tô. Tô indo, tô com fome, tô cansada; how to be; Road to Rio; deu-to"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
+    {"plain letters in -eis, a verb's second person plural, are the plural in -éis once the counts put it ahead",
+     "os pasteis; os reis", "os pastéis; os reis"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
      "chega às 10h; sai às 21h30, às 18 horas. Às 9:15 abre"},
     {"a time of day as a short sentence's predicate, a hyphened compound for its subject",
