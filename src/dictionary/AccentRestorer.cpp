@@ -947,11 +947,22 @@ std::optional<std::u16string> AccentRestorer::FromOlderSpelling(std::u16string_v
         reformed.erase(i, 1);
         std::optional<std::u16string> restored;
         if (const FormGroup* group = model_.Group(reformed)) {
-            if (!PlainIsWord(*group, reformed) && group->forms.size() == 1) restored = group->forms.front().word;
+            // As the reformed letters typed plain would be: "acoes" is mostly
+            // "ações" typed so, "ator" is a word.
+            const auto plain = std::find_if(group->forms.begin(), group->forms.end(),
+                                            [&reformed](const Form& form) { return form.word == reformed; });
+            const double plainCount = plain == group->forms.end() ? 0.0 : static_cast<double>(plain->count);
+            const double plainMargin =
+                PlainIsWord(*group, reformed) ? tuning_.margin + tuning_.keepPlain : tuning_.margin;
+            if (const Form* leader = Leader(*group, reformed, &Form::count, plainCount, tuning_.margin, plainMargin))
+                restored = leader->word;
         } else {
             restored = FromSpeller(reformed);
         }
         if (!restored || restored->size() != reformed.size() || !markedAlike(*restored)) continue;
+        // Silent before "ç" alone, never before a "c" ("facao" gives "facão",
+        // whose older spelling has no second "c").
+        if (key[i + 1] == u'c' && (*restored)[i] != u'ç') continue;
         restored->insert(i, 1, key[i]);
         return restored;
     }

@@ -78,6 +78,8 @@ constexpr const char* kWords =
     "liberar\t300\n"
     "libera\t900\n"
     "liberá\t30\n"
+    "ações\t23000\n"
+    "acoes\t57\n"
     "pastéis\t458\n"
     "pasteis\t192\n"
     "réis\t415\n"
@@ -659,13 +661,18 @@ TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
 
 TEST_F(Restoring, OlderSpellingKeepsItsSilentConsonant)
 {
-    WordListSpeller speller({u"ações", u"direção", u"espetáculo", u"ótimo", u"eletrônico", u"ator"});
+    WordListSpeller speller({u"ações", u"direção", u"espetáculo", u"ótimo", u"eletrônico", u"ator", u"facão"});
     // The reformed word gives the accents, the typed consonant stays.
     EXPECT_EQ(Restored("Accoes, accoes, direccao, espectaculo, optimo; acoes", &speller),
               u"Acções, acções, direcção, espectáculo, óptimo; ações");
     // Not with Brazil's circumflex where Portugal writes an acute, nor for a
     // word without accents.
     EXPECT_EQ(Restored("electronico, actor", &speller), u"electronico, actor");
+    // The counts decide as for the plain letters: "acoes" is mostly "ações"
+    // typed so.
+    EXPECT_EQ(Restored("accoes"), u"acções");
+    // A "c" is silent before "ç" alone: "faccao" is no "facão".
+    EXPECT_EQ(Restored("faccao", &speller), u"faccao");
     WordListSpeller european({u"eletrónico"});
     EXPECT_EQ(Restored("electronico", &european), u"electrónico");
 }
