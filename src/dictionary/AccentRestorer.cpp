@@ -539,9 +539,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     if (key == u"e"sv && (JoinsPluralSubject(text, word) || AfterGreeting(text, word))) return std::nullopt;
     if (key == u"e"sv
-        && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word) || CopulaAfterQuestionWord(text, word)
-            || CopulaBeforeAmount(text, word) || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word)
-            || CopulaBeforePurpose(text, word)))
+        && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
+            || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
+            || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)))
         return InCase(u"é", letterCase);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;

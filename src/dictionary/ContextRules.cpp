@@ -1245,7 +1245,7 @@ bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
     return false;
 }
 
-bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
+bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
 {
     static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",
                                                                                u"nosso", u"nossa", u"um"};
@@ -1265,6 +1265,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     std::array<WordSpan, 4> left{};
     std::size_t leftCount = 0;
     bool afterOpener = false;
+    bool afterAnd = false;
+    bool predicateNoVerb = false;
     for (Nearby before = WordJustBefore(text, word);; before = WordJustBefore(text, before.span)) {
         if (!before.found) {
             if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
@@ -1272,6 +1274,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
         }
         if (leftCount > 0 && Among(kSubjectOpeners, written(before.span))) {
             afterOpener = true;
+            afterAnd = written(before.span) == u"e";
             break;
         }
         if (leftCount == left.size()) return false;
@@ -1285,9 +1288,18 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     } else {
         if (!Among(kSingularDeterminers, key(left[0]))) return false;
         // After "que" or "e", "o" and "a" are as often a verb's pronoun ("que
-        // o ajude e compreenda"): only "seu", "este" and the like open the
-        // subject there.
-        if (afterOpener && (leftCount > 2 || !Among(kPossessivesAndDemonstratives, written(left[0])))) return false;
+        // o ajude e compreenda"): "seu", "este" and the like open the
+        // subject there, and "o" or "a" before a word the corpus seldom
+        // writes as a verb, nor the predicate ("mas o predio e antigo"), but
+        // not after "e", which may join a list ("o genero e a cultura e
+        // educacao").
+        if (afterOpener && leftCount > 2) return false;
+        if (afterOpener && !Among(kPossessivesAndDemonstratives, written(left[0]))) {
+            const std::u16string article = written(left[0]);
+            if (afterAnd || (article != u"o" && article != u"a") || classes.VerbShareAtLeast(key(left[1]), -6))
+                return false;
+            predicateNoVerb = true;
+        }
         // A longer subject only where a capital opens the sentence: a
         // heading's "a forca economica e social" is a pair of adjectives.
         if (leftCount >= 3 && IsLowerCase(text, left[0])) return false;
@@ -1358,7 +1370,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word)
     std::size_t at = 0;
     if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
     if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;
-    return at + 1 == rightCount && IsPredicateWord(text, right[at]);
+    return at + 1 == rightCount && IsPredicateWord(text, right[at])
+           && !(predicateNoVerb && classes.VerbShareAtLeast(key(right[at]), -6));
 }
 
 }  // namespace dictionary

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dictionary/AccentRestorer.h"
+#include "dictionary/ShortWordModel.h"
 
 namespace dictionary {
 
@@ -260,7 +261,9 @@ bool AfterGreeting(std::u16string_view text, WordSpan word);
 // names, pronouns nor plurals ("O cafe e o leite", "A arteria e seus ramos"
 // and "O Joao e Maria" keep their "e"), or a time ("A reuniao e as 10
 // horas."); so does a heading, which has no full stop. A compound joined by
-// hyphens is one word ("Hoje e sexta-feira.").
-bool CopulaOfShortSentence(std::u16string_view text, WordSpan word);
+// hyphens is one word ("Hoje e sexta-feira."). After a clause's opener,
+// `classes` tells a noun from a verb after "o" or "a" ("mas o predio e
+// antigo", "que o ajude e compreenda").
+bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortWordModel& classes);
 
 }  // namespace dictionary

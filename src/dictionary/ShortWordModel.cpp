@@ -166,6 +166,13 @@ bool ShortWordModel::FeminineShareAtLeast(std::u16string_view word, bool plural,
     return code != 0 && static_cast<int>(code) - 9 >= share;
 }
 
+bool ShortWordModel::VerbShareAtLeast(std::u16string_view word, int share) const
+{
+    // The verb's class is the eighth field.
+    const std::uint32_t code = (ClassesOf(word) >> 28) & 0xF;
+    return code != 0 && static_cast<int>(code) - 9 >= share;
+}
+
 double ShortWordModel::Score(std::u16string_view key, const ShortWordContext& context) const
 {
     // The sentence's edges as the model was trained to read them.

@@ -57,6 +57,9 @@ public:
     // accents) at least one time in 2 to the power of `-share`: a feminine
     // noun, which other words seldom follow so.
     bool FeminineShareAtLeast(std::u16string_view word, bool plural, int share) const;
+    // Whether "não", "se" or a subject pronoun stood before `word` at least
+    // one time in 2 to the power of `-share`: a verb's form.
+    bool VerbShareAtLeast(std::u16string_view word, int share) const;
 
 private:
     static constexpr int kClasses = 8;

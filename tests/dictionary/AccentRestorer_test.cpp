@@ -147,6 +147,7 @@ constexpr const char* kContext =
     "K\tfrente\tu\t-2\tu\tu\tu\tu\tu\tu\n"
     "K\tquantidade\tu\t-4\tu\tu\tu\tu\tu\tu\n"
     "K\tseguir\tu\t-8\tu\tu\tu\tu\tu\tu\n"
+    "K\tajude\tu\tu\tu\tu\tu\tu\tu\t-4\n"
     "W\te|L1=<s>\t1.2\n"
     "W\te|L1=la\t2.5\n"
     "W\te|L1=objetivo\t1.5\n"
@@ -504,8 +505,9 @@ const Case kCases[] = {
      "A casa está limpa. Ele comprou esta casa"},
     {"the short last clause of a longer sentence", "Parece que seu cao e grande. Ele sabe e sua casa e nova!",
      "Parece que seu cão é grande. Ele sabe e sua casa é nova!"},
-    {"but o and a after que may be a verb's pronoun", "Alguem que o ajude e compreenda.",
-     "Alguem que o ajude e compreenda."},
+    {"but o and a after que may be a verb's pronoun: only before a word seldom a verb's",
+     "Alguem que o ajude e compreenda. Disse que a casa e grande. Mas o cao e novo. O sol e a casa e praia.",
+     "Alguem que o ajude e compreenda. Disse que a casa é grande. Mas o cão é novo. O sol e a casa e praia."},
     {"e after a greeting that opens the sentence or follows a comma joins the next",
      "Bom dia e obrigado. Ola, boa noite e obrigado. Bom fim de semana e obrigado. Ele e obrigado a ir. Ate logo, "
      "e obrigado! Tchau e obrigado. Ele chegou logo, e obrigado a sair.",
