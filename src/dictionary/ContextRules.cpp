@@ -1306,9 +1306,26 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         // Four words only as a noun and its complement: "A historia do
         // Brasil", "Meu irmao mais velho".
         static constexpr std::array<std::u16string_view, 4> kComplement = {u"do", u"da", u"de", u"mais"};
-        for (std::size_t i = 1; i < leftCount; ++i) {
+        // Or a possessive after its article: "A minha professora".
+        static constexpr std::array<std::u16string_view, 6> kPossessives = {u"meu", u"minha", u"seu",
+                                                                            u"sua", u"nosso", u"nossa"};
+        const bool possessive =
+            leftCount == 3 && (key(left[0]) == u"o" || key(left[0]) == u"a") && Among(kPossessives, key(left[1]));
+        for (std::size_t i = possessive ? 2 : 1; i < leftCount; ++i) {
             if (leftCount == 4 && i == 2 ? !Among(kComplement, key(left[i])) : !IsContentKey(key(left[i])))
                 return false;
+        }
+    }
+
+    // A predicate, then "e" and the next verb: "A professora e brasileira e
+    // fala rapido"; none of the three the corpus's verb but the last.
+    if (const Nearby first = WordJustAfter(text, word); first.found && IsPredicateWord(text, first.span)
+                                                        && !classes.VerbShareAtLeast(key(first.span), -6)
+                                                        && !classes.VerbShareAtLeast(key(left[leftCount - 1]), -6)) {
+        const Nearby joint = WordJustAfter(text, first.span);
+        if (joint.found && key(joint.span) == u"e") {
+            const Nearby verb = WordJustAfter(text, joint.span);
+            if (verb.found && IsLowerCase(text, verb.span) && classes.VerbShareAtLeast(key(verb.span), -4)) return true;
         }
     }
 
@@ -1357,13 +1374,16 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         }
     }
     // "o meu preferido", "a minha estacao preferida": a possessive after its
-    // article, and a word or two.
+    // article, and a word or two; not after a subject of the same shape,
+    // which it may be joined to ("A minha mae e o meu pai.").
     static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
                                                                         u"nosso", u"nossa", u"teu", u"tua"};
     if ((rightCount == 3 || rightCount == 4) && (key(right[0]) == u"o" || key(right[0]) == u"a")
         && Among(kPossessives, key(right[1])))
-        return std::all_of(right.begin() + 2, right.begin() + static_cast<std::ptrdiff_t>(rightCount),
-                           [&](WordSpan span) { return IsPredicateWord(text, span); });
+        return std::none_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount),
+                            [&](WordSpan span) { return Among(kPossessives, key(span)); })
+               && std::all_of(right.begin() + 2, right.begin() + static_cast<std::ptrdiff_t>(rightCount),
+                              [&](WordSpan span) { return IsPredicateWord(text, span); });
     static constexpr std::array<std::u16string_view, 5> kJoining = {u"e", u"com", u"de", u"da", u"do"};
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && Among(kJoining, key(right[1])) && IsPredicateWord(text, right[2]);

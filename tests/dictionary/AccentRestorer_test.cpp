@@ -148,6 +148,7 @@ constexpr const char* kContext =
     "K\tquantidade\tu\t-4\tu\tu\tu\tu\tu\tu\n"
     "K\tseguir\tu\t-8\tu\tu\tu\tu\tu\tu\n"
     "K\tajude\tu\tu\tu\tu\tu\tu\tu\t-4\n"
+    "K\tcorre\tu\tu\tu\tu\tu\tu\tu\t-3\n"
     "W\te|L1=<s>\t1.2\n"
     "W\te|L1=la\t2.5\n"
     "W\te|L1=objetivo\t1.5\n"
@@ -483,9 +484,14 @@ const Case kCases[] = {
      "e sim. Vi a casa, ela é grande. Ela é demais! ele e demais casas"},
     {"e as the only verb of a short sentence", "A casa e grande. Ela e minha casa! Meu cao e muito novo?",
      "A casa é grande. Ela é minha casa! Meu cão é muito novo?"},
-    {"a predicate of a possessive after its article and a word or two, not of a possessive alone",
-     "O suco e o meu preferido. A primavera e a minha casa preferida. O pai e o meu. O pai e o meu tio Jose.",
-     "O suco é o meu preferido. A primavera é a minha casa preferida. O pai e o meu. O pai e o meu tio José."},
+    {"a predicate of a possessive after its article and a word or two, not of a possessive alone nor after one",
+     "O suco e o meu preferido. A primavera e a minha casa preferida. O pai e o meu. O pai e o meu tio Jose. A minha "
+     "mae e o meu pai.",
+     "O suco é o meu preferido. A primavera é a minha casa preferida. O pai e o meu. O pai e o meu tio José. A minha "
+     "mae e o meu pai."},
+    {"a predicate, then e and a verb; a subject of an article, a possessive and a noun",
+     "O cao e grande e corre muito. O cao e grande e praia muito. A minha casa e grande.",
+     "O cão é grande e corre muito. O cão e grande e praia muito. A minha casa é grande."},
     {"a predicate of a noun and its complement",
      "A casa e casa de praia. O cao e cao com coleira. A casa e casa ou cao.",
      "A casa é casa de praia. O cão é cão com coleira. A casa e casa ou cão."},
