@@ -375,7 +375,13 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
     // A negation before it comes after the subject: "nao nos devemos
     // dirigir" is the next verb's clitic.
     static constexpr std::array<std::u16string_view, 3> kNegations = {u"nao", u"nunca", u"jamais"};
-    return RightBeforeOneOf(text, word, kVerbs) && !RightAfterOneOf(text, word, kNegations);
+    if (RightAfterOneOf(text, word, kNegations)) return false;
+    // "nos tres estudamos", "nos todos fomos": the subject's number between.
+    static constexpr std::array<std::u16string_view, 6> kCounted = {u"dois",  u"duas",  u"tres",
+                                                                    u"todos", u"todas", u"ambos"};
+    const Nearby counted = WordJustAfter(text, word);
+    if (counted.found && Among(kCounted, KeyOf(text, counted))) return RightBeforeOneOf(text, counted.span, kVerbs);
+    return RightBeforeOneOf(text, word, kVerbs);
 }
 
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)

@@ -336,9 +336,9 @@ const Case kCases[] = {
      "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
     {"nos before a verb of the first person plural that takes no nos is its subject",
      "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo. "
-     "Nos visitamos os avos; nos mudamos para Lisboa",
+     "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados",
      "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
-     "Nós visitamos os avos; nos mudamos para Lisboa"},
+     "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados"},
     {"pais after a singular determiner is the country, capital or not", "no Pais, pelo pais; os pais, Pais e filhos",
      "no País, pelo país; os pais, Pais e filhos"},
     {"a capital short word at a sentence's start", "Devido a praia. E dar", "Devido à praia. É dar"},
