@@ -1331,7 +1331,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         const Nearby joint = WordJustAfter(text, first.span);
         if (joint.found && key(joint.span) == u"e") {
             const Nearby verb = WordJustAfter(text, joint.span);
-            if (verb.found && IsLowerCase(text, verb.span) && classes.VerbShareAtLeast(key(verb.span), -4)) return true;
+            if (verb.found && IsLowerCase(text, verb.span) && classes.VerbShareAtLeast(key(verb.span), -5)) return true;
         }
     }
 
