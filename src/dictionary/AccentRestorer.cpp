@@ -564,6 +564,12 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             if (const Form* singular = ThirdPerson(*group, key, u"ém"); singular && AfterSingularSubject(text, word))
                 return InCase(singular->word, letterCase);
         }
+        // "tenha valido", not "válido"; a cedilla is the participle's own
+        // ("teria forcado" gives "forçado").
+        if (PlainIsWord(*group, key) && ParticipleAfterAuxiliary(text, word)
+            && std::none_of(group->forms.begin(), group->forms.end(),
+                            [](const Form& form) { return form.word.find_first_of(u"çãõ") != std::u16string::npos; }))
+            return std::nullopt;
         if (const Form* adjective = AdjectiveAfterFeminineNoun(text, word, *group, key))
             return InCase(adjective->word, letterCase);
         if (const Form* adjective = AdjectiveAfterDegree(text, word, *group, key))

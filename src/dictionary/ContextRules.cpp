@@ -1115,12 +1115,25 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     return kTakingA.Contains(left);
 }
 
+namespace {
+
+// "ter" and "haver" as they stand before a participle.
+constexpr std::array<std::u16string_view, 24> kAuxiliaries = {
+    u"tem",      u"tinha", u"tinham",   u"havia",  u"haviam", u"ter",     u"tendo",    u"teria",
+    u"teriam",   u"tera",  u"terao",    u"tenho",  u"temos",  u"tivesse", u"tivessem", u"tiver",
+    u"tinhamos", u"haver", u"houvesse", u"tivera", u"hei",    u"tenha",   u"tenham",   u"haja"};
+
+}  // namespace
+
+bool ParticipleAfterAuxiliary(std::u16string_view text, WordSpan word)
+{
+    const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
+    const std::u16string key = Folded(typed);
+    return (key.ends_with(u"ado") || key.ends_with(u"ido")) && RightAfterOneOf(text, word, kAuxiliaries);
+}
+
 bool ObjectOfCompoundTense(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 21> kAuxiliaries = {
-        u"tem",      u"tinha",  u"tinham",   u"havia", u"haviam",   u"ter",    u"tendo",
-        u"teria",    u"teriam", u"tera",     u"terao", u"tenho",    u"temos",  u"tivesse",
-        u"tivessem", u"tiver",  u"tinhamos", u"haver", u"houvesse", u"tivera", u"hei"};
     // Verbs of going have no object: "tinha chegado a ilha" is "à ilha".
     static constexpr std::array<std::u16string_view, 5> kGone = {u"chegado", u"voltado", u"retornado", u"regressado",
                                                                  u"ido"};

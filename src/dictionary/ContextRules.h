@@ -222,6 +222,10 @@ bool AfterLevar(std::u16string_view text, WordSpan word);
 // feminine article, which makes it "à", the caller finds.
 bool AfterWordTakingA(std::u16string_view text, WordSpan word);
 
+// "tenha valido a pena": a participle after "ter" or "haver", whose plain
+// letters, a word, are the participle's, not an adjective's ("válido").
+bool ParticipleAfterAuxiliary(std::u16string_view text, WordSpan word);
+
 // "tinha ligado a luz", "havia submetido a proposta": after "ter" or "haver"
 // and a participle, "a" opens the participle's object, an article's.
 bool ObjectOfCompoundTense(std::u16string_view text, WordSpan word);

@@ -78,6 +78,10 @@ constexpr const char* kWords =
     "liberar\t300\n"
     "libera\t900\n"
     "liberá\t30\n"
+    "válido\t30000\n"
+    "valido\t300\n"
+    "forçado\t20000\n"
+    "forcado\t100\n"
     "ações\t23000\n"
     "acoes\t57\n"
     "pastéis\t458\n"
@@ -411,6 +415,9 @@ const Case kCases[] = {
      "eu tô aqui; eu não tô. Tô indo, tô com fome, tô cansada; how to be; Road to Rio; deu-to"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
+    {"a participle after ter or haver keeps its letters, unless a cedilla is its own",
+     "tenha valido a pena, teria forcado; o documento e valido",
+     "tenha valido a pena, teria forçado; o documento e válido"},
     {"plain letters in -eis, a verb's second person plural, are the plural in -éis once the counts put it ahead",
      "os pasteis; os reis", "os pastéis; os reis"},
     {"a time of day", "chega as 10h; sai as 21h30, as 18 horas. As 9:15 abre",
