@@ -485,6 +485,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // determiner is the country.
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
+    // Brazil's train is "metrô", Portugal's "metro": only where the
+    // dictionary knows the first.
+    if (key == u"metro"sv && letterCase == LetterCase::Lower && speller_ && MetroAsTransport(text, word)
+        && speller_->Knows(u"metrô"))
+        return u"metrô";
     if (key == u"cade"sv && asWord() && AsksWhere(text, word)) return InCase(u"cadê", letterCase);
     // Before the test for names: "Estas" opens many sentences.
     if (key == u"estas"sv && asWord() && SecondPersonOfEstar(text, word)) return InCase(u"estás", letterCase);

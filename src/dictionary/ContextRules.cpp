@@ -929,6 +929,25 @@ bool PlaceOneGoesTo(std::u16string_view key)
     return Among(kPlaces, key);
 }
 
+bool MetroAsTransport(std::u16string_view text, WordSpan word)
+{
+    // After these it is the train ("pego o metro", "no metro"), unless a unit's
+    // word follows ("o metro quadrado"); "um metro" is mostly the length.
+    static constexpr std::array<std::u16string_view, 6> kBefore = {u"o", u"do", u"no", u"ao", u"pelo", u"num"};
+    static constexpr std::array<std::u16string_view, 4> kUnits = {u"quadrado", u"quadrados", u"cubico", u"cubicos"};
+    // "de metro" after where one takes it or how one goes: "estacao de
+    // metro", "vou de metro"; "por metro", "de metro em metro" are lengths.
+    static constexpr std::array<std::u16string_view, 16> kBeforeDe = {
+        u"estacao", u"estacoes", u"linha", u"linhas", u"bilhete", u"passagem", u"vou",    u"vai",
+        u"vamos",   u"fui",      u"foi",   u"fomos",  u"ir",      u"volto",    u"voltei", u"venho"};
+    if (RightBeforeOneOf(text, word, kUnits)) return false;
+    const Nearby before = WordJustBefore(text, word);
+    if (!before.found) return false;
+    const std::u16string beforeKey = KeyOf(text, before);
+    if (Among(kBefore, beforeKey)) return true;
+    return beforeKey == u"de" && RightAfterOneOf(text, before.span, kBeforeDe);
+}
+
 bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};

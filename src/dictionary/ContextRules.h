@@ -204,6 +204,10 @@ bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 // comes after its verb ("chegou a hora de").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
+// "pego o metro", "no metro", "estacao de metro": "metro" as the train, not
+// the length ("o metro quadrado", "um metro", "por metro").
+bool MetroAsTransport(std::u16string_view text, WordSpan word);
+
 // "praia", "escola", "aula", "farmacia": a feminine place or event one goes
 // to, by its key.
 bool PlaceOneGoesTo(std::u16string_view key);

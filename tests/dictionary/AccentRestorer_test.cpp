@@ -674,6 +674,17 @@ TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
     EXPECT_TRUE(edited.WordEnded(restorer, u"fica a frentes de ", 0, {15, 17}).empty());
 }
 
+TEST_F(Restoring, MetroIsTheTrainWhereTheDictionaryKnowsMetro)
+{
+    const std::string typed = "pego o metro, vou de metro; o metro quadrado, um metro, de metro em metro";
+    WordListSpeller brazilian({u"metrô", u"metro"});
+    EXPECT_EQ(Restored(typed, &brazilian),
+              u"pego o metrô, vou de metrô; o metro quadrado, um metro, de metro em metro");
+    // Portugal's train is "metro".
+    WordListSpeller european({u"metro"});
+    EXPECT_EQ(Restored(typed, &european), codec::DecodeUtf8Lenient(typed));
+}
+
 TEST_F(Restoring, OlderSpellingKeepsItsSilentConsonant)
 {
     WordListSpeller speller({u"ações", u"direção", u"espetáculo", u"ótimo", u"eletrônico", u"ator", u"facão"});
