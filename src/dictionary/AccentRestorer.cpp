@@ -486,10 +486,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
     // Brazil's train is "metrô", Portugal's "metro": only where the
-    // dictionary knows the first.
+    // dictionary knows the first. While typing, it waits for the word after
+    // ("o metro quadrado").
     if (key == u"metro"sv && letterCase == LetterCase::Lower && speller_ && MetroAsTransport(text, word)
         && speller_->Knows(u"metrô"))
-        return u"metrô";
+        return typing && NearbyWord(text, word, true).open ? std::nullopt : std::optional<std::u16string>(u"metrô");
     if (key == u"cade"sv && asWord() && AsksWhere(text, word)) return InCase(u"cadê", letterCase);
     // Before the test for names: "Estas" opens many sentences.
     if (key == u"estas"sv && asWord() && SecondPersonOfEstar(text, word)) return InCase(u"estás", letterCase);

@@ -680,6 +680,11 @@ TEST_F(Restoring, MetroIsTheTrainWhereTheDictionaryKnowsMetro)
     WordListSpeller brazilian({u"metrô", u"metro"});
     EXPECT_EQ(Restored(typed, &brazilian),
               u"pego o metrô, vou de metrô; o metro quadrado, um metro, de metro em metro");
+    // While typing it waits for the word after.
+    const AccentRestorer restorer(model, &brazilian);
+    EXPECT_FALSE(restorer.RestoredWord(u"o metro ", {2, 7}));
+    EXPECT_EQ(restorer.RestoredWord(u"o metro e ", {2, 7}), u"metrô");
+    EXPECT_FALSE(restorer.RestoredWord(u"o metro quadrado ", {2, 7}));
     // Portugal's train is "metro".
     WordListSpeller european({u"metro"});
     EXPECT_EQ(Restored(typed, &european), codec::DecodeUtf8Lenient(typed));
