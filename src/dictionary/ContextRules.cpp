@@ -195,6 +195,18 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         const Nearby de = WordJustBefore(text, before.span);
         setTime = de.found && KeyOf(text, de) == u"de" && RightAfterOneOf(text, de.span, kEvents);
     }
+    // With "horas" before the sentence's end, after a noun too: "fui ao
+    // cinema as oito horas."; not after a verb's ending ("comprou as oito
+    // horas.", "dormiu").
+    // The past's and the plural's endings and the infinitive's: a habit's
+    // imperfect is the time's ("saia as oito horas").
+    static constexpr std::array<std::u16string_view, 10> kVerbEndings = {u"ou", u"ei",  u"eu", u"iu", u"am",
+                                                                         u"em", u"mos", u"ar", u"er", u"ir"};
+    if (!setTime && hours && SentenceMarkAfter(text, last.end) && IsLowerCase(text, before.span)
+        && IsContentKey(beforeKey)
+        && std::none_of(kVerbEndings.begin(), kVerbEndings.end(),
+                        [&](std::u16string_view end) { return beforeKey.ends_with(end); }))
+        setTime = true;
     if (!setTime || AfterPlainPreposition(text, word)) return false;
     const Nearby next = WordJustAfter(text, last);
     if (next.found) return KeyOf(text, next) == u"e";

@@ -29,9 +29,10 @@ bool HourRangeInWords(std::u16string_view text, WordSpan word);
 
 // "abre as nove.", "sai as seis e volta", "quinta-feira as tres horas": an
 // hour in words ending its clause after a verb of what happens at a set time
-// or a day, or after an event or its kind ("aula", "aula de ingles"); not after
-// a verb of a span ("durou as tres horas.") or a preposition that takes no
-// "a".
+// or a day, or after an event or its kind ("aula", "aula de ingles"), or with
+// "horas" before the sentence's end after a noun ("fui ao cinema as oito
+// horas."); not after a verb of a span ("durou as tres horas."), a past or a
+// plural verb ("comprou as oito horas.") or a preposition that takes no "a".
 bool HourOfSetTime(std::u16string_view text, WordSpan word);
 
 // "é", as written, or "sera", "foi", "era" or "seria" right before `word`.
