@@ -440,10 +440,10 @@ const Case kCases[] = {
     {"an hour in words ending its clause after a verb of a set time, a day or an event, not after a span or an object",
      "abre as nove e fecha as seis. Sai as dez, volto as onze. Quinta-feira as quatro horas. Temos aula as oito; uma "
      "aula de piano as nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
-     "Marcada para as quatro. Fui ao cinema as oito horas; ele dormiu as oito horas.",
+     "Marcada para as quatro. Fui ao cinema as oito horas. Ontem ele dormiu as oito horas.",
      "abre às nove e fecha às seis. Sai às dez, volto às onze. Quinta-feira às quatro horas. Temos aula às oito; uma "
      "aula de piano às nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
-     "Marcada para as quatro. Fui ao cinema às oito horas; ele dormiu as oito horas."},
+     "Marcada para as quatro. Fui ao cinema às oito horas. Ontem ele dormiu as oito horas."},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"as before a weekday's plural is on those days, unless it opens the sentence or another noun is meant",
