@@ -1158,9 +1158,13 @@ constexpr std::array<std::u16string_view, 24> kAuxiliaries = {
 
 bool ParticipleAfterAuxiliary(std::u16string_view text, WordSpan word)
 {
-    const std::u16string_view typed = text.substr(word.begin, word.end - word.begin);
-    const std::u16string key = Folded(typed);
-    return (key.ends_with(u"ado") || key.ends_with(u"ido")) && RightAfterOneOf(text, word, kAuxiliaries);
+    // "-ado", "-ido" read from the letters, at little cost: most words end
+    // otherwise.
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    if (word.end - word.begin < 4 || lower(text[word.end - 1]) != u'o' || lower(text[word.end - 2]) != u'd')
+        return false;
+    const char16_t vowel = lower(text[word.end - 3]);
+    return (vowel == u'a' || vowel == u'i') && RightAfterOneOf(text, word, kAuxiliaries);
 }
 
 bool ObjectOfCompoundTense(std::u16string_view text, WordSpan word)
