@@ -572,7 +572,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         }
         // "tenha valido", not "válido"; a cedilla is the participle's own
         // ("teria forcado" gives "forçado").
-        if (PlainIsWord(*group, key) && ParticipleAfterAuxiliary(text, word)
+        if (ParticipleAfterAuxiliary(text, word) && PlainIsWord(*group, key)
             && std::none_of(group->forms.begin(), group->forms.end(),
                             [](const Form& form) { return form.word.find_first_of(u"çãõ") != std::u16string::npos; }))
             return std::nullopt;
