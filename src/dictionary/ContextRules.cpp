@@ -196,9 +196,8 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         setTime = de.found && KeyOf(text, de) == u"de" && RightAfterOneOf(text, de.span, kEvents);
     }
     // With "horas" before the sentence's end, after a noun too: "fui ao
-    // cinema as oito horas."; not after a verb's ending ("comprou as oito
-    // horas.", "dormiu").
-    // The past's and the plural's endings and the infinitive's: a habit's
+    // cinema as oito horas."; not after the endings of a past, a plural or
+    // an infinitive ("comprou as oito horas.", "dormiu"), though a habit's
     // imperfect is the time's ("saia as oito horas").
     static constexpr std::array<std::u16string_view, 10> kVerbEndings = {u"ou", u"ei",  u"eu", u"iu", u"am",
                                                                          u"em", u"mos", u"ar", u"er", u"ir"};
@@ -1310,6 +1309,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     static constexpr std::array<std::u16string_view, 14> kPossessivesAndDemonstratives = {
         u"meu", u"minha", u"seu",  u"sua",  u"nosso", u"nossa",  u"teu",
         u"tua", u"este",  u"esta", u"esse", u"essa",  u"aquele", u"aquela"};
+    static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
+                                                                        u"nosso", u"nossa", u"teu", u"tua"};
     const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
     const auto written = [&](WordSpan span) { return Lowered(text.substr(span.begin, span.end - span.begin)); };
 
@@ -1361,8 +1362,6 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         // Brasil", "Meu irmao mais velho".
         static constexpr std::array<std::u16string_view, 4> kComplement = {u"do", u"da", u"de", u"mais"};
         // Or a possessive after its article: "A minha professora".
-        static constexpr std::array<std::u16string_view, 6> kPossessives = {u"meu", u"minha", u"seu",
-                                                                            u"sua", u"nosso", u"nossa"};
         const bool possessive =
             leftCount == 3 && (key(left[0]) == u"o" || key(left[0]) == u"a") && Among(kPossessives, key(left[1]));
         for (std::size_t i = possessive ? 2 : 1; i < leftCount; ++i) {
@@ -1430,8 +1429,6 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     // "o meu preferido", "a minha estacao preferida": a possessive after its
     // article, and a word or two; not after a subject of the same shape,
     // which it may be joined to ("A minha mae e o meu pai.").
-    static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
-                                                                        u"nosso", u"nossa", u"teu", u"tua"};
     if ((rightCount == 3 || rightCount == 4) && (key(right[0]) == u"o" || key(right[0]) == u"a")
         && Among(kPossessives, key(right[1])))
         return std::none_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount),
