@@ -930,13 +930,15 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 
 bool PlaceOneGoesTo(std::u16string_view key)
 {
-    static constexpr std::array<std::u16string_view, 36> kPlaces = {
-        u"praia",      u"escola",    u"igreja",    u"feira",        u"festa",      u"farmacia",
-        u"padaria",    u"academia",  u"faculdade", u"universidade", u"piscina",    u"biblioteca",
-        u"praca",      u"missa",     u"aula",      u"reuniao",      u"consulta",   u"cidade",
-        u"lanchonete", u"livraria",  u"pizzaria",  u"churrascaria", u"sorveteria", u"delegacia",
-        u"rodoviaria", u"estacao",   u"montanha",  u"fazenda",      u"loja",       u"balada",
-        u"boate",      u"exposicao", u"palestra",  u"formatura",    u"cerimonia",  u"clinica"};
+    // "final" too, the match one reaches ("chegaram a final"), not the end
+    // ("ao final").
+    static constexpr std::array<std::u16string_view, 38> kPlaces = {
+        u"praia",        u"escola",     u"igreja",       u"feira",      u"festa",      u"farmacia",  u"padaria",
+        u"academia",     u"faculdade",  u"universidade", u"piscina",    u"biblioteca", u"praca",     u"missa",
+        u"aula",         u"reuniao",    u"consulta",     u"cidade",     u"lanchonete", u"livraria",  u"pizzaria",
+        u"churrascaria", u"sorveteria", u"delegacia",    u"rodoviaria", u"estacao",    u"montanha",  u"fazenda",
+        u"loja",         u"balada",     u"boate",        u"exposicao",  u"palestra",   u"formatura", u"cerimonia",
+        u"clinica",      u"final",      u"semifinal"};
     return Among(kPlaces, key);
 }
 
