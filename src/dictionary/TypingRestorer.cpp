@@ -8,6 +8,12 @@ namespace dictionary {
 std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestorer& restorer, std::u16string_view line,
                                                               std::size_t lineStart, WordSpan word)
 {
+    // The same word again, as it now stands: the editor reports the word
+    // once more after making the change. Nothing new to look at, and the
+    // words before it keep their looks.
+    if (!recent_.empty() && recent_.back().begin == lineStart + word.begin
+        && line.substr(word.begin, word.end - word.begin) == recent_.back().text)
+        return {};
     std::vector<Change> changes;
     std::u16string revised;
     std::u16string_view text = line;

@@ -6,7 +6,7 @@
 // looked at again when each of the next two words ends, if those words were
 // typed right after it and it and they are still as they were typed or
 // restored. A word already restored is not looked at again, nor is one whose
-// change was undone.
+// change was undone; a word reported again as it stands changes nothing.
 
 #include <cstddef>
 #include <optional>

@@ -667,6 +667,15 @@ TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].word.begin, 5u);
     EXPECT_EQ(changes[0].text, u"à");
+    // The same word reported again as it now stands, as the editor does
+    // after its change, costs the word before it nothing.
+    TypingRestorer repeated;
+    repeated.WordEnded(restorer, u"fica a ", 0, {5, 6});
+    repeated.WordEnded(restorer, u"fica a frente ", 0, {7, 13});
+    repeated.WordEnded(restorer, u"fica a frente ", 0, {7, 13});
+    const auto afterRepeat = repeated.WordEnded(restorer, u"fica a frente de ", 0, {14, 16});
+    ASSERT_EQ(afterRepeat.size(), 1u);
+    EXPECT_EQ(afterRepeat[0].text, u"à");
     // Not past a word changed since.
     TypingRestorer edited;
     edited.WordEnded(restorer, u"fica a ", 0, {5, 6});

@@ -19,7 +19,7 @@ dictionary::LanguageData SmallDictionary(dictionary::Language language)
     // Words the composition rules leave alone ("voce", "nao" are theirs).
     const char* words = language == dictionary::Language::European
                             ? "facto\t10\n"
-                            : "página\t10\nmúsica\t5\nestá\t40000\nesta\t30000\ne\t100000\né\t100000\n";
+                            : "página\t10\nmúsica\t5\nestá\t40000\nesta\t30000\ne\t100000\né\t100000\ntrês\t900\n";
     // "esta em" is "está em": the word after decides. "isso e" is "isso é",
     // but "e" is one of the short words that wait for the word after.
     const char* context =
@@ -109,6 +109,16 @@ TEST_F(EditorDictionary, WordLeftForWantOfTheNextIsRestoredWhenTheNextEnds)
     Place(static_cast<int>(Text().size()));
     Type("casa ");
     EXPECT_EQ(Text(), QStringLiteral("a casa esta em casa "));
+}
+
+TEST_F(EditorDictionary, WordLeftIsLookedAtAgainPastAWordRestoredAfterIt)
+{
+    Box("ckbAutoRestore")->click();
+    WaitForDictionary();
+    Type("Nos tres ");
+    EXPECT_EQ(Text(), QStringLiteral("Nos três "));
+    Type("fomos ");
+    EXPECT_EQ(Text(), QStringLiteral("Nós três fomos "));
 }
 
 TEST_F(EditorDictionary, ShortWordWaitsForTheNextUnlessTheLineEnds)
