@@ -49,6 +49,8 @@ constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
+// "de" and its contractions with the article.
+constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
 constexpr std::array<std::u16string_view, 11> kHours = {u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete",
                                                         u"oito", u"nove", u"dez",    u"onze",  u"doze"};
@@ -137,19 +139,36 @@ bool HourRangeInWords(std::u16string_view text, WordSpan word)
     return to.found && Among(kHours, KeyOf(text, to));
 }
 
-bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
+namespace {
+
+// An hour in words right after `word`, and "horas" if it follows: where
+// they end. The afternoon's hours only with "horas": "as quinze horas".
+struct HourInWords {
+    WordSpan last;
+    bool hours = false;
+};
+
+std::optional<HourInWords> HourInWordsAfterAs(std::u16string_view text, WordSpan word)
 {
-    // The afternoon's hours only with "horas": "as quinze horas".
     static constexpr std::array<std::u16string_view, 9> kLaterHours = {
         u"treze", u"catorze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove", u"vinte"};
     const Nearby hour = WordJustAfter(text, word);
-    if (!hour.found) return false;
+    if (!hour.found) return std::nullopt;
     const std::u16string hourKey = KeyOf(text, hour);
     const bool early = Among(kHours, hourKey);
-    if (!early && !Among(kLaterHours, hourKey)) return false;
-    if (early && SentenceMarkAfter(text, hour.span.end)) return true;
+    if (!early && !Among(kLaterHours, hourKey)) return std::nullopt;
     const Nearby unit = WordJustAfter(text, hour.span);
-    return unit.found && KeyOf(text, unit) == u"horas" && SentenceMarkAfter(text, unit.span.end);
+    const bool hours = unit.found && KeyOf(text, unit) == u"horas";
+    if (!hours && !early) return std::nullopt;
+    return HourInWords{hours ? unit.span : hour.span, hours};
+}
+
+}  // namespace
+
+bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
+{
+    const std::optional<HourInWords> hour = HourInWordsAfterAs(text, word);
+    return hour && SentenceMarkAfter(text, hour->last.end);
 }
 
 bool HourOfSetTime(std::u16string_view text, WordSpan word)
@@ -168,19 +187,12 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
         u"passamos", u"todas", u"esperou", u"esperamos", u"demorou", u"ultrapassou", u"ultrapassavam"};
-    static constexpr std::array<std::u16string_view, 9> kLaterHours = {
-        u"treze", u"catorze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove", u"vinte"};
     const Nearby before = WordJustBefore(text, word);
-    const Nearby hour = WordJustAfter(text, word);
-    if (!before.found || !hour.found) return false;
-    const std::u16string hourKey = KeyOf(text, hour);
-    const bool early = Among(kHours, hourKey);
-    if (!early && !Among(kLaterHours, hourKey)) return false;
-    WordSpan last = hour.span;
-    const Nearby unit = WordJustAfter(text, hour.span);
-    const bool hours = unit.found && KeyOf(text, unit) == u"horas";
-    if (hours) last = unit.span;
-    else if (!early) return false;
+    if (!before.found) return false;
+    const std::optional<HourInWords> hour = HourInWordsAfterAs(text, word);
+    if (!hour) return false;
+    const WordSpan last = hour->last;
+    const bool hours = hour->hours;
     const std::u16string beforeKey = KeyOf(text, before);
     if (Among(kSpans, beforeKey)) return false;
     // Or an event, or its kind after "de": "uma aula as oito", "uma
@@ -285,7 +297,6 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 13> kDays = {
         u"ontem",  u"anteontem", u"hoje",  u"amanha", u"domingo", u"segunda", u"terca",
         u"quarta", u"quinta",    u"sexta", u"sabado", u"feira",   u"domingos"};
-    static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     // After these it is the article: "para a frente", "ambas as margens".
     static constexpr std::array<std::u16string_view, 13> kArticleAfter = {u"para",  u"pra",   u"por", u"ate", u"entre",
                                                                           u"sobre", u"sob",   u"com", u"sem", u"contra",
@@ -787,7 +798,6 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
         u"alternativa", u"segredo",   u"regra",       u"lema",      u"desejo",     u"preocupacao"};
     static constexpr std::array<std::u16string_view, 8> kDeterminers = {u"o",   u"a",   u"meu",   u"minha",
                                                                         u"seu", u"sua", u"nosso", u"nossa"};
-    static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"pois", u"porque"};
     // Short ones apart from "mar", "bar" or "lar".
     static constexpr std::array<std::u16string_view, 8> kShortInfinitives = {u"ir",  u"dar", u"ser", u"ter",
@@ -964,7 +974,6 @@ bool MetroAsTransport(std::u16string_view text, WordSpan word)
 bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};
-    static constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
     // Told by the first letter first, at little cost: most words before "a"
     // are neither.
     const Nearby went = WordJustBefore(text, word);
@@ -1161,10 +1170,9 @@ bool ParticipleAfterAuxiliary(std::u16string_view text, WordSpan word)
 {
     // "-ado", "-ido" read from the letters, at little cost: most words end
     // otherwise.
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-    if (word.end - word.begin < 4 || lower(text[word.end - 1]) != u'o' || lower(text[word.end - 2]) != u'd')
+    if (word.end - word.begin < 4 || LowerLetter(text[word.end - 1]) != u'o' || LowerLetter(text[word.end - 2]) != u'd')
         return false;
-    const char16_t vowel = lower(text[word.end - 3]);
+    const char16_t vowel = LowerLetter(text[word.end - 3]);
     return (vowel == u'a' || vowel == u'i') && RightAfterOneOf(text, word, kAuxiliaries);
 }
 
