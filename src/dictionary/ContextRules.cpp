@@ -49,6 +49,19 @@ constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
+// Common verbs in the first person plural, which "nos" and "a noite" before
+// them are the subject of and no subject of.
+constexpr std::array<std::u16string_view, 67> kFirstPluralVerbs = {
+    u"somos",     u"fomos",     u"eramos",      u"seremos",    u"estamos",   u"estivemos",   u"estavamos",
+    u"estaremos", u"temos",     u"tivemos",     u"tinhamos",   u"teremos",   u"vamos",       u"iamos",
+    u"iremos",    u"podemos",   u"pudemos",     u"podiamos",   u"poderemos", u"queremos",    u"quisemos",
+    u"queriamos", u"devemos",   u"deviamos",    u"sabemos",    u"soubemos",  u"precisamos",  u"moramos",
+    u"vivemos",   u"estudamos", u"trabalhamos", u"fazemos",    u"fizemos",   u"faremos",     u"comemos",
+    u"bebemos",   u"chegamos",  u"saimos",      u"voltamos",   u"viajamos",  u"conseguimos", u"acreditamos",
+    u"ficamos",   u"nascemos",  u"ganhamos",    u"pensamos",   u"almocamos", u"jantamos",    u"compramos",
+    u"visitamos", u"andamos",   u"corremos",    u"dormimos",   u"lemos",     u"escrevemos",  u"ouvimos",
+    u"partimos",  u"dissemos",  u"recebemos",   u"preferimos", u"adoramos",  u"tomamos",     u"pagamos",
+    u"esperamos", u"usamos",    u"assistimos",  u"gostamos"};
 // "de" and its contractions with the article.
 constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
@@ -329,6 +342,15 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
         return (afterKey == u"e" || partOfTheDay) && notAnArticle();
     }
     if (!plural && (key == u"noite" || key == u"tarde") && RightAfterOneOf(text, word, kDays)) return true;
+    // "A noite eu estudo", "e a noite fomos": a subject or its verb right
+    // after the time, so the time is no subject ("A noite estava fria").
+    static constexpr std::array<std::u16string_view, 2> kAndOr = {u"e", u"ou"};
+    static constexpr std::array<std::u16string_view, 8> kPersons = {u"eu",   u"nos",  u"ele",  u"ela",
+                                                                    u"eles", u"elas", u"voce", u"voces"};
+    if (!plural && (key == u"noite" || key == u"tarde")
+        && (RightBeforeOneOf(text, next.span, kPersons) || RightBeforeOneOf(text, next.span, kFirstPluralVerbs)))
+        return notAnArticle()
+               && (RightAfterOneOf(text, word, kAndOr) || !RightAfterOneOf(text, word, kArticleBeforeTime));
     if (!plural && Among(kTimes, key) && markAfterNoun(u",.;:)"))
         return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
     // "esta a venda", "fico a disposicao", "colocou-se a disposicao": put at
@@ -383,17 +405,6 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
 
 bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 67> kVerbs = {
-        u"somos",     u"fomos",     u"eramos",      u"seremos",    u"estamos",   u"estivemos",   u"estavamos",
-        u"estaremos", u"temos",     u"tivemos",     u"tinhamos",   u"teremos",   u"vamos",       u"iamos",
-        u"iremos",    u"podemos",   u"pudemos",     u"podiamos",   u"poderemos", u"queremos",    u"quisemos",
-        u"queriamos", u"devemos",   u"deviamos",    u"sabemos",    u"soubemos",  u"precisamos",  u"moramos",
-        u"vivemos",   u"estudamos", u"trabalhamos", u"fazemos",    u"fizemos",   u"faremos",     u"comemos",
-        u"bebemos",   u"chegamos",  u"saimos",      u"voltamos",   u"viajamos",  u"conseguimos", u"acreditamos",
-        u"ficamos",   u"nascemos",  u"ganhamos",    u"pensamos",   u"almocamos", u"jantamos",    u"compramos",
-        u"visitamos", u"andamos",   u"corremos",    u"dormimos",   u"lemos",     u"escrevemos",  u"ouvimos",
-        u"partimos",  u"dissemos",  u"recebemos",   u"preferimos", u"adoramos",  u"tomamos",     u"pagamos",
-        u"esperamos", u"usamos",    u"assistimos",  u"gostamos"};
     // A negation before it comes after the subject: "nao nos devemos
     // dirigir" is the next verb's clitic.
     static constexpr std::array<std::u16string_view, 3> kNegations = {u"nao", u"nunca", u"jamais"};
@@ -402,8 +413,9 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 6> kCounted = {u"dois",  u"duas",  u"tres",
                                                                     u"todos", u"todas", u"ambos"};
     const Nearby counted = WordJustAfter(text, word);
-    if (counted.found && Among(kCounted, KeyOf(text, counted))) return RightBeforeOneOf(text, counted.span, kVerbs);
-    return RightBeforeOneOf(text, word, kVerbs);
+    if (counted.found && Among(kCounted, KeyOf(text, counted)))
+        return RightBeforeOneOf(text, counted.span, kFirstPluralVerbs);
+    return RightBeforeOneOf(text, word, kFirstPluralVerbs);
 }
 
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)

@@ -332,6 +332,11 @@ const Case kCases[] = {
      "a noite saiu, sabado a tarde voltou",
      "voltou à noite, o presidente à epoca. À tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
      "à noite saiu, sabado à tarde voltou"},
+    {"a time of day before a subject or a verb of the first plural, not as the subject nor after durante",
+     "A noite eu estudo; a tarde ela sai. e a noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
+     "noite ela chorou",
+     "À noite eu estudo; à tarde ela sai. e à noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
+     "noite ela chorou"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
