@@ -452,6 +452,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
+    if (key == u"nos"sv && CliticAfterNos(text, word)) return std::nullopt;
     if (key == u"nos"sv && (StressedPronounEndingClause(text, word) || SubjectOfFirstPlural(text, word)))
         return InCase(u"nós", letterCase);
     // The little words the sentence tells, checked only for little words.
@@ -547,7 +548,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"e"sv
         && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
-            || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)))
+            || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
+            || CopulaOfAllItTakes(text, word)))
         return InCase(u"é", letterCase);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;

@@ -97,6 +97,18 @@ WordSpan WholeCompound(std::u16string_view text, WordSpan span)
 constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
                                                          u"super", u"meio", u"pouco", u"sempre"};
 
+// A word in small letters that ends as an infinitive does, the short ones
+// apart from "mar", "bar" or "lar".
+bool IsInfinitive(std::u16string_view text, const Nearby& word)
+{
+    static constexpr std::array<std::u16string_view, 8> kShortInfinitives = {u"ir",  u"dar", u"ser", u"ter",
+                                                                             u"ver", u"ler", u"vir", u"por"};
+    if (text[word.span.end - 1] != u'r' || !IsLowerCase(text, word.span)) return false;
+    const std::u16string key = KeyOf(text, word);
+    return key.size() < 4 ? Among(kShortInfinitives, key)
+                          : key.ends_with(u"ar") || key.ends_with(u"er") || key.ends_with(u"ir");
+}
+
 }  // namespace
 
 bool HourInWordsAfter(std::u16string_view text, WordSpan word)
@@ -413,9 +425,18 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 6> kCounted = {u"dois",  u"duas",  u"tres",
                                                                     u"todos", u"todas", u"ambos"};
     const Nearby counted = WordJustAfter(text, word);
+    // "nos nos conhecemos": the subject, then its clitic.
+    if (counted.found && KeyOf(text, counted) == u"nos")
+        return !CliticAfterNos(text, word) && WordJustAfter(text, counted.span).found;
     if (counted.found && Among(kCounted, KeyOf(text, counted)))
         return RightBeforeOneOf(text, counted.span, kFirstPluralVerbs);
     return RightBeforeOneOf(text, word, kFirstPluralVerbs);
+}
+
+bool CliticAfterNos(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 1> kNos = {u"nos"};
+    return RightAfterOneOf(text, word, kNos);
 }
 
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)
@@ -811,17 +832,9 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 8> kDeterminers = {u"o",   u"a",   u"meu",   u"minha",
                                                                         u"seu", u"sua", u"nosso", u"nossa"};
     static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"pois", u"porque"};
-    // Short ones apart from "mar", "bar" or "lar".
-    static constexpr std::array<std::u16string_view, 8> kShortInfinitives = {u"ir",  u"dar", u"ser", u"ter",
-                                                                             u"ver", u"ler", u"vir", u"por"};
     // The infinitive first, by its last letter: most "e" have none after them.
     const Nearby verb = WordJustAfter(text, word);
-    if (!verb.found || text[verb.span.end - 1] != u'r' || !IsLowerCase(text, verb.span)) return false;
-    const std::u16string verbKey = KeyOf(text, verb);
-    const bool infinitive = verbKey.size() < 4
-                                ? Among(kShortInfinitives, verbKey)
-                                : verbKey.ends_with(u"ar") || verbKey.ends_with(u"er") || verbKey.ends_with(u"ir");
-    if (!infinitive) return false;
+    if (!verb.found || !IsInfinitive(text, verb)) return false;
     // The noun, or the noun and its complement ("a meta do governo"), which is
     // no infinitive of its own ("o objetivo de defender e promover").
     Nearby noun = WordJustBefore(text, word);
@@ -843,6 +856,17 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
     if (before.found && (beforeKey == u"o" || beforeKey == u"a") && determiner.span.end - determiner.span.begin > 1)
         before = WordJustBefore(text, before.span);
     return !before.found || Among(kOpeners, KeyOf(text, before));
+}
+
+bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 7> kClitics = {u"me", u"te", u"se", u"nos", u"lhe", u"o", u"a"};
+    if (BeforeSpaces(text, word) != u',') return false;
+    const Nearby only = WordJustAfter(text, word);
+    if (!only.found || KeyOf(text, only) != u"so") return false;
+    Nearby verb = WordJustAfter(text, only.span);
+    if (verb.found && Among(kClitics, KeyOf(text, verb))) verb = WordJustAfter(text, verb.span);
+    return verb.found && IsInfinitive(text, verb);
 }
 
 bool CopulaAfterBracket(std::u16string_view text, WordSpan word)

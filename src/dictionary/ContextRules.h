@@ -63,8 +63,12 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
 // "nos fomos", "nos precisamos de": before a verb of the first person plural
 // that never takes "nos" as its object, "nos" is its subject, "nós". Verbs
-// that do ("nos vemos amanha", "nos perdemos") keep the clitic.
+// that do ("nos vemos amanha", "nos perdemos") keep the clitic; before
+// another "nos" it is the subject ("nos nos vemos").
 bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word);
+
+// "nós nos conhecemos": a second "nos" is the clitic of the subject before.
+bool CliticAfterNos(std::u16string_view text, WordSpan word);
 
 // "que ele de o livro", "espero que voce nao de a volta": "de" between a
 // subjunctive's singular subject pronoun and an article in small letters,
@@ -175,6 +179,11 @@ bool CopulaBeforePossessive(std::u16string_view text, WordSpan word);
 // of purpose that opens the sentence or a clause with its determiner, "e"
 // before an infinitive is "é".
 bool CopulaBeforePurpose(std::u16string_view text, WordSpan word);
+
+// "Se precisar, e so me avisar": after a comma, "e so" before an infinitive
+// is "é só", all it takes; joining two verbs it has no comma ("abolir as
+// casas e so insinuar").
+bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word);
 
 // "James Murray (Moffat, 1931) e um matematico": after a name or a noun
 // that opens the sentence and what brackets tell of it, "e" before "um" or

@@ -348,6 +348,8 @@ const Case kCases[] = {
      "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados",
      "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
      "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados"},
+    {"nos before another nos is the subject, the second its clitic", "Nos nos vemos; e nos nos mudamos. Ele nos viu",
+     "Nós nos vemos; e nós nos mudamos. Ele nos viu"},
     {"pais after a singular determiner is the country, capital or not", "no Pais, pelo pais; os pais, Pais e filhos",
      "no País, pelo país; os pais, Pais e filhos"},
     {"a capital short word at a sentence's start", "Devido a praia. E dar", "Devido à praia. É dar"},
@@ -376,6 +378,9 @@ const Case kCases[] = {
      "de fazer e dar",
      "O objetivo é dar. Para ele, a meta do governo é fazer; o meu sonho é ser. Quer fazer a ideia e dar; o objetivo "
      "de fazer e dar"},
+    {"e so before an infinitive after a comma is all it takes; joining two verbs it has none",
+     "Se quiser, e so me dar; para entrar, e so fazer. Ele deu, e so depois fez; fazer as casas e so dar",
+     "Se quiser, é so me dar; para entrar, é so fazer. Ele deu, e so depois fez; fazer as casas e so dar"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
