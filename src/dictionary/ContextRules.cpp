@@ -227,7 +227,8 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         u"reuniao", u"entrevista", u"aula",    u"consulta",  u"festa",  u"jogo",     u"voo",
         u"prova",   u"exame",      u"missa",   u"encontro",  u"jantar", u"almoco",   u"show",
         u"sessao",  u"palestra",   u"partida", u"casamento", u"treino", u"cerimonia"};
-    bool setTime = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey);
+    const bool listed = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey);
+    bool setTime = listed;
     if (!setTime) {
         const Nearby de = WordJustBefore(text, before.span);
         setTime = de.found && KeyOf(text, de) == u"de" && RightAfterOneOf(text, de.span, kEvents);
@@ -244,8 +245,11 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
                         [&](std::u16string_view end) { return beforeKey.ends_with(end); }))
         setTime = true;
     if (!setTime || AfterPlainPreposition(text, word)) return false;
+    // A number alone may count what follows ("fecha as duas portas");
+    // "horas" after it, beside such a verb or event, is the time wherever
+    // the sentence goes on ("reuniao as dez horas na sala").
     const Nearby next = WordJustAfter(text, last);
-    if (next.found) return KeyOf(text, next) == u"e";
+    if (next.found) return KeyOf(text, next) == u"e" || (hours && listed);
     return last.end == text.size()
            || std::u16string_view(u".!?,;").find(AfterSpaces(text, last)) != std::u16string_view::npos;
 }

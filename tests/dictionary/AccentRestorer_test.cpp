@@ -447,13 +447,16 @@ const Case kCases[] = {
      "chega às oito da manhã; sai às duas e meia, às dez em ponto; as duas horas de viagem; parte às oito horas da "
      "noite; viu as duas horas e meia de filme; sai à meia-noite, chega à meia noite; abre ate a meia-noite. A "
      "meia-noite chegou; das nove às seis, entre as nove as dez"},
-    {"an hour in words ending its clause after a verb of a set time, a day or an event, not after a span or an object",
+    {"an hour in words ending its clause, or with horas, after a verb of a set time, a day or an event, not after a "
+     "span or an object",
      "abre as nove e fecha as seis. Sai as dez, volto as onze. Quinta-feira as quatro horas. Temos aula as oito; uma "
      "aula de piano as nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
-     "Marcada para as quatro. Fui ao cinema as oito horas. Ontem ele dormiu as oito horas.",
+     "Marcada para as quatro. Fui ao cinema as oito horas. Ontem ele dormiu as oito horas. Aula as oito horas na "
+     "sala; abre as duas portas na sala.",
      "abre às nove e fecha às seis. Sai às dez, volto às onze. Quinta-feira às quatro horas. Temos aula às oito; uma "
      "aula de piano às nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
-     "Marcada para as quatro. Fui ao cinema às oito horas. Ontem ele dormiu as oito horas."},
+     "Marcada para as quatro. Fui ao cinema às oito horas. Ontem ele dormiu as oito horas. Aula às oito horas na "
+     "sala; abre as duas portas na sala."},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"as before a weekday's plural is on those days, unless it opens the sentence or another noun is meant",
