@@ -17,10 +17,12 @@ flag. FORBIDDENWORD forms are left out; compounding is not supported, and a
 dictionary that uses it is refused.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
+PRE_REFORM = re.compile(r"PREAO90=([^,\]\s$]+)")
 FLAG_BYTES = [b for b in range(0x21, 0x7F) if b != ord("/")] + list(range(0xA1, 0x100))
 
 
@@ -86,8 +88,10 @@ def main():
 
     forbidden = set()
     stems = {False: [], True: []}  # by "never suggested"
+    older_stems = []
     for line in dic_lines[1:]:
-        entry = line.split("\t")[0].strip()
+        entry, _, morphology = line.partition("\t")
+        entry = entry.strip()
         if not entry:
             continue
         word, slash, flag_text = entry.partition("/")
@@ -95,16 +99,24 @@ def main():
             forbidden.add(word)
             continue
         unsuggested = "NOSUGGEST" in special and special["NOSUGGEST"] in flag_text
-        stems[unsuggested].append(latin1(word, line) + (b"/" + mapped(flag_text) if slash else b""))
+        flags = b"/" + mapped(flag_text) if slash else b""
+        stems[unsuggested].append(latin1(word, line) + flags)
+        # Portugal's dictionary names each word's spelling from before the
+        # 1990 reform ("ação [PREAO90=acção"), still widely written: known
+        # with the same affixes, never suggested over today's.
+        older = PRE_REFORM.search(morphology)
+        if older and older.group(1) != word:
+            older_stems.append(latin1(older.group(1), line) + flags)
 
     nosuggest_byte = byte_of.get(special.get("NOSUGGEST"), b"")
     forms = {False: set(), True: set()}
+    older_forms = set()
     with tempfile.TemporaryDirectory() as work:
         affix_path = os.path.join(work, "latin1.aff")
         with open(affix_path, "wb") as f:
             f.write(b"\n".join(affix) + b"\n")
-        for unsuggested, entries in stems.items():
-            dic_path = os.path.join(work, f"latin1-{int(unsuggested)}.dic")
+        for unsuggested, entries in (*stems.items(), (None, older_stems)):
+            dic_path = os.path.join(work, f"latin1-{unsuggested}.dic")
             with open(dic_path, "wb") as f:
                 f.write(str(len(entries)).encode() + b"\n" + b"\n".join(entries) + b"\n")
             run = subprocess.run(["unmunch", dic_path, affix_path], stdout=subprocess.PIPE,
@@ -117,7 +129,12 @@ def main():
                 # Forms with a space never meet a single word.
                 if not text or " " in text or text in forbidden:
                     continue
-                forms[unsuggested or (nosuggest_byte != b"" and nosuggest_byte in continuation)].add(text)
+                if unsuggested is None:
+                    older_forms.add(text)
+                else:
+                    forms[unsuggested or (nosuggest_byte != b"" and nosuggest_byte in continuation)].add(text)
+    # An older spelling that is also today's word ("facto") stays suggested.
+    forms[True] |= older_forms - forms[False]
 
     os.makedirs(out, exist_ok=True)
     for unsuggested, suffix in ((False, "forms"), (True, "unsuggested")):
@@ -128,8 +145,8 @@ def main():
     with open(os.path.join(out, f"{name}.replacements.txt"), "w", encoding="utf-8") as f:
         for typed, meant in replacements:
             f.write(f"{typed}\t{meant}\n")
-    print(f"{name}: {len(forms[False] | forms[True])} forms, {len(forms[True])} never suggested, "
-          f"{len(replacements)} common misspellings", file=sys.stderr)
+    print(f"{name}: {len(forms[False] | forms[True])} forms, {len(forms[True])} never suggested "
+          f"({len(older_forms)} spelt as before 1990), {len(replacements)} common misspellings", file=sys.stderr)
 
 
 if __name__ == "__main__":
