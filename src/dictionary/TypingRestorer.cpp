@@ -43,10 +43,10 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
                 changes.push_back({before, *std::move(restored)});
             }
         }
-        // The word just before the one that ended is looked at once more,
-        // when the next word ends; restored, it still links the word before
-        // it to the words after.
-        if (i == 0) recent_.push_back(std::move(one));
+        // The two words just before the one that ended are looked at once
+        // more, when the next word ends; restored, each still links the
+        // words before it to the words after.
+        if (i <= 1) recent_.push_back(std::move(one));
     }
     if (std::optional<std::u16string> restored = restorer.RestoredWord(text, word)) {
         recent_.push_back({lineStart + word.begin, *restored, false});

@@ -605,8 +605,9 @@ const Case kTypingCases[] = {
     {"the word after can keep it plain", "a casa esta semana", "a casa esta semana"},
     {"a full stop between ends the wait", "a casa esta. Em", "a casa está. Em"},
     {"ca. ending a sentence is cá at once", "vem ca.", "vem cá."},
-    {"a word waits for the two words after it", "fica a frente de todos; saiu as pressas; e a medida que",
+    {"a word waits for the words after it", "fica a frente de todos; saiu as pressas; e a medida que",
      "fica à frente de todos; saiu às pressas; e à medida que"},
+    {"as far as the third word after it", "fecha as nove da noite", "fecha às nove da noite"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
@@ -670,7 +671,7 @@ TEST_F(Restoring, TypingLooksAgainOnlyAtTheUnchangedWordJustBefore)
     }
 }
 
-TEST_F(Restoring, TypingLooksTwiceAtAWordLeftAsTyped)
+TEST_F(Restoring, TypingLooksAgainAtAWordLeftAsTyped)
 {
     const AccentRestorer restorer(model, nullptr);
     TypingRestorer typing;
