@@ -1367,7 +1367,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     // The subject, joined by spaces, from the sentence's start or a word
     // that opens a clause ("que", "mas", "e"): a pronoun or a day, or a
     // singular determiner and one to three words.
-    std::array<WordSpan, 4> left{};
+    std::array<WordSpan, 5> left{};
     std::size_t leftCount = 0;
     bool afterOpener = false;
     bool afterAnd = false;
@@ -1411,12 +1411,14 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         // Four words only as a noun and its complement: "A historia do
         // Brasil", "Meu irmao mais velho".
         static constexpr std::array<std::u16string_view, 4> kComplement = {u"do", u"da", u"de", u"mais"};
-        // Or a possessive after its article: "A minha professora".
-        const bool possessive =
-            leftCount == 3 && (key(left[0]) == u"o" || key(left[0]) == u"a") && Among(kPossessives, key(left[1]));
+        // Or a possessive after its article, with a complement or none: "A
+        // minha professora", "A minha colega de trabalho".
+        const bool possessive = (leftCount == 3 || leftCount == 5) && (key(left[0]) == u"o" || key(left[0]) == u"a")
+                                && Among(kPossessives, key(left[1]));
+        if (leftCount == 5 && !possessive) return false;
+        const std::size_t complementAt = leftCount == (possessive ? 5u : 4u) ? leftCount - 2 : leftCount;
         for (std::size_t i = possessive ? 2 : 1; i < leftCount; ++i) {
-            if (leftCount == 4 && i == 2 ? !Among(kComplement, key(left[i])) : !IsContentKey(key(left[i])))
-                return false;
+            if (i == complementAt ? !Among(kComplement, key(left[i])) : !IsContentKey(key(left[i]))) return false;
         }
     }
 
@@ -1485,6 +1487,19 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
                             [&](WordSpan span) { return Among(kPossessives, key(span)); })
                && std::all_of(right.begin() + 2, right.begin() + static_cast<std::ptrdiff_t>(rightCount),
                               [&](WordSpan span) { return IsPredicateWord(text, span); });
+    // Where one is from: "A minha colega de trabalho e de Curitiba."; not
+    // after a subject of the same shape, which it may be joined to ("O
+    // queijo de Minas e de Goias.").
+    const auto fromPlace = [&](const WordSpan* words, std::size_t count) {
+        return count >= 2 && Among(kDe, key(words[0]))
+               && std::none_of(words + 1, words + count, [&](WordSpan span) { return IsLowerCase(text, span); });
+    };
+    if (rightCount <= 3 && fromPlace(right.data(), rightCount)) {
+        for (std::size_t i = 0; i < leftCount; ++i) {
+            if (fromPlace(left.data() + i, leftCount - i)) return false;
+        }
+        return true;
+    }
     static constexpr std::array<std::u16string_view, 5> kJoining = {u"e", u"com", u"de", u"da", u"do"};
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && Among(kJoining, key(right[1])) && IsPredicateWord(text, right[2]);
