@@ -873,6 +873,20 @@ bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word)
     return verb.found && IsInfinitive(text, verb);
 }
 
+bool CopulaAfterSe(std::u16string_view text, WordSpan word)
+{
+    // "se e como continuar": whether and how.
+    static constexpr std::array<std::u16string_view, 6> kJoined = {u"somente", u"so",   u"apenas",
+                                                                   u"quando",  u"como", u"onde"};
+    const Nearby se = WordJustBefore(text, word);
+    // A capital inside the sentence is the see's: "da Se e Republica".
+    if (!se.found || KeyOf(text, se) != u"se" || BeforeSpaces(text, se.span) == u'-'
+        || (!IsLowerCase(text, se.span) && WordJustBefore(text, se.span).found))
+        return false;
+    const Nearby next = WordJustAfter(text, word);
+    return next.found && !Among(kJoined, KeyOf(text, next));
+}
+
 bool CopulaAfterBracket(std::u16string_view text, WordSpan word)
 {
     // The bracket first, read from the characters: most "e" have none before.

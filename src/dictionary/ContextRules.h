@@ -185,6 +185,11 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word);
 // casas e so insinuar").
 bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word);
 
+// "Nao sei se e menino", "Se e assim": after "se", "e" is "é" but in "se e
+// somente se", "se e como" and their like; after a verb's "-se" it joins the
+// next verb ("sentou-se e saiu").
+bool CopulaAfterSe(std::u16string_view text, WordSpan word);
+
 // "James Murray (Moffat, 1931) e um matematico": after a name or a noun
 // that opens the sentence and what brackets tell of it, "e" before "um" or
 // "uma" is "é", the start of a definition.

@@ -381,6 +381,11 @@ const Case kCases[] = {
     {"e so before an infinitive after a comma is all it takes; joining two verbs it has none",
      "Se quiser, e so me dar; para entrar, e so fazer. Ele deu, e so depois fez; fazer as casas e so dar",
      "Se quiser, é so me dar; para entrar, é so fazer. Ele deu, e so depois fez; fazer as casas e so dar"},
+    {"e after se is é, not in se e somente se, se e como, after a verb's -se or the see's capital",
+     "Nao sei se e casa ou praia. Se e assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
+     "da Se e casa",
+     "Não sei se é casa ou praia. Se é assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
+     "da Se e casa"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
