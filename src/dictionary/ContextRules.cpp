@@ -98,15 +98,17 @@ constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"be
                                                          u"super", u"meio", u"pouco", u"sempre"};
 
 // A word in small letters that ends as an infinitive does, the short ones
-// apart from "mar", "bar" or "lar".
+// apart from "mar", "bar" or "lar", and not the common words that only end
+// so ("quer", "qualquer").
 bool IsInfinitive(std::u16string_view text, const Nearby& word)
 {
     static constexpr std::array<std::u16string_view, 8> kShortInfinitives = {u"ir",  u"dar", u"ser", u"ter",
                                                                              u"ver", u"ler", u"vir", u"por"};
+    static constexpr std::array<std::u16string_view, 4> kOnlyEndingSo = {u"quer", u"requer", u"qualquer", u"mulher"};
     if (text[word.span.end - 1] != u'r' || !IsLowerCase(text, word.span)) return false;
     const std::u16string key = KeyOf(text, word);
-    return key.size() < 4 ? Among(kShortInfinitives, key)
-                          : key.ends_with(u"ar") || key.ends_with(u"er") || key.ends_with(u"ir");
+    if (key.size() < 4) return Among(kShortInfinitives, key);
+    return (key.ends_with(u"ar") || key.ends_with(u"er") || key.ends_with(u"ir")) && !Among(kOnlyEndingSo, key);
 }
 
 }  // namespace
@@ -865,12 +867,18 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
 bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 7> kClitics = {u"me", u"te", u"se", u"nos", u"lhe", u"o", u"a"};
-    if (BeforeSpaces(text, word) != u',') return false;
     const Nearby only = WordJustAfter(text, word);
     if (!only.found || KeyOf(text, only) != u"so") return false;
     Nearby verb = WordJustAfter(text, only.span);
     if (verb.found && Among(kClitics, KeyOf(text, verb))) verb = WordJustAfter(text, verb.span);
-    return verb.found && IsInfinitive(text, verb);
+    if (!verb.found || !IsInfinitive(text, verb)) return false;
+    if (BeforeSpaces(text, word) == u',') return true;
+    // Or no infinitive before it in its clause, for "e" to join it to:
+    // "qualquer coisa e so falar".
+    for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
+        if (IsInfinitive(text, before)) return false;
+    }
+    return true;
 }
 
 bool CopulaAfterSe(std::u16string_view text, WordSpan word)

@@ -180,9 +180,9 @@ bool CopulaBeforePossessive(std::u16string_view text, WordSpan word);
 // before an infinitive is "é".
 bool CopulaBeforePurpose(std::u16string_view text, WordSpan word);
 
-// "Se precisar, e so me avisar": after a comma, "e so" before an infinitive
-// is "é só", all it takes; joining two verbs it has no comma ("abolir as
-// casas e so insinuar").
+// "Se precisar, e so me avisar", "qualquer coisa e so falar": after a comma,
+// or with no infinitive before it in its clause, "e so" before an infinitive
+// is "é só", all it takes; "abolir as casas e so insinuar" joins two verbs.
 bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word);
 
 // "Nao sei se e menino", "Se e assim": after "se", "e" is "é" but in "se e

@@ -378,9 +378,11 @@ const Case kCases[] = {
      "de fazer e dar",
      "O objetivo é dar. Para ele, a meta do governo é fazer; o meu sonho é ser. Quer fazer a ideia e dar; o objetivo "
      "de fazer e dar"},
-    {"e so before an infinitive after a comma is all it takes; joining two verbs it has none",
-     "Se quiser, e so me dar; para entrar, e so fazer. Ele deu, e so depois fez; fazer as casas e so dar",
-     "Se quiser, é so me dar; para entrar, é so fazer. Ele deu, e so depois fez; fazer as casas e so dar"},
+    {"e so before an infinitive after a comma or in a clause of none is all it takes, not joining two verbs",
+     "Se quiser, e so me dar; para entrar, e so fazer. Ele deu, e so depois fez; fazer as casas e so dar. Qualquer "
+     "casa e so dar. Ele deu e so quer dar",
+     "Se quiser, é so me dar; para entrar, é so fazer. Ele deu, e so depois fez; fazer as casas e so dar. Qualquer "
+     "casa é so dar. Ele deu e so quer dar"},
     {"e after se is é, not in se e somente se, se e como, after a verb's -se or the see's capital",
      "Nao sei se e casa ou praia. Se e assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
      "da Se e casa",
