@@ -976,12 +976,12 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 36> kGoing = {
-        u"vou",        u"vais",     u"vai",       u"vamos",       u"vao",       u"ir",       u"indo",     u"irei",
-        u"iremos",     u"ireis",    u"iria",      u"iriam",       u"chegou",    u"chegaram", u"chegam",   u"chegar",
-        u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",    u"volta",    u"voltar",   u"retornou",
-        u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado",  u"chegados", u"cheguei",
-        u"voltei",     u"voltamos", u"retornei",  u"regressei"};
+    static constexpr std::array<std::u16string_view, 39> kGoing = {
+        u"vou",      u"vais",     u"vai",      u"vamos",      u"vao",      u"ir",        u"indo",        u"irei",
+        u"iremos",   u"ireis",    u"iria",     u"iriam",      u"ia",       u"iam",       u"iamos",       u"chegou",
+        u"chegaram", u"chegam",   u"chegar",   u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",
+        u"volta",    u"voltar",   u"retornou", u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar",
+        u"chegado",  u"chegados", u"cheguei",  u"voltei",     u"voltamos", u"retornei",  u"regressei"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     // "Bem-vindo a Coreia": one comes there too.
     static constexpr std::array<std::u16string_view, 4> kWelcome = {u"vindo", u"vinda", u"vindos", u"vindas"};

@@ -492,9 +492,9 @@ const Case kCases[] = {
      "muito específica; tao específica; bem especifica; ele especifica muito"},
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
-     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula, chegaram a final",
+     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula, chegaram a final; ia a praia",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
-     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final"},
+     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final; ia à praia"},
     {"a between fui or fomos and a place one goes to, or someone's house",
      "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia",
      "fui à praia, fomos à festa; fui à casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia"},
