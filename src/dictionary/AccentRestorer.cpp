@@ -530,6 +530,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (feminine) return InCase(u"à", letterCase);
     }
     if (key == u"a"sv && FirstPersonWentTo(text, word)) return InCase(u"à", letterCase);
+    if (key == u"a"sv && SideAfterNoun(text, word)
+        && !model_.ShortWords().VerbShareAtLeast(NeighbourKey(text, word, false), -6))
+        return InCase(u"à", letterCase);
     if ((key == u"a"sv || key == u"as"sv) && !OpensTitle(text, word, letterCase) && AfterWordTakingA(text, word)) {
         const std::u16string next = NeighbourKey(text, word, true);
         // After such a word, a noun at all often after a feminine article

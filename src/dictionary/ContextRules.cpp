@@ -1000,6 +1000,30 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
            && !Among(kSubjects, KeyOf(text, after));
 }
 
+bool SideAfterNoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kSides = {u"direita", u"esquerda"};
+    static constexpr std::array<std::u16string_view, 3> kNearer = {u"mais", u"logo", u"bem"};
+    // Past and plural verbs and gerunds, whose object the party may be
+    // ("apoiou a direita"), and prepositions and conjunctions the "a" could
+    // follow ("enquanto a direita").
+    static constexpr std::array<std::u16string_view, 8> kVerbEndings = {u"ou", u"eu", u"iu", u"am",
+                                                                        u"em", u"ar", u"er", u"ndo"};
+    static constexpr std::array<std::u16string_view, 11> kPrepositions = {
+        u"entre", u"sobre", u"contra", u"sem", u"ate", u"pra", u"perante", u"enquanto", u"quando", u"embora", u"caso"};
+    // A capital is the party's: "mais a Esquerda".
+    const Nearby side = WordJustAfter(text, word);
+    if (!side.found || !Among(kSides, KeyOf(text, side)) || !IsLowerCase(text, side.span)) return false;
+    const Nearby before = WordJustBefore(text, word);
+    if (!before.found) return false;
+    const std::u16string key = KeyOf(text, before);
+    if (Among(kNearer, key) && (IsLowerCase(text, before.span) || StartsSentence(text, before.span.begin))) return true;
+    if (!IsLowerCase(text, before.span)) return false;
+    return IsContentKey(key) && !Among(kPrepositions, key)
+           && std::none_of(kVerbEndings.begin(), kVerbEndings.end(),
+                           [&](std::u16string_view end) { return key.ends_with(end); });
+}
+
 bool PlaceOneGoesTo(std::u16string_view key)
 {
     // "final" too, the match one reaches ("chegaram a final"), not the end

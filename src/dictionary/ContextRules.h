@@ -223,6 +223,12 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 // the length ("o metro quadrado", "um metro", "por metro").
 bool MetroAsTransport(std::u16string_view text, WordSpan word);
 
+// "a rua a esquerda", "o terceiro a direita", "mais a direita": the side,
+// after a noun or an ordinal that is no past or plural verb; the party
+// follows verbs and prepositions ("apoiou a direita", "com a direita").
+// The caller checks that the word before is seldom a verb.
+bool SideAfterNoun(std::u16string_view text, WordSpan word);
+
 // "praia", "escola", "aula", "farmacia": a feminine place or event one goes
 // to, by its key.
 bool PlaceOneGoesTo(std::u16string_view key);
