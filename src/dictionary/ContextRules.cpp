@@ -97,6 +97,18 @@ WordSpan WholeCompound(std::u16string_view text, WordSpan span)
 constexpr std::array<std::u16string_view, 9> kDegrees = {u"muito", u"tao",  u"bem",   u"menos", u"bastante",
                                                          u"super", u"meio", u"pouco", u"sempre"};
 
+// The word at `span` is `plain` (small letters, no accents) once its own are
+// lowered and taken off: read from the letters, without a copy, for the
+// checks that most words fail.
+bool SpelledAs(std::u16string_view text, WordSpan span, std::u16string_view plain)
+{
+    if (span.end - span.begin != plain.size()) return false;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (PlainLetter(LowerLetter(text[span.begin + i])) != plain[i]) return false;
+    }
+    return true;
+}
+
 // A word in small letters that ends as an infinitive does, the short ones
 // apart from "mar", "bar" or "lar", and not the common words that only end
 // so ("quer", "qualquer").
@@ -868,7 +880,7 @@ bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 7> kClitics = {u"me", u"te", u"se", u"nos", u"lhe", u"o", u"a"};
     const Nearby only = WordJustAfter(text, word);
-    if (!only.found || KeyOf(text, only) != u"so") return false;
+    if (!only.found || !SpelledAs(text, only.span, u"so")) return false;
     Nearby verb = WordJustAfter(text, only.span);
     if (verb.found && Among(kClitics, KeyOf(text, verb))) verb = WordJustAfter(text, verb.span);
     if (!verb.found || !IsInfinitive(text, verb)) return false;
@@ -888,7 +900,7 @@ bool CopulaAfterSe(std::u16string_view text, WordSpan word)
                                                                    u"quando",  u"como", u"onde"};
     const Nearby se = WordJustBefore(text, word);
     // A capital inside the sentence is the see's: "da Se e Republica".
-    if (!se.found || KeyOf(text, se) != u"se" || BeforeSpaces(text, se.span) == u'-'
+    if (!se.found || !SpelledAs(text, se.span, u"se") || BeforeSpaces(text, se.span) == u'-'
         || (!IsLowerCase(text, se.span) && WordJustBefore(text, se.span).found))
         return false;
     const Nearby next = WordJustAfter(text, word);
@@ -1013,7 +1025,9 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word)
         u"entre", u"sobre", u"contra", u"sem", u"ate", u"pra", u"perante", u"enquanto", u"quando", u"embora", u"caso"};
     // A capital is the party's: "mais a Esquerda".
     const Nearby side = WordJustAfter(text, word);
-    if (!side.found || !Among(kSides, KeyOf(text, side)) || !IsLowerCase(text, side.span)) return false;
+    if (!side.found || !(SpelledAs(text, side.span, kSides[0]) || SpelledAs(text, side.span, kSides[1]))
+        || !IsLowerCase(text, side.span))
+        return false;
     const Nearby before = WordJustBefore(text, word);
     if (!before.found) return false;
     const std::u16string key = KeyOf(text, before);
