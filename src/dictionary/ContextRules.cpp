@@ -49,8 +49,8 @@ constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
-// Common verbs in the first person plural, which "nos" and "a noite" before
-// them are the subject of and no subject of.
+// Common verbs in the first person plural: "nos" right before one is its
+// subject, and "a noite" none.
 constexpr std::array<std::u16string_view, 67> kFirstPluralVerbs = {
     u"somos",     u"fomos",     u"eramos",      u"seremos",    u"estamos",   u"estivemos",   u"estavamos",
     u"estaremos", u"temos",     u"tivemos",     u"tinhamos",   u"teremos",   u"vamos",       u"iamos",
@@ -373,14 +373,23 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     }
     if (!plural && (key == u"noite" || key == u"tarde") && RightAfterOneOf(text, word, kDays)) return true;
     // "A noite eu estudo", "e a noite fomos": a subject or its verb right
-    // after the time, so the time is no subject ("A noite estava fria").
+    // after the time, so the time is no subject ("A noite estava fria"). A
+    // "nos" there is the subject only before such a verb ("a noite nos
+    // fomos"; "a noite nos trouxe" has the clitic).
     static constexpr std::array<std::u16string_view, 2> kAndOr = {u"e", u"ou"};
-    static constexpr std::array<std::u16string_view, 8> kPersons = {u"eu",   u"nos",  u"ele",  u"ela",
-                                                                    u"eles", u"elas", u"voce", u"voces"};
-    if (!plural && (key == u"noite" || key == u"tarde")
-        && (RightBeforeOneOf(text, next.span, kPersons) || RightBeforeOneOf(text, next.span, kFirstPluralVerbs)))
-        return notAnArticle()
-               && (RightAfterOneOf(text, word, kAndOr) || !RightAfterOneOf(text, word, kArticleBeforeTime));
+    static constexpr std::array<std::u16string_view, 7> kPersons = {u"eu",   u"ele",  u"ela",  u"eles",
+                                                                    u"elas", u"voce", u"voces"};
+    if (!plural && (key == u"noite" || key == u"tarde")) {
+        const Nearby subject = WordJustAfter(text, next.span);
+        const bool nos = subject.found && SpelledAs(text, subject.span, u"nos");
+        const bool personAfter =
+            subject.found
+            && (nos ? RightBeforeOneOf(text, subject.span, kFirstPluralVerbs)
+                    : Among(kPersons, KeyOf(text, subject)) || Among(kFirstPluralVerbs, KeyOf(text, subject)));
+        if (personAfter)
+            return notAnArticle()
+                   && (RightAfterOneOf(text, word, kAndOr) || !RightAfterOneOf(text, word, kArticleBeforeTime));
+    }
     if (!plural && Among(kTimes, key) && markAfterNoun(u",.;:)"))
         return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
     // "esta a venda", "fico a disposicao", "colocou-se a disposicao": put at

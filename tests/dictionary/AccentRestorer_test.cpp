@@ -339,9 +339,9 @@ const Case kCases[] = {
      "à noite saiu, sabado à tarde voltou"},
     {"a time of day before a subject or a verb of the first plural, not as the subject nor after durante",
      "A noite eu estudo; a tarde ela sai. e a noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
-     "noite ela chorou",
+     "noite ela chorou. A noite nos fomos; a noite nos trouxe",
      "À noite eu estudo; à tarde ela sai. e à noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
-     "noite ela chorou"},
+     "noite ela chorou. À noite nós fomos; a noite nos trouxe"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
      "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
      "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
