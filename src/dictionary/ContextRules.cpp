@@ -466,6 +466,31 @@ bool CliticAfterNos(std::u16string_view text, WordSpan word)
     return RightAfterOneOf(text, word, kNos);
 }
 
+bool EachOtherAfterNos(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 10> kEachOther = {
+        u"vemos",     u"veremos",    u"encontramos", u"encontraremos", u"falamos",
+        u"falaremos", u"conhecemos", u"despedimos",  u"casamos",       u"reunimos"};
+    // What such a verb takes as its object when "nos" is its subject.
+    static constexpr std::array<std::u16string_view, 30> kObjects = {
+        u"o",     u"os",    u"um",     u"uma",    u"uns",    u"umas",   u"que",    u"isso", u"isto",   u"aquilo",
+        u"este",  u"esta",  u"esse",   u"essa",   u"aquele", u"aquela", u"seu",    u"sua",  u"seus",   u"suas",
+        u"muito", u"muita", u"muitos", u"muitas", u"tudo",   u"nada",   u"alguem", u"algo", u"varios", u"varias"};
+    const Nearby verb = WordJustAfter(text, word);
+    if (!verb.found || !Among(kEachOther, KeyOf(text, verb))) return false;
+    const Nearby after = WordJustAfter(text, verb.span);
+    if (!after.found) return true;
+    const std::u16string afterKey = KeyOf(text, after);
+    if (Among(kObjects, afterKey)) return false;
+    // "a chave", "as fotos"; "as sete" is the hour they meet at.
+    if (afterKey == u"a" || afterKey == u"as") {
+        if (afterKey == u"a") return false;
+        const Nearby hour = NearbyWord(text, after.span, true);
+        return !hour.found || hour.open || HourInWordsAfterAs(text, after.span).has_value();
+    }
+    return true;
+}
+
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"ele", u"ela", u"voce", u"eu"};

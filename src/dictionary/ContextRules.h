@@ -70,6 +70,12 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word);
 // "nós nos conhecemos": a second "nos" is the clitic of the subject before.
 bool CliticAfterNos(std::u16string_view text, WordSpan word);
 
+// "nos vemos amanha", "entao nos falamos depois": before a verb that people
+// do to each other, "nos" is the clitic unless an object follows the verb
+// ("nos vemos o filme", "nos encontramos a chave"); before the text goes on,
+// it waits as the clitic.
+bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
+
 // "que ele de o livro", "espero que voce nao de a volta": "de" between a
 // subjunctive's singular subject pronoun and an article in small letters,
 // which the preposition would join ("do", "da"), is the verb "dê"; not "de

@@ -30,6 +30,8 @@ constexpr const char* kWords =
     "esta\t30000\n"
     "e\t100000\n"
     "é\t100000\n"
+    "nos\t50000\n"
+    "nós\t20000\n"
     "número\t4000\n"
     "numero\t10\n"
     "de\t200000\n"
@@ -161,6 +163,10 @@ constexpr const char* kContext =
     // "ele e obrigado a": the verb, unless a greeting comes first.
     "W\te|R1=obrigado\t3\n"
     "W\ta|gf=0_-1\t2.5\n"
+    // "nós vemos" as the corpus mostly writes it, the clitic's each other
+    // told by what follows the verb.
+    "M\tnos\tnós\n"
+    "W\tnos|R1=vemos\t3\n"
     // "é" after a noun phrase that opens the sentence, not after a verb's
     // object or in a clause.
     "K\tcomprou\tu\tu\tu\tu\tu\tu\tu\t-1\n"
@@ -353,6 +359,9 @@ const Case kCases[] = {
      "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados",
      "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
      "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados"},
+    {"nos before a verb people do to each other is the clitic, unless an object follows the verb",
+     "Nos vemos o filme; entao nos vemos amanha; nos vemos as oito; nos vemos as casas; nos vemos.",
+     "Nós vemos o filme; entao nos vemos amanha; nos vemos as oito; nós vemos as casas; nos vemos."},
     {"nos before another nos is the subject, the second its clitic", "Nos nos vemos; e nos nos mudamos. Ele nos viu",
      "Nós nos vemos; e nós nos mudamos. Ele nos viu"},
     {"pais after a singular determiner is the country, capital or not", "no Pais, pelo pais; os pais, Pais e filhos",
@@ -644,6 +653,8 @@ const Case kTypingCases[] = {
     {"and stays before another language's noun", "de la Cruz", "de la Cruz"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
     {"and looks again past a word restored after it", "as vesperas de", "às vésperas de"},
+    {"nos waits for what follows its verb", "nos vemos as oito; nos vemos o filme",
+     "nos vemos as oito; nós vemos o filme"},
 };
 
 class TypingCases : public Restoring, public ::testing::WithParamInterface<Case> {};
