@@ -547,7 +547,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (FeminineByEnding(next, key == u"as"sv) && !next.ends_with(u"agem") && !next.ends_with(u"agens"))
             return crase();
     }
-    if (key == u"e"sv && (JoinsPluralSubject(text, word) || AfterGreeting(text, word))) return std::nullopt;
+    if (key == u"e"sv
+        && (JoinsPluralSubject(text, word) || AfterGreeting(text, word) || JoinsFirstPersonVerbs(text, word)))
+        return std::nullopt;
     if (key == u"e"sv
         && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)

@@ -1401,6 +1401,24 @@ bool AfterGreeting(std::u16string_view text, WordSpan word)
     return false;
 }
 
+bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 18> kFirstPerson = {
+        u"eu",   u"estou", u"tenho", u"sou",  u"vou",      u"quero",  u"posso", u"estava", u"tinha",
+        u"acho", u"sei",   u"gosto", u"moro", u"trabalho", u"estudo", u"fico",  u"faco",   u"durmo"};
+    static constexpr std::array<std::u16string_view, 8> kOpeners = {u"que",    u"mas",  u"porque", u"pois",
+                                                                    u"quando", u"como", u"se",     u"onde"};
+    const Nearby need = WordJustAfter(text, word);
+    if (!need.found || !SpelledAs(text, need.span, u"preciso")) return false;
+    for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
+        const std::u16string key = KeyOf(text, before);
+        if (Among(kOpeners, key)) return false;
+        // "cheguei", "trabalhei": the first person's past.
+        if (Among(kFirstPerson, key) || (key.size() >= 5 && key.ends_with(u"ei"))) return true;
+    }
+    return false;
+}
+
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 6> kDeterminers = {u"o", u"a", u"os", u"as", u"um", u"uma"};

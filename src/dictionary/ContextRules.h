@@ -275,6 +275,12 @@ bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 // ("Rennes - le"): while typing, what comes next may make it a particle.
 bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 
+// "Estou cansado e preciso dormir": "e" before "preciso" after a verb or a
+// subject of the first person in the same clause joins a second verb of
+// that person, "I need"; "é preciso" (one must) opens its own clause ("Eu
+// acho, mas e preciso", "Eu diria que e preciso").
+bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word);
+
 // "O fluido e o filtrado nao devem", "o crescimento e a expansao urbana
 // cobriram": "e" before a determiner, up to four words and a plural verb joins
 // the verb's subject; "é" would leave that verb without one. Not across a

@@ -162,6 +162,8 @@ constexpr const char* kContext =
     "W\te|R1=sim\t-0.5\n"
     // "ele e obrigado a": the verb, unless a greeting comes first.
     "W\te|R1=obrigado\t3\n"
+    // "e preciso": "é preciso" (one must) as the corpus mostly writes it.
+    "W\te|R1=preciso\t3\n"
     "W\ta|gf=0_-1\t2.5\n"
     // "nós vemos" as the corpus mostly writes it, the clitic's each other
     // told by what follows the verb.
@@ -402,6 +404,9 @@ const Case kCases[] = {
      "da Se e casa",
      "Não sei se é casa ou praia. Se é assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
      "da Se e casa"},
+    {"e before preciso after the first person in its clause joins its verbs, else one must",
+     "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que e preciso dar; e preciso dar",
+     "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que é preciso dar; é preciso dar"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
