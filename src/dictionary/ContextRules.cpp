@@ -941,6 +941,25 @@ bool CopulaAfterSe(std::u16string_view text, WordSpan word)
     return next.found && !Among(kJoined, KeyOf(text, next));
 }
 
+bool CopulaAfterFavourite(std::u16string_view text, WordSpan word)
+{
+    // Singular: a plural subject takes "são", and "e" joins it to the next
+    // ("Meus filmes favoritos e os seus").
+    static constexpr std::array<std::u16string_view, 6> kFavourite = {u"favorito",  u"favorita",  u"preferido",
+                                                                      u"preferida", u"predileto", u"predileta"};
+    static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
+                                                                        u"nosso", u"nossa", u"teu", u"tua"};
+    Nearby before = WordJustBefore(text, word);
+    if (!before.found || !Among(kFavourite, KeyOf(text, before))) return false;
+    bool possessive = false;
+    for (int words = 1; before.found; before = WordJustBefore(text, before.span), ++words) {
+        if (words > 4) return false;
+        possessive = possessive || Among(kPossessives, KeyOf(text, before));
+        if (!NearbyWord(text, before.span, false).found) return possessive;
+    }
+    return false;
+}
+
 bool CopulaAfterBracket(std::u16string_view text, WordSpan word)
 {
     // The bracket first, read from the characters: most "e" have none before.

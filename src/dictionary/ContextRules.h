@@ -196,6 +196,13 @@ bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word);
 // next verb ("sentou-se e saiu").
 bool CopulaAfterSe(std::u16string_view text, WordSpan word);
 
+// "Meu esporte favorito e o volei", "A minha comida preferida e a pizza":
+// after a singular favourite that ends a subject of up to four words with a
+// singular possessive, opening the sentence, "e" is "é"; elsewhere one is
+// mostly an object joined to the next ("praticar o seu desporto favorito e
+// mostrar").
+bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
+
 // "James Murray (Moffat, 1931) e um matematico": after a name or a noun
 // that opens the sentence and what brackets tell of it, "e" before "um" or
 // "uma" is "é", the start of a definition.

@@ -407,6 +407,11 @@ const Case kCases[] = {
     {"e before preciso after the first person in its clause joins its verbs, else one must",
      "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que e preciso dar; e preciso dar",
      "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que é preciso dar; é preciso dar"},
+    {"e after a singular favourite that ends a sentence's opening subject with a possessive",
+     "Meu cao favorito e grande. A minha casa preferida e a praia. Fez o seu cao favorito e dar; O favorito e o cao. "
+     "Meus caes favoritos e os seus",
+     "Meu cão favorito é grande. A minha casa preferida é a praia. Fez o seu cão favorito e dar; O favorito e o cão. "
+     "Meus caes favoritos e os seus"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
