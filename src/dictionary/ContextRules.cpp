@@ -333,9 +333,12 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // of a verb ("passar a noite.") or one of two ("o dia e a noite.") the
     // article's.
     static constexpr std::array<std::u16string_view, 3> kTimes = {u"epoca", u"noite", u"tarde"};
-    static constexpr std::array<std::u16string_view, 12> kArticleBeforeTime = {
-        u"e",    u"ou",     u"durante", u"desde",    u"segundo",  u"conforme",
-        u"apos", u"passar", u"passou",  u"passaram", u"passamos", u"chegar"};
+    // Verbs of liking take the time as their object: "Eu amo a noite.".
+    static constexpr std::array<std::u16string_view, 26> kArticleBeforeTime = {
+        u"e",      u"ou",         u"durante",      u"desde",      u"segundo",   u"conforme", u"apos",
+        u"passar", u"passou",     u"passaram",     u"passamos",   u"chegar",    u"amo",      u"ama",
+        u"adoro",  u"adora",      u"odeio",        u"odeia",      u"prefiro",   u"prefere",  u"curto",
+        u"curte",  u"aproveitar", u"aproveitamos", u"aproveitei", u"aproveitou"};
     // "ontem a noite", "sabado a tarde".
     static constexpr std::array<std::u16string_view, 13> kDays = {
         u"ontem",  u"anteontem", u"hoje",  u"amanha", u"domingo", u"segunda", u"terca",

@@ -342,11 +342,11 @@ const Case kCases[] = {
     {"what is put at hand after estar, ficar, colocar, por or deixar, or the joined pronoun of one",
      "fico a disposicao; esta a venda; coloco-me a disposicao; deixou a mostra; a venda de casas; falou da disposicao",
      "fico à disposicao; esta à venda; coloco-me à disposicao; deixou à mostra; a venda de casas; falou da disposicao"},
-    {"a time of day or an epoch before a mark, not as a verb's object nor one of two",
+    {"a time of day or an epoch before a mark, not as a verb's object, a liking's, nor one of two",
      "voltou a noite, o presidente a epoca. A tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
-     "a noite saiu, sabado a tarde voltou",
+     "a noite saiu, sabado a tarde voltou. Eu amo a noite.",
      "voltou à noite, o presidente à epoca. À tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
-     "à noite saiu, sabado à tarde voltou"},
+     "à noite saiu, sabado à tarde voltou. Eu amo a noite."},
     {"a time of day before a subject or a verb of the first plural, not as the subject nor after durante",
      "A noite eu estudo; a tarde ela sai. e a noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
      "noite ela chorou. A noite nos fomos; a noite nos trouxe",
