@@ -466,7 +466,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // Nor "de" before a clitic: "de-me um cafe" is "dê-me"; nor before
         // an article, which it would join ("da"), after a singular subject:
         // "que ele de a volta".
-        if (key == u"de"sv && (CliticAfter(text, word.end) || DarBeforeArticle(text, word)))
+        if (key == u"de"sv
+            && (CliticAfter(text, word.end) || DarBeforeArticle(text, word) || DarBeforeLooseClitic(text, word)))
             return InCase(u"dê", letterCase);
         // "le" and "les" are far more often French ("Le Monde", "sur les
         // epidemies") than "lê" and "lês".

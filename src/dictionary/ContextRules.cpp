@@ -494,6 +494,16 @@ bool EachOtherAfterNos(std::u16string_view text, WordSpan word)
     return true;
 }
 
+bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
+{
+    // Not "nos", "nós" as often ("de nos um"), nor before "o" or "a", which
+    // a clitic before an infinitive may take too ("medo de me o dizer").
+    static constexpr std::array<std::u16string_view, 3> kClitics = {u"me", u"te", u"lhe"};
+    static constexpr std::array<std::u16string_view, 4> kArticles = {u"um", u"uma", u"uns", u"umas"};
+    const Nearby clitic = WordJustAfter(text, word);
+    return clitic.found && Among(kClitics, KeyOf(text, clitic)) && RightBeforeOneOf(text, clitic.span, kArticles);
+}
+
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"ele", u"ela", u"voce", u"eu"};

@@ -76,6 +76,11 @@ bool CliticAfterNos(std::u16string_view text, WordSpan word);
 // it waits as the clitic.
 bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
 
+// "de me um copo", "de lhe uma chance": "de" before "me", "te" or "lhe"
+// written apart and "um" or "uma" is the verb "dê" ("dê-me"); the
+// preposition's clitic comes before its infinitive ("antes de me ver").
+bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word);
+
 // "que ele de o livro", "espero que voce nao de a volta": "de" between a
 // subjunctive's singular subject pronoun and an article in small letters,
 // which the preposition would join ("do", "da"), is the verb "dê"; not "de

@@ -442,8 +442,9 @@ const Case kCases[] = {
      "conseguir; vai por um caminho; o por do sol, o por-do-sol, o Por-do-Sol",
      "pode pôr em risco; falado por em torno de; para pôr fim a; mas por fim a; quero pôr o livro; acabou por o "
      "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol, o Pôr-do-Sol"},
-    {"de before a clitic is the verb", "De-me um, de-lhe dois; cana-de-acucar",
-     "Dê-me um, dê-lhe dois; cana-de-acucar"},
+    {"de before a clitic is the verb, written apart before um or uma too",
+     "De-me um, de-lhe dois; cana-de-acucar. de me um dia, de lhe uma casa; antes de me ver, de me o dar",
+     "Dê-me um, dê-lhe dois; cana-de-acucar. dê me um dia, dê lhe uma casa; antes de me ver, de me o dar"},
     {"de between a subjunctive's singular subject and an article is the verb",
      "que ele de o livro; caso voce nao de as chaves; com ele de a a; disse que ele de A a Z; que eles de o",
      "que ele dê o livro; caso você não dê as chaves; com ele de a a; disse que ele de A a Z; que eles de o"},
