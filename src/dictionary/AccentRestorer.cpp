@@ -555,7 +555,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
             || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
-            || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)))
+            || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
+            || CopulaOpeningShortSentence(text, word)))
         return InCase(u"é", letterCase);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;

@@ -974,6 +974,21 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word)
     return false;
 }
 
+bool CopulaOpeningShortSentence(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 10> kPredicates = {
+        u"perto", u"longe", u"serio", u"gratis", u"mentira", u"tarde", u"cedo", u"certo", u"normal", u"pouco"};
+    if (WordJustBefore(text, word).found || NearbyWord(text, word, false).found) return false;
+    Nearby last = WordJustAfter(text, word);
+    if (!last.found || !Among(kPredicates, KeyOf(text, last))) return false;
+    for (int words = 1; words <= 3; ++words) {
+        if (SentenceMarkAfter(text, last.span.end)) return true;
+        last = WordJustAfter(text, last.span);
+        if (!last.found) return false;
+    }
+    return false;
+}
+
 bool CopulaAfterBracket(std::u16string_view text, WordSpan word)
 {
     // The bracket first, read from the characters: most "e" have none before.

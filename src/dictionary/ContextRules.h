@@ -208,6 +208,11 @@ bool CopulaAfterSe(std::u16string_view text, WordSpan word);
 // mostrar").
 bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 
+// "E longe daqui?", "E serio?", "E mentira.": "e" opening a sentence of
+// up to four words before "perto", "longe", "serio" and their like is "é";
+// "E agora?", "E depois?" join it to what came before.
+bool CopulaOpeningShortSentence(std::u16string_view text, WordSpan word);
+
 // "James Murray (Moffat, 1931) e um matematico": after a name or a noun
 // that opens the sentence and what brackets tell of it, "e" before "um" or
 // "uma" is "é", the start of a definition.

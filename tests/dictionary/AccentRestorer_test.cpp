@@ -414,6 +414,9 @@ const Case kCases[] = {
      "Meus caes favoritos e os seus",
      "Meu cão favorito é grande. A minha casa preferida é a praia. Fez o seu cão favorito e dar; O favorito e o cão. "
      "Meus caes favoritos e os seus"},
+    {"e opening a short sentence before perto, longe and their like",
+     "E longe da casa? E perto. E serio! E agora? Vi a casa e perto. E longe da casa, dar",
+     "É longe da casa? É perto. É serio! E agora? Vi a casa e perto. E longe da casa, dar"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
