@@ -1153,15 +1153,24 @@ bool MetroAsTransport(std::u16string_view text, WordSpan word)
     return beforeKey == u"de" && RightAfterOneOf(text, before.span, kBeforeDe);
 }
 
-bool FirstPersonWentTo(std::u16string_view text, WordSpan word)
+bool WentWithPersonalSubject(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 2> kWent = {u"fui", u"fomos"};
+    static constexpr std::array<std::u16string_view, 2> kFirstPerson = {u"fui", u"fomos"};
+    static constexpr std::array<std::u16string_view, 2> kThirdPerson = {u"foi", u"foram"};
+    static constexpr std::array<std::u16string_view, 7> kPersons = {u"ele",  u"ela",   u"eles", u"elas",
+                                                                    u"voce", u"voces", u"gente"};
     // Told by the first letter first, at little cost: most words before "a"
-    // are neither.
+    // are none of them.
     const Nearby went = WordJustBefore(text, word);
-    if (!went.found || (text[went.span.begin] != u'f' && text[went.span.begin] != u'F')
-        || !Among(kWent, KeyOf(text, went)))
-        return false;
+    if (!went.found || (text[went.span.begin] != u'f' && text[went.span.begin] != u'F')) return false;
+    const std::u16string key = KeyOf(text, went);
+    if (Among(kFirstPerson, key)) return true;
+    return Among(kThirdPerson, key) && Among(kPersons, KeyOf(text, SubjectBefore(text, went.span)));
+}
+
+bool WentToPlace(std::u16string_view text, WordSpan word)
+{
+    if (!WentWithPersonalSubject(text, word)) return false;
     const Nearby place = WordJustAfter(text, word);
     if (!place.found || !IsLowerCase(text, place.span)) return false;
     const std::u16string key = KeyOf(text, place);

@@ -256,10 +256,15 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word);
 // to, by its key.
 bool PlaceOneGoesTo(std::u16string_view key);
 
-// "fui a praia", "fomos a festa", "fui a casa da Ana": "a" between "fui"
-// or "fomos" and a place one goes to is "à". Only such places: "fui a
-// primeira" is "ser".
-bool FirstPersonWentTo(std::u16string_view text, WordSpan word);
+// "a" after "fui" or "fomos", or after "foi" or "foram" whose subject is a
+// personal pronoun ("ela nunca foi a"): the verb may be "ir". After another
+// subject it is "ser" as often ("a melhor parte foi a praia").
+bool WentWithPersonalSubject(std::u16string_view text, WordSpan word);
+
+// "fui a praia", "ele foi a festa", "fui a casa da Ana": "a" after such a
+// verb and before a place one goes to is "à". Only such places: "fui a
+// primeira", "ela foi a primeira" are "ser".
+bool WentToPlace(std::u16string_view text, WordSpan word);
 
 // A form of "levar" right before `word`, and a word in small letters after it.
 bool AfterLevar(std::u16string_view text, WordSpan word);

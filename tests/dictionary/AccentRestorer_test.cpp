@@ -527,9 +527,14 @@ const Case kCases[] = {
      "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula, chegaram a final; ia a praia",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
      "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final; ia à praia"},
-    {"a between fui or fomos and a place one goes to, or someone's house",
-     "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia",
-     "fui à praia, fomos à festa; fui à casa da Ana, fui a casa; fui a primeira, fomos a maioria; fui a Praia"},
+    {"a between fui or fomos, or foi after a personal pronoun, and a place one goes to, or someone's house",
+     "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria. Ela nunca foi a "
+     "praia; ela foi a primeira; a parte foi a praia",
+     "fui à praia, fomos à festa; fui à casa da Ana, fui a casa; fui a primeira, fomos a maioria. Ela nunca foi à "
+     "praia; ela foi a primeira; a parte foi a praia"},
+    {"a between such a verb and a name the corpus writes after a feminine article often enough",
+     "fui a Bahia, ela foi a Bahia; fui a Roma; a parte foi a Bahia",
+     "fui à Bahia, ela foi à Bahia; fui a Roma; a parte foi a Bahia"},
     {"after levar, before a noun whose ending makes it feminine, unless it is the object taken to someone",
      "levou a informacao; levaram a informacao ao chefe; levou a casa, levou a mensagem",
      "levou à informação; levaram a informação ao chefe; levou a casa, levou a mensagem"},
