@@ -1260,8 +1260,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"obedece",       u"obedecem",     u"obedecer",     u"obedeceu",       u"obedecia",        u"obedeciam",
          u"assiste",       u"assistem",     u"assistir",     u"assistiu",       u"assistiram",      u"assistia",
          u"assisto",       u"assistimos",   u"assistindo",   u"direito",        u"obrigado",        u"obrigada",
-         u"obrigados",     u"obrigadas",    u"assisti",      u"obedeca",        u"obedeco",         u"perguntei",
-         u"pergunto",      u"agradeci",     u"agradeco",     u"desculpas"});
+         u"obrigados",     u"obrigadas",    u"assisti",      u"obedeca",        u"obedeco",         u"desculpas"});
     // Verbs that take "a" with "se", "me" or "nos" before or after them ("se
     // dedicou a", "refere-se a", "me refiro a"); alone their object may follow
     // ("dedicou a vida").

@@ -293,13 +293,13 @@ const Case kCases[] = {
      "praia, paralelas as praias, sensivel a praia; tinha ligado a praia, tinha chegado a praia; resistiu a praia, "
      "aderir a praia; faz referencia a praia, ele referencia a praia; uma visita a praia, ele visita a praia; atencao "
      "a praia, nome a praia; assistiu a praia, obedece as praias, direito a praia, obrigado a praia; assisti a praia, "
-     "perguntei a praia, pediu desculpas a praia",
+     "pediu desculpas a praia; agradeco a praia",
      "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
      "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia; exposto à "
      "praia, paralelas às praias, sensivel à praia; tinha ligado a praia, tinha chegado à praia; resistiu à praia, "
      "aderir à praia; faz referencia à praia, ele referencia a praia; uma visita à praia, ele visita a praia; atencao "
      "à praia, nome à praia; assistiu à praia, obedece às praias, direito à praia, obrigado à praia; assisti à praia, "
-     "perguntei à praia, pediu desculpas à praia"},
+     "pediu desculpas à praia; agradeco a praia"},
     {"in a line of capitals too, not before a title", "EM RELACAO A PRAIA; de nome A Praia",
      "EM RELACAO À PRAIA; de nome A Praia"},
     {"verbs that take a with se, before or after them",
