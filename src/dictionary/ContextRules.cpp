@@ -1115,6 +1115,10 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word)
     const std::u16string key = KeyOf(text, before);
     if (Among(kNearer, key) && (IsLowerCase(text, before.span) || StartsSentence(text, before.span.begin))) return true;
     if (!IsLowerCase(text, before.span)) return false;
+    // After a subject pronoun the word is its verb: "ela critica a direita".
+    static constexpr std::array<std::u16string_view, 9> kPersons = {u"eu",   u"ele",  u"ela",   u"nos",  u"eles",
+                                                                    u"elas", u"voce", u"voces", u"gente"};
+    if (RightAfterOneOf(text, before.span, kPersons)) return false;
     return IsContentKey(key) && !Among(kPrepositions, key)
            && std::none_of(kVerbEndings.begin(), kVerbEndings.end(),
                            [&](std::u16string_view end) { return key.ends_with(end); });

@@ -336,9 +336,9 @@ const Case kCases[] = {
      "vire à direita; dobrou à esquerda, uma curva à direita; a direita venceu"},
     {"the side after a noun, an ordinal or mais, not after a verb, a conjunction, nor before the party's capital",
      "a casa a esquerda; o terceiro a direita. Mais a direita; mais a Esquerda; apoiou a direita, vendo a direita, "
-     "enquanto a direita, com a direita",
+     "enquanto a direita, com a direita; ela apoia a direita",
      "a casa à esquerda; o terceiro à direita. Mais à direita; mais a Esquerda; apoiou a direita, vendo a direita, "
-     "enquanto a direita, com a direita"},
+     "enquanto a direita, com a direita; ela apoia a direita"},
     {"what is put at hand after estar, ficar, colocar, por or deixar, or the joined pronoun of one",
      "fico a disposicao; esta a venda; coloco-me a disposicao; deixou a mostra; a venda de casas; falou da disposicao",
      "fico à disposicao; esta à venda; coloco-me à disposicao; deixou à mostra; a venda de casas; falou da disposicao"},
