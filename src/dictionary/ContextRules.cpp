@@ -49,6 +49,9 @@ constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
+// Personal subject pronouns, "a gente" by its noun.
+constexpr std::array<std::u16string_view, 8> kPersonalPronouns = {u"eu",   u"ele",  u"ela",   u"eles",
+                                                                  u"elas", u"voce", u"voces", u"gente"};
 // Common verbs in the first person plural: "nos" right before one is its
 // subject, and "a noite" none.
 constexpr std::array<std::u16string_view, 67> kFirstPluralVerbs = {
@@ -380,15 +383,13 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // "nos" there is the subject only before such a verb ("a noite nos
     // fomos"; "a noite nos trouxe" has the clitic).
     static constexpr std::array<std::u16string_view, 2> kAndOr = {u"e", u"ou"};
-    static constexpr std::array<std::u16string_view, 7> kPersons = {u"eu",   u"ele",  u"ela",  u"eles",
-                                                                    u"elas", u"voce", u"voces"};
     if (!plural && (key == u"noite" || key == u"tarde")) {
         const Nearby subject = WordJustAfter(text, next.span);
         const bool nos = subject.found && SpelledAs(text, subject.span, u"nos");
         const bool personAfter =
             subject.found
             && (nos ? RightBeforeOneOf(text, subject.span, kFirstPluralVerbs)
-                    : Among(kPersons, KeyOf(text, subject)) || Among(kFirstPluralVerbs, KeyOf(text, subject)));
+                    : Among(kPersonalPronouns, KeyOf(text, subject)) || Among(kFirstPluralVerbs, KeyOf(text, subject)));
         if (personAfter)
             return notAnArticle()
                    && (RightAfterOneOf(text, word, kAndOr) || !RightAfterOneOf(text, word, kArticleBeforeTime));
@@ -485,13 +486,12 @@ bool EachOtherAfterNos(std::u16string_view text, WordSpan word)
     if (!after.found) return true;
     const std::u16string afterKey = KeyOf(text, after);
     if (Among(kObjects, afterKey)) return false;
-    // "a chave", "as fotos"; "as sete" is the hour they meet at.
-    if (afterKey == u"a" || afterKey == u"as") {
-        if (afterKey == u"a") return false;
-        const Nearby hour = NearbyWord(text, after.span, true);
-        return !hour.found || hour.open || HourInWordsAfterAs(text, after.span).has_value();
-    }
-    return true;
+    // "a chave", "as fotos"; "as sete" is the hour they meet at, which may
+    // not be typed yet.
+    if (afterKey == u"a") return false;
+    if (afterKey != u"as") return true;
+    const Nearby hour = NearbyWord(text, after.span, true);
+    return !hour.found || hour.open || HourInWordsAfterAs(text, after.span).has_value();
 }
 
 bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
@@ -1116,9 +1116,7 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word)
     if (Among(kNearer, key) && (IsLowerCase(text, before.span) || StartsSentence(text, before.span.begin))) return true;
     if (!IsLowerCase(text, before.span)) return false;
     // After a subject pronoun the word is its verb: "ela critica a direita".
-    static constexpr std::array<std::u16string_view, 9> kPersons = {u"eu",   u"ele",  u"ela",   u"nos",  u"eles",
-                                                                    u"elas", u"voce", u"voces", u"gente"};
-    if (RightAfterOneOf(text, before.span, kPersons)) return false;
+    if (RightAfterOneOf(text, before.span, kPersonalPronouns)) return false;
     return IsContentKey(key) && !Among(kPrepositions, key)
            && std::none_of(kVerbEndings.begin(), kVerbEndings.end(),
                            [&](std::u16string_view end) { return key.ends_with(end); });
@@ -1161,15 +1159,13 @@ bool WentWithPersonalSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kFirstPerson = {u"fui", u"fomos"};
     static constexpr std::array<std::u16string_view, 2> kThirdPerson = {u"foi", u"foram"};
-    static constexpr std::array<std::u16string_view, 7> kPersons = {u"ele",  u"ela",   u"eles", u"elas",
-                                                                    u"voce", u"voces", u"gente"};
     // Told by the first letter first, at little cost: most words before "a"
     // are none of them.
     const Nearby went = WordJustBefore(text, word);
     if (!went.found || (text[went.span.begin] != u'f' && text[went.span.begin] != u'F')) return false;
     const std::u16string key = KeyOf(text, went);
     if (Among(kFirstPerson, key)) return true;
-    return Among(kThirdPerson, key) && Among(kPersons, KeyOf(text, SubjectBefore(text, went.span)));
+    return Among(kThirdPerson, key) && Among(kPersonalPronouns, KeyOf(text, SubjectBefore(text, went.span)));
 }
 
 bool WentToPlace(std::u16string_view text, WordSpan word)
@@ -1467,13 +1463,11 @@ bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 18> kFirstPerson = {
         u"eu",   u"estou", u"tenho", u"sou",  u"vou",      u"quero",  u"posso", u"estava", u"tinha",
         u"acho", u"sei",   u"gosto", u"moro", u"trabalho", u"estudo", u"fico",  u"faco",   u"durmo"};
-    static constexpr std::array<std::u16string_view, 8> kOpeners = {u"que",    u"mas",  u"porque", u"pois",
-                                                                    u"quando", u"como", u"se",     u"onde"};
     const Nearby need = WordJustAfter(text, word);
     if (!need.found || !SpelledAs(text, need.span, u"preciso")) return false;
     for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
         const std::u16string key = KeyOf(text, before);
-        if (Among(kOpeners, key)) return false;
+        if (Among(kClauseOpeners, key)) return false;
         // "cheguei", "trabalhei": the first person's past.
         if (Among(kFirstPerson, key) || (key.size() >= 5 && key.ends_with(u"ei"))) return true;
     }
