@@ -530,10 +530,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
                                   : model_.ShortWords().FeminineShareAtLeast(placeKey, false, -2);
         if (feminine) return InCase(u"à", letterCase);
     }
-    if (key == u"a"sv && WentToPlace(text, word)) return InCase(u"à", letterCase);
-    // "Ela nunca foi a Asia": a name the corpus writes after a feminine
-    // article one time in four or more.
     if (key == u"a"sv && WentWithPersonalSubject(text, word)) {
+        if (PlaceOneWentTo(text, word)) return InCase(u"à", letterCase);
+        // "Ela nunca foi a Asia": a name the corpus writes after a feminine
+        // article one time in four or more.
         const Nearby place = WordJustAfter(text, word);
         if (place.found && CaseAt(text, place.span) == LetterCase::Capital
             && model_.ShortWords().FeminineShareAtLeast(KeyOf(text, place), false, -2))

@@ -112,6 +112,22 @@ bool SpelledAs(std::u16string_view text, WordSpan span, std::u16string_view plai
     return true;
 }
 
+// The letter that ends the word before `at`, past the spaces between; 0 for
+// none. A first look that most words fail, before the word is found.
+char16_t LastLetterBefore(std::u16string_view text, std::size_t at)
+{
+    while (at > 0 && text[at - 1] == u' ') --at;
+    return at > 0 && IsWordLetter(text[at - 1]) ? LowerLetter(text[at - 1]) : u'\0';
+}
+
+// The letter that opens the word after `at`, past the spaces between; 0 for
+// none.
+char16_t FirstLetterAfter(std::u16string_view text, std::size_t at)
+{
+    while (at < text.size() && text[at] == u' ') ++at;
+    return at < text.size() && IsWordLetter(text[at]) ? LowerLetter(text[at]) : u'\0';
+}
+
 // A word in small letters that ends as an infinitive does, the short ones
 // apart from "mar", "bar" or "lar", and not the common words that only end
 // so ("quer", "qualquer").
@@ -500,8 +516,15 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
     // a clitic before an infinitive may take too ("medo de me o dizer").
     static constexpr std::array<std::u16string_view, 3> kClitics = {u"me", u"te", u"lhe"};
     static constexpr std::array<std::u16string_view, 4> kArticles = {u"um", u"uma", u"uns", u"umas"};
+    // Read from the letters first: "de" is common, and most words after it
+    // are no clitic.
+    const char16_t first = FirstLetterAfter(text, word.end);
+    if (first != u'm' && first != u't' && first != u'l') return false;
     const Nearby clitic = WordJustAfter(text, word);
-    return clitic.found && Among(kClitics, KeyOf(text, clitic)) && RightBeforeOneOf(text, clitic.span, kArticles);
+    if (!clitic.found) return false;
+    const bool isClitic = std::any_of(kClitics.begin(), kClitics.end(),
+                                      [&](std::u16string_view plain) { return SpelledAs(text, clitic.span, plain); });
+    return isClitic && RightBeforeOneOf(text, clitic.span, kArticles);
 }
 
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)
@@ -963,8 +986,14 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word)
                                                                       u"preferida", u"predileto", u"predileta"};
     static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
                                                                         u"nosso", u"nossa", u"teu", u"tua"};
+    // Read from the letters first: most words before "e" are none of them.
+    const char16_t last = LastLetterBefore(text, word.begin);
+    if (last != u'o' && last != u'a') return false;
     Nearby before = WordJustBefore(text, word);
-    if (!before.found || !Among(kFavourite, KeyOf(text, before))) return false;
+    if (!before.found || before.span.end - before.span.begin < 8
+        || (LowerLetter(text[before.span.begin]) != u'f' && LowerLetter(text[before.span.begin]) != u'p')
+        || !Among(kFavourite, KeyOf(text, before)))
+        return false;
     bool possessive = false;
     for (int words = 1; before.found; before = WordJustBefore(text, before.span), ++words) {
         if (words > 4) return false;
@@ -978,7 +1007,8 @@ bool CopulaOpeningShortSentence(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 10> kPredicates = {
         u"perto", u"longe", u"serio", u"gratis", u"mentira", u"tarde", u"cedo", u"certo", u"normal", u"pouco"};
-    if (WordJustBefore(text, word).found || NearbyWord(text, word, false).found) return false;
+    // Most "e" are inside a sentence: the characters just before tell.
+    if (!StartsSentence(text, word.begin) || NearbyWord(text, word, false).found) return false;
     Nearby last = WordJustAfter(text, word);
     if (!last.found || !Among(kPredicates, KeyOf(text, last))) return false;
     for (int words = 1; words <= 3; ++words) {
@@ -1159,18 +1189,19 @@ bool WentWithPersonalSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kFirstPerson = {u"fui", u"fomos"};
     static constexpr std::array<std::u16string_view, 2> kThirdPerson = {u"foi", u"foram"};
-    // Told by the first letter first, at little cost: most words before "a"
+    // Told by the last letter first, at little cost: most words before "a"
     // are none of them.
+    const char16_t last = LastLetterBefore(text, word.begin);
+    if (last != u'i' && last != u's' && last != u'm') return false;
     const Nearby went = WordJustBefore(text, word);
-    if (!went.found || (text[went.span.begin] != u'f' && text[went.span.begin] != u'F')) return false;
+    if (!went.found || LowerLetter(text[went.span.begin]) != u'f') return false;
     const std::u16string key = KeyOf(text, went);
     if (Among(kFirstPerson, key)) return true;
     return Among(kThirdPerson, key) && Among(kPersonalPronouns, KeyOf(text, SubjectBefore(text, went.span)));
 }
 
-bool WentToPlace(std::u16string_view text, WordSpan word)
+bool PlaceOneWentTo(std::u16string_view text, WordSpan word)
 {
-    if (!WentWithPersonalSubject(text, word)) return false;
     const Nearby place = WordJustAfter(text, word);
     if (!place.found || !IsLowerCase(text, place.span)) return false;
     const std::u16string key = KeyOf(text, place);
@@ -1463,6 +1494,7 @@ bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 18> kFirstPerson = {
         u"eu",   u"estou", u"tenho", u"sou",  u"vou",      u"quero",  u"posso", u"estava", u"tinha",
         u"acho", u"sei",   u"gosto", u"moro", u"trabalho", u"estudo", u"fico",  u"faco",   u"durmo"};
+    if (FirstLetterAfter(text, word.end) != u'p') return false;
     const Nearby need = WordJustAfter(text, word);
     if (!need.found || !SpelledAs(text, need.span, u"preciso")) return false;
     for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {

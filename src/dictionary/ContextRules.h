@@ -261,10 +261,10 @@ bool PlaceOneGoesTo(std::u16string_view key);
 // subject it is "ser" as often ("a melhor parte foi a praia").
 bool WentWithPersonalSubject(std::u16string_view text, WordSpan word);
 
-// "fui a praia", "ele foi a festa", "fui a casa da Ana": "a" after such a
-// verb and before a place one goes to is "à". Only such places: "fui a
+// "fui a praia", "ele foi a festa", "fui a casa da Ana": after such a verb,
+// "a" before a place one goes to is "à". Only such places: "fui a
 // primeira", "ela foi a primeira" are "ser".
-bool WentToPlace(std::u16string_view text, WordSpan word);
+bool PlaceOneWentTo(std::u16string_view text, WordSpan word);
 
 // A form of "levar" right before `word`, and a word in small letters after it.
 bool AfterLevar(std::u16string_view text, WordSpan word);
