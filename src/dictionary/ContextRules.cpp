@@ -54,17 +54,18 @@ constexpr std::array<std::u16string_view, 8> kPersonalPronouns = {u"eu",   u"ele
                                                                   u"elas", u"voce", u"voces", u"gente"};
 // Common verbs in the first person plural: "nos" right before one is its
 // subject, and "a noite" none.
-constexpr std::array<std::u16string_view, 67> kFirstPluralVerbs = {
-    u"somos",     u"fomos",     u"eramos",      u"seremos",    u"estamos",   u"estivemos",   u"estavamos",
-    u"estaremos", u"temos",     u"tivemos",     u"tinhamos",   u"teremos",   u"vamos",       u"iamos",
-    u"iremos",    u"podemos",   u"pudemos",     u"podiamos",   u"poderemos", u"queremos",    u"quisemos",
-    u"queriamos", u"devemos",   u"deviamos",    u"sabemos",    u"soubemos",  u"precisamos",  u"moramos",
-    u"vivemos",   u"estudamos", u"trabalhamos", u"fazemos",    u"fizemos",   u"faremos",     u"comemos",
-    u"bebemos",   u"chegamos",  u"saimos",      u"voltamos",   u"viajamos",  u"conseguimos", u"acreditamos",
-    u"ficamos",   u"nascemos",  u"ganhamos",    u"pensamos",   u"almocamos", u"jantamos",    u"compramos",
-    u"visitamos", u"andamos",   u"corremos",    u"dormimos",   u"lemos",     u"escrevemos",  u"ouvimos",
-    u"partimos",  u"dissemos",  u"recebemos",   u"preferimos", u"adoramos",  u"tomamos",     u"pagamos",
-    u"esperamos", u"usamos",    u"assistimos",  u"gostamos"};
+constexpr std::array<std::u16string_view, 76> kFirstPluralVerbs = {
+    u"somos",     u"fomos",      u"eramos",      u"seremos",    u"estamos",    u"estivemos",   u"estavamos",
+    u"estaremos", u"temos",      u"tivemos",     u"tinhamos",   u"teremos",    u"vamos",       u"iamos",
+    u"iremos",    u"podemos",    u"pudemos",     u"podiamos",   u"poderemos",  u"queremos",    u"quisemos",
+    u"queriamos", u"devemos",    u"deviamos",    u"sabemos",    u"soubemos",   u"precisamos",  u"moramos",
+    u"vivemos",   u"estudamos",  u"trabalhamos", u"fazemos",    u"fizemos",    u"faremos",     u"comemos",
+    u"bebemos",   u"chegamos",   u"saimos",      u"voltamos",   u"viajamos",   u"conseguimos", u"acreditamos",
+    u"ficamos",   u"nascemos",   u"ganhamos",    u"pensamos",   u"almocamos",  u"jantamos",    u"compramos",
+    u"visitamos", u"andamos",    u"corremos",    u"dormimos",   u"lemos",      u"escrevemos",  u"ouvimos",
+    u"partimos",  u"dissemos",   u"recebemos",   u"preferimos", u"adoramos",   u"tomamos",     u"pagamos",
+    u"esperamos", u"usamos",     u"assistimos",  u"gostamos",   u"comecamos",  u"terminamos",  u"entendemos",
+    u"achamos",   u"aprendemos", u"decidimos",   u"jogamos",    u"cozinhamos", u"escolhemos"};
 // "de" and its contractions with the article.
 constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
@@ -488,9 +489,9 @@ bool CliticAfterNos(std::u16string_view text, WordSpan word)
 
 bool EachOtherAfterNos(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 10> kEachOther = {
-        u"vemos",     u"veremos",    u"encontramos", u"encontraremos", u"falamos",
-        u"falaremos", u"conhecemos", u"despedimos",  u"casamos",       u"reunimos"};
+    static constexpr std::array<std::u16string_view, 12> kEachOther = {
+        u"vemos",      u"veremos",    u"encontramos", u"encontraremos", u"falamos",    u"falaremos",
+        u"conhecemos", u"despedimos", u"casamos",     u"reunimos",      u"entendemos", u"achamos"};
     // What such a verb takes as its object when "nos" is its subject.
     static constexpr std::array<std::u16string_view, 30> kObjects = {
         u"o",     u"os",    u"um",     u"uma",    u"uns",    u"umas",   u"que",    u"isso", u"isto",   u"aquilo",
@@ -1702,6 +1703,12 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     static constexpr std::array<std::u16string_view, 5> kJoining = {u"e", u"com", u"de", u"da", u"do"};
     if (rightCount == 3)
         return IsPredicateWord(text, right[0]) && Among(kJoining, key(right[1])) && IsPredicateWord(text, right[2]);
+    // A noun and its adjective after a subject of one's own: "Meu irmao e
+    // medico famoso."; after others a pair may be a list ("O arroz e feijao
+    // preto.").
+    if (rightCount == 2 && IsPredicateWord(text, right[0]) && IsPredicateWord(text, right[1]))
+        return std::any_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount),
+                           [&](WordSpan span) { return Among(kPossessives, key(span)); });
     std::size_t at = 0;
     if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
     if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;

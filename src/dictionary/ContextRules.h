@@ -70,10 +70,10 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word);
 // "nós nos conhecemos": a second "nos" is the clitic of the subject before.
 bool CliticAfterNos(std::u16string_view text, WordSpan word);
 
-// "nos vemos amanha", "entao nos falamos depois": before a verb that people
-// do to each other, "nos" is the clitic unless an object follows the verb
-// ("nos vemos o filme", "nos encontramos a chave"); before the text goes on,
-// it waits as the clitic.
+// "nos vemos amanha", "entao nos falamos depois", "nos achamos capazes":
+// before a verb that people often do to each other or to themselves, "nos"
+// is the clitic unless an object follows the verb ("nos vemos o filme", "nos
+// achamos que"); before the text goes on, it waits as the clitic.
 bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
 
 // "de me um copo", "de lhe uma chance": "de" before "me", "te" or "lhe"
