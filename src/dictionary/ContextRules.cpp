@@ -49,6 +49,9 @@ constexpr std::array<std::u16string_view, 16> kSingularDeterminers = {
     u"este", u"esta", u"esse", u"essa",  u"aquele", u"aquela", u"teu",   u"tua"};
 constexpr std::array<std::u16string_view, 7> kSubjectPronouns = {u"ele",    u"ela",  u"isso", u"isto",
                                                                  u"aquilo", u"voce", u"tudo"};
+// The singular possessives.
+constexpr std::array<std::u16string_view, 8> kSingularPossessives = {u"meu",   u"minha", u"seu", u"sua",
+                                                                     u"nosso", u"nossa", u"teu", u"tua"};
 // Personal subject pronouns, "a gente" by its noun.
 constexpr std::array<std::u16string_view, 8> kPersonalPronouns = {u"eu",   u"ele",  u"ela",   u"eles",
                                                                   u"elas", u"voce", u"voces", u"gente"};
@@ -71,16 +74,19 @@ constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos",
 // The hours in words that "as" may stand before ("as duas"), not "uma".
 constexpr std::array<std::u16string_view, 11> kHours = {u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete",
                                                         u"oito", u"nove", u"dez",    u"onze",  u"doze"};
+template <std::size_t N>
+bool EndsWithOneOf(std::u16string_view key, const std::array<std::u16string_view, N>& endings)
+{
+    return std::any_of(endings.begin(), endings.end(), [key](std::u16string_view end) { return key.ends_with(end); });
+}
+
 // "indo", "cansado", "pronta", "cansadissimo": words that follow a form of
 // "estar" and no plural or English word.
 bool SingularParticipleOrGerund(std::u16string_view key)
 {
     static constexpr std::array<std::u16string_view, 7> kEndings = {u"ndo", u"ado",    u"ada",   u"ido",
                                                                     u"ida", u"issimo", u"issima"};
-    return key == u"indo"
-           || (key.size() > 4 && std::any_of(kEndings.begin(), kEndings.end(), [&](std::u16string_view end) {
-                   return key.ends_with(end);
-               }));
+    return key == u"indo" || (key.size() > 4 && EndsWithOneOf(key, kEndings));
 }
 
 // A compound joined by hyphens is one word: "pequeno-almoco", "sexta-feira".
@@ -111,22 +117,6 @@ bool SpelledAs(std::u16string_view text, WordSpan span, std::u16string_view plai
         if (PlainLetter(LowerLetter(text[span.begin + i])) != plain[i]) return false;
     }
     return true;
-}
-
-// The letter that ends the word before `at`, past the spaces between; 0 for
-// none. A first look that most words fail, before the word is found.
-char16_t LastLetterBefore(std::u16string_view text, std::size_t at)
-{
-    while (at > 0 && text[at - 1] == u' ') --at;
-    return at > 0 && IsWordLetter(text[at - 1]) ? LowerLetter(text[at - 1]) : u'\0';
-}
-
-// The letter that opens the word after `at`, past the spaces between; 0 for
-// none.
-char16_t FirstLetterAfter(std::u16string_view text, std::size_t at)
-{
-    while (at < text.size() && text[at] == u' ') ++at;
-    return at < text.size() && IsWordLetter(text[at]) ? LowerLetter(text[at]) : u'\0';
 }
 
 // A word in small letters that ends as an infinitive does, the short ones
@@ -274,9 +264,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 10> kVerbEndings = {u"ou", u"ei",  u"eu", u"iu", u"am",
                                                                          u"em", u"mos", u"ar", u"er", u"ir"};
     if (!setTime && hours && SentenceMarkAfter(text, last.end) && IsLowerCase(text, before.span)
-        && IsContentKey(beforeKey)
-        && std::none_of(kVerbEndings.begin(), kVerbEndings.end(),
-                        [&](std::u16string_view end) { return beforeKey.ends_with(end); }))
+        && IsContentKey(beforeKey) && !EndsWithOneOf(beforeKey, kVerbEndings))
         setTime = true;
     if (!setTime || AfterPlainPreposition(text, word)) return false;
     // A number alone may count what follows ("fecha as duas portas");
@@ -519,7 +507,7 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kArticles = {u"um", u"uma", u"uns", u"umas"};
     // Read from the letters first: "de" is common, and most words after it
     // are no clitic.
-    const char16_t first = FirstLetterAfter(text, word.end);
+    const char16_t first = LowerLetter(AfterSpaces(text, word));
     if (first != u'm' && first != u't' && first != u'l') return false;
     const Nearby clitic = WordJustAfter(text, word);
     if (!clitic.found) return false;
@@ -985,10 +973,8 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word)
     // ("Meus filmes favoritos e os seus").
     static constexpr std::array<std::u16string_view, 6> kFavourite = {u"favorito",  u"favorita",  u"preferido",
                                                                       u"preferida", u"predileto", u"predileta"};
-    static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
-                                                                        u"nosso", u"nossa", u"teu", u"tua"};
     // Read from the letters first: most words before "e" are none of them.
-    const char16_t last = LastLetterBefore(text, word.begin);
+    const char16_t last = LowerLetter(BeforeSpaces(text, word));
     if (last != u'o' && last != u'a') return false;
     Nearby before = WordJustBefore(text, word);
     if (!before.found || before.span.end - before.span.begin < 8
@@ -998,7 +984,7 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word)
     bool possessive = false;
     for (int words = 1; before.found; before = WordJustBefore(text, before.span), ++words) {
         if (words > 4) return false;
-        possessive = possessive || Among(kPossessives, KeyOf(text, before));
+        possessive = possessive || Among(kSingularPossessives, KeyOf(text, before));
         if (!NearbyWord(text, before.span, false).found) return possessive;
     }
     return false;
@@ -1148,9 +1134,7 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word)
     if (!IsLowerCase(text, before.span)) return false;
     // After a subject pronoun the word is its verb: "ela critica a direita".
     if (RightAfterOneOf(text, before.span, kPersonalPronouns)) return false;
-    return IsContentKey(key) && !Among(kPrepositions, key)
-           && std::none_of(kVerbEndings.begin(), kVerbEndings.end(),
-                           [&](std::u16string_view end) { return key.ends_with(end); });
+    return IsContentKey(key) && !Among(kPrepositions, key) && !EndsWithOneOf(key, kVerbEndings);
 }
 
 bool PlaceOneGoesTo(std::u16string_view key)
@@ -1192,7 +1176,7 @@ bool WentWithPersonalSubject(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 2> kThirdPerson = {u"foi", u"foram"};
     // Told by the last letter first, at little cost: most words before "a"
     // are none of them.
-    const char16_t last = LastLetterBefore(text, word.begin);
+    const char16_t last = LowerLetter(BeforeSpaces(text, word));
     if (last != u'i' && last != u's' && last != u'm') return false;
     const Nearby went = WordJustBefore(text, word);
     if (!went.found || LowerLetter(text[went.span.begin]) != u'f') return false;
@@ -1495,7 +1479,7 @@ bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 18> kFirstPerson = {
         u"eu",   u"estou", u"tenho", u"sou",  u"vou",      u"quero",  u"posso", u"estava", u"tinha",
         u"acho", u"sei",   u"gosto", u"moro", u"trabalho", u"estudo", u"fico",  u"faco",   u"durmo"};
-    if (FirstLetterAfter(text, word.end) != u'p') return false;
+    if (LowerLetter(AfterSpaces(text, word)) != u'p') return false;
     const Nearby need = WordJustAfter(text, word);
     if (!need.found || !SpelledAs(text, need.span, u"preciso")) return false;
     for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
@@ -1559,8 +1543,6 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     static constexpr std::array<std::u16string_view, 14> kPossessivesAndDemonstratives = {
         u"meu", u"minha", u"seu",  u"sua",  u"nosso", u"nossa",  u"teu",
         u"tua", u"este",  u"esta", u"esse", u"essa",  u"aquele", u"aquela"};
-    static constexpr std::array<std::u16string_view, 8> kPossessives = {u"meu",   u"minha", u"seu", u"sua",
-                                                                        u"nosso", u"nossa", u"teu", u"tua"};
     const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
     const auto written = [&](WordSpan span) { return Lowered(text.substr(span.begin, span.end - span.begin)); };
 
@@ -1614,7 +1596,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         // Or a possessive after its article, with a complement or none: "A
         // minha professora", "A minha colega de trabalho".
         const bool possessive = (leftCount == 3 || leftCount == 5) && (key(left[0]) == u"o" || key(left[0]) == u"a")
-                                && Among(kPossessives, key(left[1]));
+                                && Among(kSingularPossessives, key(left[1]));
         if (leftCount == 5 && !possessive) return false;
         const std::size_t complementAt = leftCount == (possessive ? 5u : 4u) ? leftCount - 2 : leftCount;
         for (std::size_t i = possessive ? 2 : 1; i < leftCount; ++i) {
@@ -1682,9 +1664,9 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     // article, and a word or two; not after a subject of the same shape,
     // which it may be joined to ("A minha mae e o meu pai.").
     if ((rightCount == 3 || rightCount == 4) && (key(right[0]) == u"o" || key(right[0]) == u"a")
-        && Among(kPossessives, key(right[1])))
+        && Among(kSingularPossessives, key(right[1])))
         return std::none_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount),
-                            [&](WordSpan span) { return Among(kPossessives, key(span)); })
+                            [&](WordSpan span) { return Among(kSingularPossessives, key(span)); })
                && std::all_of(right.begin() + 2, right.begin() + static_cast<std::ptrdiff_t>(rightCount),
                               [&](WordSpan span) { return IsPredicateWord(text, span); });
     // Where one is from: "A minha colega de trabalho e de Curitiba."; not
@@ -1708,7 +1690,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     // preto.").
     if (rightCount == 2 && IsPredicateWord(text, right[0]) && IsPredicateWord(text, right[1]))
         return std::any_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount),
-                           [&](WordSpan span) { return Among(kPossessives, key(span)); });
+                           [&](WordSpan span) { return Among(kSingularPossessives, key(span)); });
     std::size_t at = 0;
     if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
     if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;
