@@ -461,13 +461,15 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // da um penalti", "da-se conta" are the verb.
         if (key == u"da"sv) {
             const std::u16string next = NeighbourKey(text, word, true);
-            if (next == u"um" || next == u"uns" || CliticAfter(text, word.end)) return InCase(u"dá", letterCase);
+            if (next == u"um" || next == u"uns" || CliticAfter(text, word.end) || DarInIdiom(text, word))
+                return InCase(u"dá", letterCase);
         }
         // Nor "de" before a clitic: "de-me um cafe" is "dê-me"; nor before
         // an article, which it would join ("da"), after a singular subject:
         // "que ele de a volta".
         if (key == u"de"sv
-            && (CliticAfter(text, word.end) || DarBeforeArticle(text, word) || DarBeforeLooseClitic(text, word)))
+            && (CliticAfter(text, word.end) || DarBeforeArticle(text, word) || DarBeforeLooseClitic(text, word)
+                || DarInIdiom(text, word)))
             return InCase(u"dê", letterCase);
         // "le" and "les" are far more often French ("Le Monde", "sur les
         // epidemies") than "lê" and "lês".
@@ -513,6 +515,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (letterCase == LetterCase::Capital && typed.size() > 3 && PlainMostlyAName(key)) return std::nullopt;
     // What the sentence tells of the commonest short words, where their
     // counts cannot: a verb's subject, "ir" before a place.
+    if (key == u"esta"sv && EstarAskingBack(text, word)) return InCase(u"está", letterCase);
     if (key == u"esta"sv) {
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;
@@ -564,7 +567,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
             || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
             || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
-            || CopulaOpeningShortSentence(text, word)))
+            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word)))
         return InCase(u"é", letterCase);
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
@@ -581,7 +584,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             if (*adverb) return InCase(u"lá", letterCase);
         }
         if (const Form* plural = ThirdPerson(*group, key, u"êm")) {
-            if (AfterPluralSubject(text, word)) return InCase(plural->word, letterCase);
+            if (AfterPluralSubject(text, word) || AfterJoinedNames(text, word)) return InCase(plural->word, letterCase);
             // "o album contem": "contém" after a singular subject, where the
             // counts doubt it.
             if (const Form* singular = ThirdPerson(*group, key, u"ém"); singular && AfterSingularSubject(text, word))

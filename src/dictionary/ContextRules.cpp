@@ -314,7 +314,7 @@ bool AfterVerbOfPutting(std::u16string_view text, WordSpan word)
         u"esteve", u"estiveram", u"estara", u"estarao", u"estaria", u"estar",   u"estando",
         u"esteja", u"estejam",   u"pos",    u"puseram", u"por",     u"poe",     u"poem",
         u"pondo",  u"posto",     u"posta",  u"postos",  u"postas",  u"pusemos", u"ponho"};
-    static constexpr std::array<std::u16string_view, 3> kStems = {u"fic", u"coloc", u"deix"};
+    static constexpr std::array<std::u16string_view, 4> kStems = {u"fic", u"fiq", u"coloc", u"deix"};
     static constexpr std::array<std::u16string_view, 4> kPronouns = {u"me", u"se", u"te", u"nos"};
     Nearby verb = WordJustBefore(text, word);
     if (verb.found && HyphenBefore(text, verb.span.begin) && Among(kPronouns, KeyOf(text, verb)))
@@ -324,6 +324,24 @@ bool AfterVerbOfPutting(std::u16string_view text, WordSpan word)
     return Among(kVerbs, key) || std::any_of(kStems.begin(), kStems.end(), [&](std::u16string_view stem) {
                return key.starts_with(stem);
            });
+}
+
+// "fique a", "sinta-se a", "sentiram muito a": a verb of being or feeling
+// somewhere before "a", a degree between.
+bool AtEase(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 11> kFeeling = {u"sinta",    u"sintam",   u"sinto",   u"sente",
+                                                                     u"sentem",   u"sentir",   u"sentiu",  u"sentia",
+                                                                     u"sentiram", u"sentimos", u"sentindo"};
+    WordSpan at = word;
+    if (const Nearby degree = WordJustBefore(text, word);
+        degree.found && (Among(kDegrees, KeyOf(text, degree)) || SpelledAs(text, degree.span, u"mais")))
+        at = degree.span;
+    if (AfterVerbOfPutting(text, at)) return true;
+    Nearby verb = WordJustBefore(text, at);
+    if (verb.found && HyphenBefore(text, verb.span.begin) && KeyOf(text, verb) == u"se")
+        verb = NearbyWord(text, verb.span, false);
+    return verb.found && Among(kFeeling, KeyOf(text, verb));
 }
 
 }  // namespace
@@ -371,7 +389,15 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 5> kWeekdays = {u"segundas", u"tercas", u"quartas", u"quintas",
                                                                      u"sextas"};
     if (plural && Among(kWeekdays, key)) {
-        if (StartsSentence(text, word.begin)) return false;
+        // Opening the sentence, only as its own phrase: "As tercas, ..."; not
+        // a list of days ("As segundas, quartas e sextas sao").
+        if (StartsSentence(text, word.begin)) {
+            std::size_t end = next.span.end;
+            if (HyphenAfter(text, end) == 1 && Folded(text.substr(end + 1, 6)) == u"feiras") end += 7;
+            if (end >= text.size() || text[end] != u',') return false;
+            const Nearby listed = NearbyWord(text, WordSpan{end, end}, true);
+            return !listed.found || !Among(kWeekdays, KeyOf(text, listed));
+        }
         if (HyphenAfter(text, next.span.end) == 1)
             return Folded(text.substr(next.span.end + 1, 6)) == u"feiras" && notAnArticle();
         const Nearby after = WordJustAfter(text, next.span);
@@ -405,6 +431,13 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // hand; mostly the article after other words ("a venda de carros").
     static constexpr std::array<std::u16string_view, 4> kPutAt = {u"disposicao", u"venda", u"mostra", u"deriva"};
     if (!plural && Among(kPutAt, key)) return AfterVerbOfPutting(text, word);
+    // "fique a vontade", "se sentiu muito a vontade": at ease; "a vontade
+    // de viajar", "seja a vontade de Deus" are the will.
+    if (!plural && key == u"vontade") {
+        static constexpr std::array<std::u16string_view, 7> kWhose = {u"de",  u"do",  u"da",  u"dos",
+                                                                      u"das", u"que", u"dele"};
+        return AtEase(text, word) && !RightBeforeOneOf(text, next.span, kWhose);
+    }
     // "vire a direita", "uma curva a esquerda": the side turned to.
     static constexpr std::array<std::u16string_view, 19> kTurning = {
         u"vire",   u"virem",  u"vira", u"virar", u"virou", u"virando", u"viramos", u"viraram", u"dobre", u"dobra",
@@ -435,9 +468,12 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
 
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
 {
+    static constexpr std::array<std::u16string_view, 1> kToo = {u"tambem"};
     static constexpr std::array<std::u16string_view, 12> kPrepositions = {
         u"para", u"pra", u"contra", u"entre", u"sem", u"sobre", u"por", u"de", u"ate", u"perante", u"apos", u"sob"};
     const char16_t after = AfterSpaces(text, word);
+    // "Nos tambem.", "e nos tambem vamos": no clitic stands before it.
+    if (after == u't' && !HyphenBefore(text, word.begin) && RightBeforeOneOf(text, word, kToo)) return true;
     if (RightAfterOneOf(text, word, kPrepositions))
         return std::u16string_view(u",.;:!?\")”»").find(after) != std::u16string_view::npos;
     // After any word, before a mark that surely ends a clause ("todos nos,"):
@@ -516,6 +552,21 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
     return isClitic && RightBeforeOneOf(text, clitic.span, kArticles);
 }
 
+bool DarInIdiom(std::u16string_view text, WordSpan word)
+{
+    // Masculine: the article "a" in "da" cannot stand before them.
+    static constexpr std::array<std::u16string_view, 8> kAfterDa = {u"para", u"pra",      u"certo", u"errado",
+                                                                    u"medo", u"trabalho", u"tempo", u"sono"};
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found || !IsLowerCase(text, next.span) || HyphenAfter(text, next.span.end) != 0) return false;
+    if (SpelledAs(text, word, u"da")) return Among(kAfterDa, KeyOf(text, next));
+    if (!SpelledAs(text, word, u"de") || !SpelledAs(text, next.span, u"certo")) return false;
+    // Not before the text goes on ("de certo modo" may follow).
+    const char16_t after = AfterSpaces(text, next.span);
+    return after != 0
+           && (IsLineBreak(after) || std::u16string_view(u".,;:!?\"”»").find(after) != std::u16string_view::npos);
+}
+
 bool DarBeforeArticle(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"ele", u"ela", u"voce", u"eu"};
@@ -568,7 +619,9 @@ bool VerbPor(std::u16string_view text, WordSpan word)
     if (nextKey == u"em") return third.found && KeyOf(text, third) != u"torno";
     if (nextKey == u"do") return third.found && KeyOf(text, third) == u"sol";
     if (!RightAfterOneOf(text, word, kBeforeInfinitive)) return false;
-    if (nextKey == u"fim") return true;
+    // "antes de por no forno": the preposition never stands before "no".
+    static constexpr std::array<std::u16string_view, 6> kIn = {u"no", u"na", u"nos", u"nas", u"num", u"numa"};
+    if (nextKey == u"fim" || Among(kIn, nextKey)) return true;
     // A word in "-r" after the article is the infinitive it is the pronoun of.
     return Among(kArticles, nextKey) && third.found && !KeyOf(text, third).ends_with(u'r');
 }
@@ -650,6 +703,37 @@ bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word)
         u"esse", u"aquele", u"deste", u"desse", u"daquele", u"neste",    u"nesse",  u"naquele", u"nosso",
         u"seu",  u"meu",    u"cada",  u"outro", u"todo",    u"qualquer", u"nenhum", u"algum"};
     return RightAfterOneOf(text, word, kDeterminers);
+}
+
+bool AfterJoinedNames(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};
+    static constexpr std::array<std::u16string_view, 8> kPrepositions = {u"com", u"para", u"de",  u"por",
+                                                                         u"sem", u"a",    u"ate", u"entre"};
+    const auto name = [&](Nearby& at) {
+        if (!at.found || CaseAt(text, at.span) != LetterCase::Capital) return false;
+        // Its article, if any, stands for it.
+        if (const Nearby article = WordJustBefore(text, at.span);
+            article.found && Among(kArticles, KeyOf(text, article)))
+            at = article;
+        return true;
+    };
+    Nearby second = SubjectBefore(text, word);
+    if (!name(second)) return false;
+    const Nearby joined = WordJustBefore(text, second.span);
+    if (!joined.found || !SpelledAs(text, joined.span, u"e")) return false;
+    Nearby first = WordJustBefore(text, joined.span);
+    if (!name(first)) return false;
+    // Nor inside a longer name: "Museu de Arte Turca e Islamica tem".
+    const Nearby before = WordJustBefore(text, first.span);
+    return !before.found || (IsLowerCase(text, before.span) && !Among(kPrepositions, KeyOf(text, before)));
+}
+
+bool EstarAskingBack(std::u16string_view text, WordSpan word)
+{
+    if (AfterSpaces(text, word) != u'?') return false;
+    const Nearby no = WordJustBefore(text, word);
+    return no.found && SpelledAs(text, no.span, u"nao");
 }
 
 bool AfterPluralSubject(std::u16string_view text, WordSpan word)
@@ -990,6 +1074,24 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word)
     return false;
 }
 
+bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 14> kFacts = {
+        u"fato", u"facto",  u"problema",  u"verdade",  u"importante", u"curioso", u"interessante",
+        u"pior", u"melhor", u"engracado", u"estranho", u"triste",     u"certo",   u"bom"};
+    // Only where the clause opens with it: "dizendo a verdade e que" joins.
+    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"mas", u"porem", u"e", u"so"};
+    if (LowerLetter(AfterSpaces(text, word)) != u'q') return false;
+    if (const Nearby that = WordJustAfter(text, word); !that.found || !SpelledAs(text, that.span, u"que")) return false;
+    const Nearby fact = WordJustBefore(text, word);
+    if (!fact.found || !Among(kFacts, KeyOf(text, fact))) return false;
+    const Nearby article = WordJustBefore(text, fact.span);
+    if (!article.found || (!SpelledAs(text, article.span, u"o") && !SpelledAs(text, article.span, u"a"))) return false;
+    const Nearby before = WordJustBefore(text, article.span);
+    if (before.found) return Among(kOpeners, KeyOf(text, before));
+    return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
+}
+
 bool CopulaOpeningShortSentence(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 10> kPredicates = {
@@ -1159,9 +1261,10 @@ bool MetroAsTransport(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kUnits = {u"quadrado", u"quadrados", u"cubico", u"cubicos"};
     // "de metro" after where one takes it or how one goes: "estacao de
     // metro", "vou de metro"; "por metro", "de metro em metro" are lengths.
-    static constexpr std::array<std::u16string_view, 16> kBeforeDe = {
-        u"estacao", u"estacoes", u"linha", u"linhas", u"bilhete", u"passagem", u"vou",    u"vai",
-        u"vamos",   u"fui",      u"foi",   u"fomos",  u"ir",      u"volto",    u"voltei", u"venho"};
+    static constexpr std::array<std::u16string_view, 21> kBeforeDe = {
+        u"estacao", u"estacoes", u"linha", u"linhas", u"bilhete", u"passagem", u"vou",
+        u"vai",     u"vamos",    u"fui",   u"foi",    u"fomos",   u"ir",       u"volto",
+        u"voltei",  u"venho",    u"vim",   u"veio",   u"vem",     u"vieram",   u"voltou"};
     if (RightBeforeOneOf(text, word, kUnits)) return false;
     const Nearby before = WordJustBefore(text, word);
     if (!before.found) return false;

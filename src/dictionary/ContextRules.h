@@ -48,8 +48,17 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 // ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
+// "O Joao e a Sofia vem", "Maria e Pedro tem": after two names joined by
+// "e", each with or without its article, not governed by a preposition ("com
+// o Joao e a Sofia"), the verb is plural.
+bool AfterJoinedNames(std::u16string_view text, WordSpan word);
+
+// "nao esta?": asking back, "esta" is the verb "está".
+bool EstarAskingBack(std::u16string_view text, WordSpan word);
+
 // "a medida que", "a espera de", "as margens do", "as pressas", "a tona",
-// "a noite,", "a meia-noite", "vire a direita", "fico a disposicao": the
+// "a noite,", "a meia-noite", "vire a direita", "fico a disposicao", "fique a
+// vontade", "As tercas-feiras, abre": the
 // locutions "à medida que", "à espera de", "à frente de", "às margens de",
 // "às pressas", "à tona", "à noite", "à meia-noite", "à direita", "à
 // disposição" and the like, unless a preposition comes first ("para a
@@ -57,8 +66,8 @@ bool SometimesLocution(std::u16string_view text, WordSpan word);
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
-// stressed pronoun "nós"; before a verb it is the clitic ("para nos ajudar"),
-// after a hyphen the verb's ("deu-nos.").
+// stressed pronoun "nós", as before "tambem" ("Nos tambem."); before a verb
+// it is the clitic ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
 // "nos fomos", "nos precisamos de": before a verb of the first person plural
@@ -80,6 +89,12 @@ bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
 // written apart and "um" or "uma" is the verb "dê" ("dê-me"); the
 // preposition's clitic comes before its infinitive ("antes de me ver").
 bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word);
+
+// "da para ver", "isso da medo", "espero que tudo de certo.": "da" before
+// "para" or a masculine noun it cannot be the article of is the verb "dá";
+// "de certo" before a mark that ends its clause is "dê certo", not "de certo
+// modo".
+bool DarInIdiom(std::u16string_view text, WordSpan word);
 
 // "que ele de o livro", "espero que voce nao de a volta": "de" between a
 // subjunctive's singular subject pronoun and an article in small letters,
@@ -200,6 +215,11 @@ bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word);
 // somente se", "se e como" and their like; after a verb's "-se" it joins the
 // next verb ("sentou-se e saiu").
 bool CopulaAfterSe(std::u16string_view text, WordSpan word);
+
+// "O fato e que", "mas a verdade e que", "O problema e que": after a noun of
+// what one states, with its article opening the clause, "e que" is "é que";
+// "dizendo a verdade e que" joins two objects.
+bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word);
 
 // "Meu esporte favorito e o volei", "A minha comida preferida e a pizza":
 // after a singular favourite that ends a subject of up to four words with a

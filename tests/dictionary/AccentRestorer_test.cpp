@@ -316,6 +316,11 @@ const Case kCases[] = {
      "ele irá estudar; a ira popular; a empresa irá ajudar; a ira dos deuses; o Ira atacar"},
     {"da before um or a clitic is the verb", "o juiz da um penalti; Da uns passos; da-se conta; a partir da uma hora",
      "o juiz dá um penalti; Dá uns passos; dá-se conta; a partir da uma hora"},
+    {"da before para or a masculine noun, de certo ending its clause, is the verb",
+     "Se quiser, da para dar; isso da medo; a casa da praia; que tudo de certo. De certo modo; de certo e casa; da "
+     "para-casa",
+     "Se quiser, dá para dar; isso dá medo; a casa da praia; que tudo dê certo. De certo modo; de certo e casa; da "
+     "para-casa"},
     {"hectares after a number or a slash, circa before one",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; de 69 ha duas casas; ca. 300 a.C.; vem ca. Ele "
      "vem ca.",
@@ -342,6 +347,14 @@ const Case kCases[] = {
     {"what is put at hand after estar, ficar, colocar, por or deixar, or the joined pronoun of one",
      "fico a disposicao; esta a venda; coloco-me a disposicao; deixou a mostra; a venda de casas; falou da disposicao",
      "fico à disposicao; esta à venda; coloco-me à disposicao; deixou à mostra; a venda de casas; falou da disposicao"},
+    {"a vontade after a verb of being or feeling, a degree between, is at ease; not the will",
+     "fique a vontade; sinta-se a vontade, sentiram muito a vontade; fique a vontade de dar; seja a vontade; "
+     "expressa bem a vontade",
+     "fique à vontade; sinta-se à vontade, sentiram muito à vontade; fique a vontade de dar; seja a vontade; "
+     "expressa bem a vontade"},
+    {"weekdays opening a sentence before a comma, not in a list of days",
+     "As tercas, dar. As tercas-feiras, dar. As segundas, quartas e sextas casas. As tercas casas",
+     "Às tercas, dar. Às tercas-feiras, dar. As segundas, quartas e sextas casas. As tercas casas"},
     {"a time of day or an epoch before a mark, not as a verb's object, a liking's, nor one of two",
      "voltou a noite, o presidente a epoca. A tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
      "a noite saiu, sabado a tarde voltou. Eu amo a noite.",
@@ -358,6 +371,8 @@ const Case kCases[] = {
     {"nos ending a clause after any word, not after a hyphen nor before a quotation or a number",
      "todos nos, e vieram nos. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas",
      "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
+    {"nos before tambem is the stressed pronoun, not after a hyphen", "Nos tambem. e nos tambem dar; deu-nos tambem",
+     "Nós tambem. e nós tambem dar; deu-nos tambem"},
     {"nos before a verb of the first person plural that takes no nos is its subject",
      "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo. "
      "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados",
@@ -420,6 +435,9 @@ const Case kCases[] = {
     {"e opening a short sentence before perto, longe and their like",
      "E longe da casa? E perto. E serio! E agora? Vi a casa e perto. E longe da casa, dar",
      "É longe da casa? É perto. É serio! E agora? Vi a casa e perto. E longe da casa, dar"},
+    {"e que after a noun of what one states, its article opening the clause",
+     "O fato e que sim. Mas a verdade e que dar; dizendo a verdade e que dar; O problema e que; a casa e que",
+     "O fato é que sim. Mas a verdade é que dar; dizendo a verdade e que dar; O problema é que; a casa e que"},
     {"the counts give é", "isso e bom", "isso é bom"},
     {"the model's doubt keeps e", "isso e sim", "isso e sim"},
     {"a short word ending the text is decided there", "isso e", "isso é"},
@@ -448,6 +466,10 @@ const Case kCases[] = {
      "conseguir; vai por um caminho; o por do sol, o por-do-sol, o Por-do-Sol",
      "pode pôr em risco; falado por em torno de; para pôr fim a; mas por fim a; quero pôr o livro; acabou por o "
      "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol, o Pôr-do-Sol"},
+    {"por before no or na after a word that takes an infinitive is the verb",
+     "antes de por no forno; para por na casa; passou por no casa",
+     "antes de pôr no forno; para pôr na casa; passou "
+     "por no casa"},
     {"de before a clitic is the verb, written apart before um or uma too",
      "De-me um, de-lhe dois; cana-de-acucar. de me um dia, de lhe uma casa; antes de me ver, de me o dar",
      "Dê-me um, dê-lhe dois; cana-de-acucar. dê me um dia, dê lhe uma casa; antes de me ver, de me o dar"},
@@ -624,6 +646,10 @@ const Case kCases[] = {
      "tem; o pai dos meninos tem; os Cozidos de Vegetais tem",
      "as folhas da planta têm; os alunos de Lisboa não contêm; muitos tipos de peixes têm, os filhos dos vizinhos "
      "têm; o pai dos meninos tem; os Cozidos de Vegetais tem"},
+    {"the plural after two names joined by e, not after a preposition nor inside a longer name",
+     "O Jose e a Maria tem; Maria e Pedro ainda tem; com o Jose e a Maria tem; a Arte Turca e Islamica tem",
+     "O José e a Maria têm; Maria e Pedro ainda têm; com o José e a Maria tem; a Arte Turca e Islamica tem"},
+    {"esta asking back is the verb", "Esta casa, nao esta? Que casa e esta?", "Esta casa, não está? Que casa e esta?"},
     {"the singular elsewhere",
      "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa tem",
      "ele tem; ela contém; a casa contém; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa "
@@ -757,10 +783,11 @@ TEST_F(Restoring, TypingLooksAgainAtAWordLeftAsTyped)
 
 TEST_F(Restoring, MetroIsTheTrainWhereTheDictionaryKnowsMetro)
 {
-    const std::string typed = "pego o metro, vou de metro; o metro quadrado, um metro, de metro em metro";
+    const std::string typed =
+        "pego o metro, vou de metro, veio de metro; o metro quadrado, um metro, de metro em metro";
     WordListSpeller brazilian({u"metrô", u"metro"});
     EXPECT_EQ(Restored(typed, &brazilian),
-              u"pego o metrô, vou de metrô; o metro quadrado, um metro, de metro em metro");
+              u"pego o metrô, vou de metrô, veio de metrô; o metro quadrado, um metro, de metro em metro");
     // While typing it waits for the word after.
     const AccentRestorer restorer(model, &brazilian);
     EXPECT_FALSE(restorer.RestoredWord(u"o metro ", {2, 7}));
