@@ -1594,6 +1594,23 @@ bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
     return false;
 }
 
+std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool typing)
+{
+    static constexpr std::array<std::u16string_view, 4> kAnswers = {u"nao", u"sim", u"talvez", u"tambem"};
+    // "Nao, e ele que manda": the cleft's.
+    static constexpr std::array<std::u16string_view, 3> kCleft = {u"que", u"quem", u"mesmo"};
+    if (BeforeSpaces(text, word) != u',') return false;
+    const Nearby answer = NearbyWord(text, word, false);
+    if (!answer.found || !Among(kAnswers, KeyOf(text, answer))) return false;
+    const Nearby pronoun = WordJustAfter(text, word);
+    if (!pronoun.found || !Among(kPersonalPronouns, KeyOf(text, pronoun))) return false;
+    if (AfterSpaces(text, pronoun.span) == u'?') return true;
+    const Nearby next = NearbyWord(text, pronoun.span, true);
+    if (typing && (pronoun.span.end == text.size() || next.open)) return std::nullopt;
+    return next.found && WordJustBefore(text, next.span).found && IsLowerCase(text, next.span)
+           && !Among(kCleft, KeyOf(text, next));
+}
+
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 6> kDeterminers = {u"o", u"a", u"os", u"as", u"um", u"uma"};

@@ -317,6 +317,12 @@ bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 // ("Rennes - le"): while typing, what comes next may make it a particle.
 bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 
+// "Acho que nao, e voce?", "Respondi que nao, e ele me disse": after an
+// answer and its comma, "e" before a subject pronoun and its verb or a
+// question mark joins the next clause; "Nao, e ele que manda" is the cleft's.
+// None while typing, before the word after the pronoun is typed.
+std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool typing);
+
 // "Estou cansado e preciso dormir": "e" before "preciso" after a verb or a
 // subject of the first person in the same clause joins a second verb of
 // that person, "I need"; "é preciso" (one must) opens its own clause ("Eu

@@ -158,6 +158,8 @@ constexpr const char* kContext =
     "W\te|L1=<s>\t1.2\n"
     "W\te|L1=la\t2.5\n"
     "W\te|L1=objetivo\t1.5\n"
+    // "não é" is common enough to pull "não, e você" its way.
+    "W\te|L1=nao\t3\n"
     "W\te|R1s1=r\t1\n"
     "W\te|R1=sim\t-0.5\n"
     // "ele e obrigado a": the verb, unless a greeting comes first.
@@ -432,6 +434,8 @@ const Case kCases[] = {
      "Meus caes favoritos e os seus",
      "Meu cão favorito é grande. A minha casa preferida é a praia. Fez o seu cão favorito e dar; O favorito e o cão. "
      "Meus caes favoritos e os seus"},
+    {"e after an answer and its comma joins a pronoun's clause", "Acho que nao, e voce? Sim, e ele sabe.",
+     "Acho que não, e você? Sim, e ele sabe."},
     {"e opening a short sentence before perto, longe and their like",
      "E longe da casa? E perto. E serio! E agora? Vi a casa e perto. E longe da casa, dar",
      "É longe da casa? É perto. É serio! E agora? Vi a casa e perto. E longe da casa, dar"},
@@ -698,6 +702,8 @@ const Case kTypingCases[] = {
     {"a word hyphened after a capital waits for what follows", "Jose - voce - Paulo; Jose-voce. Jose - voce e",
      "José - voce - Paulo; José-você. José - você e"},
     {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
+    {"e after an answer waits for the pronoun's verb", "Acho que nao, e ele sabe. Nao, e voce?",
+     "Acho que não, e ele sabe. Não, e você?"},
     {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
     {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
     {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
