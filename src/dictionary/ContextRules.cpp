@@ -224,14 +224,17 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
     // "quinta-feira as tres horas".
-    static constexpr std::array<std::u16string_view, 56> kSetTime = {
-        u"abre",    u"abrem",     u"abriu",   u"fecha",    u"fecham",   u"fechou",     u"comeca",   u"comecam",
-        u"comecou", u"comecaram", u"termina", u"terminam", u"terminou", u"terminaram", u"acaba",    u"acabam",
-        u"acabou",  u"acordo",    u"acordei", u"acorda",   u"levanto",  u"chego",      u"cheguei",  u"chega",
-        u"chegam",  u"chegou",    u"saio",    u"sai",      u"saem",     u"saiu",       u"volto",    u"voltei",
-        u"janto",   u"almoco",    u"durmo",   u"deito",    u"parte",    u"partiu",     u"marcada",  u"marcado",
-        u"ligo",    u"ligue",     u"hoje",    u"amanha",   u"ontem",    u"feira",      u"sabado",   u"domingo",
-        u"segunda", u"terca",     u"quarta",  u"quinta",   u"sexta",    u"cedo",       u"acontece", u"aconteceu"};
+    static constexpr std::array<std::u16string_view, 66> kSetTime = {
+        u"abre", u"abrem", u"abriu", u"fecha", u"fecham", u"fechou", u"comeca", u"comecam", u"comecou", u"comecaram",
+        u"termina", u"terminam", u"terminou", u"terminaram", u"acaba", u"acabam", u"acabou", u"acordo", u"acordei",
+        u"acorda", u"levanto", u"chego", u"cheguei", u"chega", u"chegam", u"chegou", u"saio", u"sai", u"saem", u"saiu",
+        u"volto", u"voltei", u"janto", u"almoco", u"durmo", u"deito", u"parte", u"partiu", u"marcada", u"marcado",
+        u"ligo", u"ligue", u"hoje", u"amanha", u"ontem", u"feira", u"sabado", u"domingo", u"segunda", u"terca",
+        u"quarta", u"quinta", u"sexta", u"cedo", u"acontece", u"aconteceu",
+        // Infinitives and a habit's imperfect: "podemos sair as oito?",
+        // "acordava as seis todo dia".
+        u"sair", u"acordar", u"chegar", u"voltar", u"levantar", u"acordava", u"acordavamos", u"saia", u"chegava",
+        u"levantava"};
     // A span of hours: "durou as tres horas", "todas as oito horas".
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
@@ -270,8 +273,12 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     // A number alone may count what follows ("fecha as duas portas");
     // "horas" after it, beside such a verb or event, is the time wherever
     // the sentence goes on ("reuniao as dez horas na sala").
+    // So is a habit's "todo dia", "todos os dias" after it.
     const Nearby next = WordJustAfter(text, last);
-    if (next.found) return KeyOf(text, next) == u"e" || (hours && listed);
+    if (next.found) {
+        const std::u16string nextKey = KeyOf(text, next);
+        return nextKey == u"e" || (listed && (hours || nextKey == u"todo" || nextKey == u"todos"));
+    }
     return last.end == text.size()
            || std::u16string_view(u".!?,;").find(AfterSpaces(text, last)) != std::u16string_view::npos;
 }
@@ -1189,12 +1196,13 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 39> kGoing = {
-        u"vou",      u"vais",     u"vai",      u"vamos",      u"vao",      u"ir",        u"indo",        u"irei",
-        u"iremos",   u"ireis",    u"iria",     u"iriam",      u"ia",       u"iam",       u"iamos",       u"chegou",
-        u"chegaram", u"chegam",   u"chegar",   u"chegando",   u"chega",    u"chegamos",  u"voltaram",    u"voltou",
-        u"volta",    u"voltar",   u"retornou", u"retornaram", u"retornar", u"regressou", u"regressaram", u"regressar",
-        u"chegado",  u"chegados", u"cheguei",  u"voltei",     u"voltamos", u"retornei",  u"regressei"};
+    static constexpr std::array<std::u16string_view, 41> kGoing = {
+        u"vou",      u"vais",      u"vai",         u"vamos",     u"vao",     u"ir",       u"indo",
+        u"irei",     u"iremos",    u"ireis",       u"iria",      u"iriam",   u"ia",       u"iam",
+        u"iamos",    u"chegou",    u"chegaram",    u"chegam",    u"chegar",  u"chegando", u"chega",
+        u"chegamos", u"voltaram",  u"voltou",      u"volta",     u"voltar",  u"retornou", u"retornaram",
+        u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado", u"chegados", u"cheguei",
+        u"voltei",   u"voltamos",  u"retornei",    u"regressei", u"irmos",   u"irem"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     // "Bem-vindo a Coreia": one comes there too.
     static constexpr std::array<std::u16string_view, 4> kWelcome = {u"vindo", u"vinda", u"vindos", u"vindas"};
@@ -1379,7 +1387,9 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"obedece",       u"obedecem",     u"obedecer",     u"obedeceu",       u"obedecia",        u"obedeciam",
          u"assiste",       u"assistem",     u"assistir",     u"assistiu",       u"assistiram",      u"assistia",
          u"assisto",       u"assistimos",   u"assistindo",   u"direito",        u"obrigado",        u"obrigada",
-         u"obrigados",     u"obrigadas",    u"assisti",      u"obedeca",        u"obedeco",         u"desculpas"});
+         u"obrigados",     u"obrigadas",    u"assisti",      u"obedeca",        u"obedeco",         u"desculpas",
+         u"comparece",     u"comparecem",   u"compareceu",   u"compareceram",   u"comparecer",      u"compareci",
+         u"comparecemos",  u"comparecia",   u"compareciam",  u"respondi",       u"respondia",       u"respondiam"});
     // Verbs that take "a" with "se", "me" or "nos" before or after them ("se
     // dedicou a", "refere-se a", "me refiro a"); alone their object may follow
     // ("dedicou a vida").

@@ -295,13 +295,13 @@ const Case kCases[] = {
      "praia, paralelas as praias, sensivel a praia; tinha ligado a praia, tinha chegado a praia; resistiu a praia, "
      "aderir a praia; faz referencia a praia, ele referencia a praia; uma visita a praia, ele visita a praia; atencao "
      "a praia, nome a praia; assistiu a praia, obedece as praias, direito a praia, obrigado a praia; assisti a praia, "
-     "pediu desculpas a praia; agradeco a praia",
+     "pediu desculpas a praia; agradeco a praia; compareceu a praia",
      "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
      "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia; exposto à "
      "praia, paralelas às praias, sensivel à praia; tinha ligado a praia, tinha chegado à praia; resistiu à praia, "
      "aderir à praia; faz referencia à praia, ele referencia a praia; uma visita à praia, ele visita a praia; atencao "
      "à praia, nome à praia; assistiu à praia, obedece às praias, direito à praia, obrigado à praia; assisti à praia, "
-     "pediu desculpas à praia; agradeco a praia"},
+     "pediu desculpas à praia; agradeco a praia; compareceu à praia"},
     {"in a line of capitals too, not before a title", "EM RELACAO A PRAIA; de nome A Praia",
      "EM RELACAO À PRAIA; de nome A Praia"},
     {"verbs that take a with se, before or after them",
@@ -518,11 +518,11 @@ const Case kCases[] = {
      "abre as nove e fecha as seis. Sai as dez, volto as onze. Quinta-feira as quatro horas. Temos aula as oito; uma "
      "aula de piano as nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
      "Marcada para as quatro. Fui ao cinema as oito horas. Ontem ele dormiu as oito horas. Aula as oito horas na "
-     "sala; abre as duas portas na sala.",
+     "sala; abre as duas portas na sala. Podemos sair as oito? Acordava as seis todo dia.",
      "abre às nove e fecha às seis. Sai às dez, volto às onze. Quinta-feira às quatro horas. Temos aula às oito; uma "
      "aula de piano às nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
      "Marcada para as quatro. Fui ao cinema às oito horas. Ontem ele dormiu as oito horas. Aula às oito horas na "
-     "sala; abre as duas portas na sala."},
+     "sala; abre as duas portas na sala. Podemos sair às oito? Acordava às seis todo dia."},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"as before a weekday's plural is on those days, unless it opens the sentence or another noun is meant",
@@ -553,9 +553,11 @@ const Case kCases[] = {
      "muito específica; tao específica; bem especifica; ele especifica muito"},
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
-     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula, chegaram a final; ia a praia",
+     "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula, chegaram a final; ia a praia; irmos a "
+     "praia",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
-     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final; ia à praia"},
+     "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final; ia à praia; irmos à "
+     "praia"},
     {"a between fui or fomos, or foi after a personal pronoun, and a place one goes to, or someone's house",
      "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria. Ela nunca foi a "
      "praia; ela foi a primeira; a parte foi a praia",
