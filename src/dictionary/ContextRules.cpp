@@ -334,7 +334,7 @@ bool AfterVerbOfPutting(std::u16string_view text, WordSpan word)
 }
 
 // "fique a", "sinta-se a", "sentiram muito a": a verb of being or feeling
-// somewhere before "a", a degree between.
+// right before "a", or before a word of degree there.
 bool AtEase(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 11> kFeeling = {u"sinta",    u"sintam",   u"sinto",   u"sente",

@@ -57,12 +57,12 @@ bool AfterJoinedNames(std::u16string_view text, WordSpan word);
 bool EstarAskingBack(std::u16string_view text, WordSpan word);
 
 // "a medida que", "a espera de", "as margens do", "as pressas", "a tona",
-// "a noite,", "a meia-noite", "vire a direita", "fico a disposicao", "fique a
-// vontade", "As tercas-feiras, abre": the
-// locutions "à medida que", "à espera de", "à frente de", "às margens de",
-// "às pressas", "à tona", "à noite", "à meia-noite", "à direita", "à
-// disposição" and the like, unless a preposition comes first ("para a
-// frente"); the word is "a" or "as".
+// "a noite,", "a meia-noite", "vire a direita", "fico a disposicao", "fique
+// a vontade", "As tercas-feiras, abre": the locutions "à medida que", "à
+// espera de", "à frente de", "às margens de", "às pressas", "à tona", "à
+// noite", "à meia-noite", "à direita", "à disposição", "à vontade" and the
+// like, unless a preposition comes first ("para a frente"); the word is "a"
+// or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
@@ -115,8 +115,9 @@ bool AdverbOfPlace(std::u16string_view text, WordSpan word);
 // "pode por em risco", "para por fim a", "vou por o livro", "o por do sol":
 // "por" is the verb "pôr" where the preposition cannot stand. Before "em"
 // (not "por em torno de"), before "do sol", and after a word that takes an
-// infinitive before "fim" or a definite article, unless that is a pronoun
-// before its own verb ("acabou por o conseguir").
+// infinitive before "fim", "no" or "na" ("antes de por no forno") or a
+// definite article, unless that is a pronoun before its own verb ("acabou
+// por o conseguir").
 bool VerbPor(std::u16string_view text, WordSpan word);
 
 // "ta bom", "se ta bombando", "voce ta?": "ta" beside a word in small letters
