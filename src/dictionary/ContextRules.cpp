@@ -1621,6 +1621,39 @@ std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool
            && !Among(kCleft, KeyOf(text, next));
 }
 
+bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel& model)
+{
+    static constexpr std::array<std::u16string_view, 4> kIndefinite = {u"um", u"uma", u"uns", u"umas"};
+    static constexpr std::array<std::u16string_view, 6> kPlural = {u"os", u"as", u"meus", u"minhas", u"seus", u"suas"};
+    // Verbs whose noun after them is their predicate, not an object.
+    static constexpr std::array<std::u16string_view, 7> kLinking = {u"ficou",   u"tornou",     u"virou", u"continuou",
+                                                                    u"pareceu", u"permaneceu", u"passou"};
+    // Past and plural endings that mostly tell a verb, where the corpus's
+    // share of subjects before the word is low ("comprou").
+    static constexpr std::array<std::u16string_view, 6> kVerbEndings = {u"ei", u"ou", u"eu", u"iu", u"ram", u"mos"};
+    // Read from the letters first: "e" before "um" or "uma" only.
+    if (LowerLetter(AfterSpaces(text, word)) != u'u' || !RightBeforeOneOf(text, word, kIndefinite)) return false;
+    Nearby at = WordJustBefore(text, word);
+    for (int words = 1; words <= 3 && at.found && IsLowerCase(text, at.span); ++words) {
+        const Nearby before = WordJustBefore(text, at.span);
+        const std::u16string key = KeyOf(text, at);
+        if (words > 1 && (Among(kSingularDeterminers, key) || Among(kIndefinite, key) || Among(kPlural, key))) {
+            if (!before.found
+                || !(IsLowerCase(text, before.span)
+                     || (CaseAt(text, before.span) == LetterCase::Capital && StartsSentence(text, before.span.begin))))
+                return false;
+            // An infinitive and its object may be the subject: "Retirar o ziper
+            // e uma coisa facil".
+            const std::u16string verb = KeyOf(text, before);
+            static constexpr std::array<std::u16string_view, 3> kInfinitive = {u"ar", u"er", u"ir"};
+            if (Among(kLinking, verb) || Among(kClauseOpeners, verb) || EndsWithOneOf(verb, kInfinitive)) return false;
+            return model.VerbShareAtLeast(verb, -3) || (verb.size() >= 5 && EndsWithOneOf(verb, kVerbEndings));
+        }
+        at = before;
+    }
+    return false;
+}
+
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 6> kDeterminers = {u"o", u"a", u"os", u"as", u"um", u"uma"};

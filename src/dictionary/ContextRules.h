@@ -330,6 +330,12 @@ std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool
 // acho, mas e preciso", "Eu diria que e preciso").
 bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word);
 
+// "Comprei o livro e uma caneta", "recebeu uma placa e uma medalha": after a
+// verb's object of a determiner and up to two words, "e" before "um" or
+// "uma" joins a second object; "é" would give the object a verb of its own.
+// Not after a verb whose noun is its predicate ("ficou o mesmo").
+bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel& model);
+
 // "O fluido e o filtrado nao devem", "o crescimento e a expansao urbana
 // cobriram": "e" before a determiner, up to four words and a plural verb joins
 // the verb's subject; "é" would leave that verb without one. Not across a

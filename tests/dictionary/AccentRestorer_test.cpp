@@ -160,6 +160,8 @@ constexpr const char* kContext =
     "W\te|L1=objetivo\t1.5\n"
     // "não é" is common enough to pull "não, e você" its way.
     "W\te|L1=nao\t3\n"
+    // "o livro é uma obra": a definition, as the encyclopaedia mostly has it.
+    "W\te|L1=livro\t3\n"
     "W\te|R1s1=r\t1\n"
     "W\te|R1=sim\t-0.5\n"
     // "ele e obrigado a": the verb, unless a greeting comes first.
@@ -434,6 +436,9 @@ const Case kCases[] = {
      "Meus caes favoritos e os seus",
      "Meu cão favorito é grande. A minha casa preferida é a praia. Fez o seu cão favorito e dar; O favorito e o cão. "
      "Meus caes favoritos e os seus"},
+    {"e before um or uma after a verb's object joins a second object, not after an infinitive or a linking verb",
+     "Comprei o livro e uma casa; ele comprou o livro e um cao. Comprar o livro e uma casa; ficou o livro e uma casa",
+     "Comprei o livro e uma casa; ele comprou o livro e um cão. Comprar o livro é uma casa; ficou o livro é uma casa"},
     {"e after an answer and its comma joins a pronoun's clause", "Acho que nao, e voce? Sim, e ele sabe.",
      "Acho que não, e você? Sim, e ele sabe."},
     {"e opening a short sentence before perto, longe and their like",
