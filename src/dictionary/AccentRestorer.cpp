@@ -489,6 +489,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // determiner is the country.
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
+    if (key == u"pode"sv && PastOfPoder(text, word)) return InCase(u"pôde", letterCase);
     // Brazil's train is "metrô", Portugal's "metro": only where the
     // dictionary knows the first. While typing, it waits for the word after
     // ("o metro quadrado").

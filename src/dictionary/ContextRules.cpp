@@ -712,6 +712,44 @@ bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word)
     return RightAfterOneOf(text, word, kDeterminers);
 }
 
+bool PastOfPoder(std::u16string_view text, WordSpan word)
+{
+    // "pode ser", "pode ter sido": a possibility now, whatever the time.
+    static constexpr std::array<std::u16string_view, 4> kNow = {u"ser", u"ter", u"estar", u"haver"};
+    static constexpr std::array<std::u16string_view, 5> kPastTimes = {u"ontem", u"anteontem", u"naquele", u"naquela",
+                                                                      u"passada"};
+    // "desde ontem nao pode sair": it still cannot.
+    static constexpr std::array<std::u16string_view, 2> kSince = {u"desde", u"ate"};
+    static constexpr std::array<std::u16string_view, 8> kPastVerbs = {u"estava", u"estavam", u"era", u"eram",
+                                                                      u"tinha",  u"tinham",  u"foi", u"estive"};
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found || Among(kNow, KeyOf(text, next))) return false;
+    const auto pastTime = [&](const Nearby& at) {
+        return Among(kPastTimes, KeyOf(text, at)) && !Among(kSince, KeyOf(text, NearbyWord(text, at.span, false)));
+    };
+    // Within its clause: "pode me dizer o que aconteceu ontem?" asks now.
+    for (Nearby after = next; after.found; after = WordJustAfter(text, after.span)) {
+        if (Among(kClauseOpeners, KeyOf(text, after))) break;
+        if (pastTime(after)) return true;
+    }
+    // Before it in its clause: "Ontem ele nao pode vir".
+    Nearby before = WordJustBefore(text, word);
+    for (; before.found && !Among(kClauseOpeners, KeyOf(text, before)); before = WordJustBefore(text, before.span)) {
+        if (pastTime(before)) return true;
+    }
+    // Or a past joined by "e nao pode": "estava no onibus e nao pode falar".
+    const Nearby no = WordJustBefore(text, word);
+    if (!no.found || !SpelledAs(text, no.span, u"nao")) return false;
+    const Nearby joiner = WordJustBefore(text, no.span);
+    if (!joiner.found || !SpelledAs(text, joiner.span, u"e")) return false;
+    for (before = WordJustBefore(text, joiner.span); before.found; before = WordJustBefore(text, before.span)) {
+        const std::u16string key = KeyOf(text, before);
+        if (Among(kClauseOpeners, key)) return false;
+        if (Among(kPastVerbs, key) || (key.size() >= 5 && key.ends_with(u"ava"))) return true;
+    }
+    return false;
+}
+
 bool AfterJoinedNames(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};

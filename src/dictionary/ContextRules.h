@@ -48,6 +48,13 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 // ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
+// "nao pode vir ontem", "Ontem ele nao pode vir", "estava no onibus e nao pode
+// falar": "pode" in a sentence with a past time ("ontem", "naquele dia", "na
+// semana passada"), or joined by "e nao" to a past ("estava", "tinha"), is
+// the past "pôde"; not before "ser" or "ter" ("pode ter sido"), nor since
+// that time ("desde ontem nao pode sair").
+bool PastOfPoder(std::u16string_view text, WordSpan word);
+
 // "O Joao e a Sofia vem", "Maria e Pedro tem": after two names joined by
 // "e", each with or without its article, not governed by a preposition ("com
 // o Joao e a Sofia"), the verb is plural.

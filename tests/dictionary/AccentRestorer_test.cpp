@@ -660,6 +660,12 @@ const Case kCases[] = {
     {"the plural after two names joined by e, not after a preposition nor inside a longer name",
      "O Jose e a Maria tem; Maria e Pedro ainda tem; com o Jose e a Maria tem; a Arte Turca e Islamica tem",
      "O José e a Maria têm; Maria e Pedro ainda têm; com o José e a Maria tem; a Arte Turca e Islamica tem"},
+    {"pode with a past time in its clause, or joined by e nao to a past, is the past; not before ser or ter, nor "
+     "since that time",
+     "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
+     "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar.",
+     "não pôde vir ontem. Ontem ele não pôde dar. Ele estava em casa e não pôde dar. pode dar o que fez ontem? Desde "
+     "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar."},
     {"esta asking back is the verb", "Esta casa, nao esta? Que casa e esta?", "Esta casa, não está? Que casa e esta?"},
     {"the singular elsewhere",
      "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa tem",
