@@ -601,6 +601,9 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             && std::none_of(group->forms.begin(), group->forms.end(),
                             [](const Form& form) { return form.word.find_first_of(u"çãõ") != std::u16string::npos; }))
             return std::nullopt;
+        if (key.ends_with(u"ica"sv) && PlainIsWord(*group, key) && ProparoxytoneTwin(*group, key)
+            && VerbAfterMasculineSubject(text, word))
+            return std::nullopt;
         if (const Form* adjective = AdjectiveAfterFeminineNoun(text, word, *group, key))
             return InCase(adjective->word, letterCase);
         if (const Form* adjective = AdjectiveAfterDegree(text, word, *group, key))

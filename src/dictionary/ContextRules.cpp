@@ -561,8 +561,9 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
 
 bool DarInIdiom(std::u16string_view text, WordSpan word)
 {
-    // Masculine: the article "a" in "da" cannot stand before them.
-    static constexpr std::array<std::u16string_view, 8> kAfterDa = {u"para", u"pra",      u"certo", u"errado",
+    // The article "a" in "da" cannot stand before them: masculine nouns,
+    // "para", "nem" ("nao da nem para").
+    static constexpr std::array<std::u16string_view, 9> kAfterDa = {u"nem",  u"para",     u"pra",   u"certo", u"errado",
                                                                     u"medo", u"trabalho", u"tempo", u"sono"};
     const Nearby next = WordJustAfter(text, word);
     if (!next.found || !IsLowerCase(text, next.span) || HyphenAfter(text, next.span.end) != 0) return false;
@@ -710,6 +711,17 @@ bool AfterMasculineSingularDeterminer(std::u16string_view text, WordSpan word)
         u"esse", u"aquele", u"deste", u"desse", u"daquele", u"neste",    u"nesse",  u"naquele", u"nosso",
         u"seu",  u"meu",    u"cada",  u"outro", u"todo",    u"qualquer", u"nenhum", u"algum"};
     return RightAfterOneOf(text, word, kDeterminers);
+}
+
+bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word)
+{
+    // Not the contractions: "no clube" is no subject.
+    static constexpr std::array<std::u16string_view, 13> kDeterminers = {
+        u"o",   u"um",  u"este", u"esse",  u"aquele", u"nosso", u"seu",
+        u"meu", u"teu", u"cada", u"outro", u"nenhum", u"algum"};
+    const Nearby noun = WordJustBefore(text, word);
+    if (!noun.found || !IsLowerCase(text, noun.span) || Among(kDeterminers, KeyOf(text, noun))) return false;
+    return AfterMasculineSingularDeterminer(text, noun.span) && RightAfterOneOf(text, noun.span, kDeterminers);
 }
 
 bool PastOfPoder(std::u16string_view text, WordSpan word)
@@ -1221,7 +1233,17 @@ bool SecondPersonOfEstar(std::u16string_view text, WordSpan word)
     const Nearby after = WordJustAfter(text, word);
     if (!after.found || !IsLowerCase(text, after.span)) return false;
     const std::u16string next = KeyOf(text, after);
-    return Among(kAfterTheVerb, next) || SingularParticipleOrGerund(next);
+    if (Among(kAfterTheVerb, next) || SingularParticipleOrGerund(next)) return true;
+    // "estas a ver", "que me estas a ler": Portugal's progressive, opening
+    // its clause or after a clitic or an adverb; after a verb "estas" is its
+    // subject ("passando estas a ocupar").
+    static constexpr std::array<std::u16string_view, 11> kBeforeTheVerb = {
+        u"me", u"te", u"nos", u"lhe", u"nao", u"ja", u"ainda", u"tambem", u"que", u"quando", u"porque"};
+    if (next != u"a") return false;
+    const Nearby before = WordJustBefore(text, word);
+    if (before.found ? !Among(kBeforeTheVerb, KeyOf(text, before)) : !StartsSentence(text, word.begin)) return false;
+    const Nearby infinitive = WordJustAfter(text, after.span);
+    return infinitive.found && IsInfinitive(text, infinitive);
 }
 
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)

@@ -48,6 +48,11 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word);
 // ("as vezes que fui"), or in "fazer as vezes de" (stand in for).
 bool SometimesLocution(std::u16string_view text, WordSpan word);
 
+// "o meu amigo pratica", "o jornal publica": right after a masculine singular
+// noun and its determiner; there a word in "-ica" is the verb, since its
+// feminine twin ("prática", "pública") cannot follow that noun.
+bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word);
+
 // "nao pode vir ontem", "Ontem ele nao pode vir", "estava no onibus e nao pode
 // falar": "pode" in a sentence with a past time ("ontem", "naquele dia", "na
 // semana passada"), or joined by "e nao" to a past ("estava", "tinha"), is
@@ -97,8 +102,9 @@ bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
 // preposition's clitic comes before its infinitive ("antes de me ver").
 bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word);
 
-// "da para ver", "isso da medo", "espero que tudo de certo.": "da" before
-// "para" or a masculine noun it cannot be the article of is the verb "dá";
+// "da para ver", "isso da medo", "nao da nem", "espero que tudo de certo.":
+// "da" before "para", "nem" or a masculine noun it cannot be the article of
+// is the verb "dá";
 // "de certo" before a mark that ends its clause is "dê certo", not "de certo
 // modo".
 bool DarInIdiom(std::u16string_view text, WordSpan word);
@@ -258,8 +264,8 @@ std::optional<bool> VerbAfterShortSubject(std::u16string_view text, WordSpan wor
 bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 
 // "tu estas", "estas bem?", "estas cansada": "estas" after "tu", or before
-// an adverb, "com" or a singular participle or gerund, is the verb
-// "estás"; the demonstrative stands before a plural ("estas casas") or as a
+// an adverb, "com", a singular participle or gerund, or "a" and an
+// infinitive ("estas a ver"), is the verb "estás"; the demonstrative stands before a plural ("estas casas") or as a
 // subject ("estas sao").
 bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 

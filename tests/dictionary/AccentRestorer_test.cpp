@@ -321,9 +321,11 @@ const Case kCases[] = {
     {"da before um or a clitic is the verb", "o juiz da um penalti; Da uns passos; da-se conta; a partir da uma hora",
      "o juiz dá um penalti; Dá uns passos; dá-se conta; a partir da uma hora"},
     {"da before para or a masculine noun, de certo ending its clause, is the verb",
-     "Se quiser, da para dar; isso da medo; a casa da praia; que tudo de certo. De certo modo; de certo e casa; da "
+     "Se quiser, da para dar; isso da medo; nao da nem; a casa da praia; que tudo de certo. De certo modo; de certo e "
+     "casa; da "
      "para-casa",
-     "Se quiser, dá para dar; isso dá medo; a casa da praia; que tudo dê certo. De certo modo; de certo e casa; da "
+     "Se quiser, dá para dar; isso dá medo; não dá nem; a casa da praia; que tudo dê certo. De certo modo; de certo e "
+     "casa; da "
      "para-casa"},
     {"hectares after a number or a slash, circa before one",
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 ha casas; ha casas; de 69 ha duas casas; ca. 300 a.C.; vem ca. Ele "
@@ -509,8 +511,10 @@ const Case kCases[] = {
      "A festa é às 10 horas. A festa é às 9h. Das 8h e as 9h. A festa é às oito horas. O pe-direito é às duas. Comprou "
      "as oito horas. A festa sera às quinze horas. Viu as quinze horas."},
     {"estas after tu, or before an adverb, com or a singular participle, is the verb",
-     "Estas bem? tu estas; estas cansada; estas casas; estas sao. Estas cansadissima",
-     "Estás bem? tu estás; estás cansada; estas casas; estas sao. Estás cansadissima"},
+     "Estas bem? tu estas; estas cansada; estas casas; estas sao. Estas cansadissima. Estas a dar, que me estas a "
+     "dar; deu estas a dar",
+     "Estás bem? tu estás; estás cansada; estas casas; estas sao. Estás cansadissima. Estás a dar, que me estás a "
+     "dar; deu estas a dar"},
     {"an hour in words or midnight, with what only a time of day has after it",
      "chega as oito da manha; sai as duas e meia, as dez em ponto; as duas horas de viagem; parte as oito horas da "
      "noite; viu as duas horas e meia de filme; sai a meia-noite, chega a meia noite; abre ate a meia-noite. A "
@@ -553,6 +557,8 @@ const Case kCases[] = {
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
      "ele pratica; ela não pratica; a prática"},
+    {"the verb after a masculine noun and its determiner, not after a contraction's",
+     "o meu cao pratica; um cao pratica; no cao pratica", "o meu cão pratica; um cão pratica; no cão prática"},
     {"the adjective after a word of degree, not after bem",
      "muito especifica; tao especifica; bem especifica; ele especifica muito",
      "muito específica; tao específica; bem especifica; ele especifica muito"},
