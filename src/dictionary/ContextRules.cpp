@@ -1673,6 +1673,8 @@ std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool
     const Nearby answer = NearbyWord(text, word, false);
     if (!answer.found || !Among(kAnswers, KeyOf(text, answer))) return false;
     const Nearby pronoun = WordJustAfter(text, word);
+    // "Sim, e tambem o endereco": and also.
+    if (pronoun.found && SpelledAs(text, pronoun.span, u"tambem")) return true;
     if (!pronoun.found || !Among(kPersonalPronouns, KeyOf(text, pronoun))) return false;
     if (AfterSpaces(text, pronoun.span) == u'?') return true;
     const Nearby next = NearbyWord(text, pronoun.span, true);
@@ -1694,10 +1696,15 @@ bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel&
     // Read from the letters first: "e" before "um" or "uma" only.
     if (LowerLetter(AfterSpaces(text, word)) != u'u' || !RightBeforeOneOf(text, word, kIndefinite)) return false;
     Nearby at = WordJustBefore(text, word);
-    for (int words = 1; words <= 3 && at.found && IsLowerCase(text, at.span); ++words) {
-        const Nearby before = WordJustBefore(text, at.span);
+    const auto determiner = [&](const Nearby& at) {
         const std::u16string key = KeyOf(text, at);
-        if (words > 1 && (Among(kSingularDeterminers, key) || Among(kIndefinite, key) || Among(kPlural, key))) {
+        return Among(kSingularDeterminers, key) || Among(kIndefinite, key) || Among(kPlural, key);
+    };
+    for (int words = 1; words <= 3 && at.found && IsLowerCase(text, at.span); ++words) {
+        Nearby before = WordJustBefore(text, at.span);
+        if (words > 1 && determiner(at)) {
+            // The article before a possessive: "o meu curriculo".
+            if (before.found && determiner(before)) before = WordJustBefore(text, before.span);
             if (!before.found
                 || !(IsLowerCase(text, before.span)
                      || (CaseAt(text, before.span) == LetterCase::Capital && StartsSentence(text, before.span.begin))))
@@ -1707,7 +1714,10 @@ bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel&
             const std::u16string verb = KeyOf(text, before);
             static constexpr std::array<std::u16string_view, 3> kInfinitive = {u"ar", u"er", u"ir"};
             if (Among(kLinking, verb) || Among(kClauseOpeners, verb) || EndsWithOneOf(verb, kInfinitive)) return false;
-            return model.VerbShareAtLeast(verb, -3) || (verb.size() >= 5 && EndsWithOneOf(verb, kVerbEndings));
+            // A letter's "envio", "mando": nouns as often, by the corpus's share.
+            static constexpr std::array<std::u16string_view, 3> kSending = {u"envio", u"mando", u"anexo"};
+            return model.VerbShareAtLeast(verb, -3) || (verb.size() >= 5 && EndsWithOneOf(verb, kVerbEndings))
+                   || Among(kSending, verb);
         }
         at = before;
     }

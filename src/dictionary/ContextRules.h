@@ -332,8 +332,8 @@ bool ParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 
 // "Acho que nao, e voce?", "Respondi que nao, e ele me disse": after an
-// answer and its comma, "e" before a subject pronoun and its verb or a
-// question mark joins the next clause; "Nao, e ele que manda" is the cleft's.
+// answer and its comma, "e" before "tambem", or a subject pronoun and its
+// verb or a question mark, joins the next clause; "Nao, e ele que manda" is the cleft's.
 // None while typing, before the word after the pronoun is typed.
 std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool typing);
 

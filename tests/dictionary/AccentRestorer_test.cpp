@@ -439,10 +439,12 @@ const Case kCases[] = {
      "Meu cão favorito é grande. A minha casa preferida é a praia. Fez o seu cão favorito e dar; O favorito e o cão. "
      "Meus caes favoritos e os seus"},
     {"e before um or uma after a verb's object joins a second object, not after an infinitive or a linking verb",
-     "Comprei o livro e uma casa; ele comprou o livro e um cao. Comprar o livro e uma casa; ficou o livro e uma casa",
-     "Comprei o livro e uma casa; ele comprou o livro e um cão. Comprar o livro é uma casa; ficou o livro é uma casa"},
-    {"e after an answer and its comma joins a pronoun's clause", "Acho que nao, e voce? Sim, e ele sabe.",
-     "Acho que não, e você? Sim, e ele sabe."},
+     "Comprei o livro e uma casa; ele comprou o livro e um cao; envio o meu livro e uma casa. Comprar o livro e uma "
+     "casa; ficou o livro e uma casa",
+     "Comprei o livro e uma casa; ele comprou o livro e um cão; envio o meu livro e uma casa. Comprar o livro é uma "
+     "casa; ficou o livro é uma casa"},
+    {"e after an answer and its comma joins a pronoun's clause", "Acho que nao, e voce? Sim, e ele sabe. Nao, e tambem",
+     "Acho que não, e você? Sim, e ele sabe. Não, e tambem"},
     {"e opening a short sentence before perto, longe and their like",
      "E longe da casa? E perto. E serio! E agora? Vi a casa e perto. E longe da casa, dar",
      "É longe da casa? É perto. É serio! E agora? Vi a casa e perto. E longe da casa, dar"},
