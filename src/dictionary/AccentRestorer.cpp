@@ -562,7 +562,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     if (key == u"e"sv
         && (JoinsPluralSubject(text, word) || AfterGreeting(text, word) || JoinsFirstPersonVerbs(text, word)
-            || JoinsObjects(text, word, model_.ShortWords())))
+            || JoinsObjects(text, word, model_.ShortWords()) || AndBeforePlaceAfterComma(text, word)))
         return std::nullopt;
     if (key == u"e"sv) {
         if (const std::optional<bool> joins = AndAfterAnswer(text, word, typing); !joins || *joins) return std::nullopt;

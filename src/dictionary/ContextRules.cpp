@@ -1683,6 +1683,18 @@ std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool
            && !Among(kCleft, KeyOf(text, next));
 }
 
+bool AndBeforePlaceAfterComma(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 7> kIn = {u"em", u"no", u"na", u"nos", u"nas", u"num", u"numa"};
+    if (BeforeSpaces(text, word) != u',' || !RightBeforeOneOf(text, word, kIn)) return false;
+    // "De facto, e em Sufetula que": the cleft's "é ... que".
+    Nearby after = WordJustAfter(text, word);
+    for (int words = 0; words < 4 && after.found; ++words, after = WordJustAfter(text, after.span)) {
+        if (SpelledAs(text, after.span, u"que")) return false;
+    }
+    return true;
+}
+
 bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel& model)
 {
     static constexpr std::array<std::u16string_view, 4> kIndefinite = {u"um", u"uma", u"uns", u"umas"};

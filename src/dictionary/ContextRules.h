@@ -343,6 +343,11 @@ std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool
 // acho, mas e preciso", "Eu diria que e preciso").
 bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word);
 
+// "geralmente e um so, e em alguns estados", ", e no fim": after a comma,
+// "e" before "em" or its contractions mostly joins the next clause; not
+// before "que" in the next words, the cleft's ("De facto, e em Roma que").
+bool AndBeforePlaceAfterComma(std::u16string_view text, WordSpan word);
+
 // "Comprei o livro e uma caneta", "recebeu uma placa e uma medalha": after a
 // verb's object of a determiner and up to two words, "e" before "um" or
 // "uma" joins a second object; "é" would give the object a verb of its own.

@@ -443,6 +443,8 @@ const Case kCases[] = {
      "casa; ficou o livro e uma casa",
      "Comprei o livro e uma casa; ele comprou o livro e um cão; envio o meu livro e uma casa. Comprar o livro é uma "
      "casa; ficou o livro é uma casa"},
+    {"e after a comma before em or its contractions joins the next clause, not the cleft's before que",
+     "Nao, e em casa. Nao, e na casa. Nao, e em casa que", "Não, e em casa. Não, e na casa. Não, é em casa que"},
     {"e after an answer and its comma joins a pronoun's clause", "Acho que nao, e voce? Sim, e ele sabe. Nao, e tambem",
      "Acho que não, e você? Sim, e ele sabe. Não, e tambem"},
     {"e opening a short sentence before perto, longe and their like",
