@@ -1883,10 +1883,11 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     for (; after.found; after = NearbyWord(text, after.span, true)) {
         if (rightCount == right.size()) return false;
         if (!WordJustBefore(text, after.span).found) {
-            // The sentence's first clause may end at a comma, where a new
-            // clause opens ("A causa e social, mas"); not a list of
+            // The sentence's first clause, or a short one after "que", may
+            // end at a comma, where a new clause opens ("A causa e social,
+            // mas", "Acho que a historia e triste, mas"); not a list of
             // adjectives ("uma arvore e semidecidua, heliofita").
-            if (afterOpener || leftCount > 2 || rightCount == 0 || AfterSpaces(text, right[rightCount - 1]) != u','
+            if (leftCount > 2 || rightCount == 0 || AfterSpaces(text, right[rightCount - 1]) != u','
                 || !(Among(kClauseOpeners, key(after.span)) || Among(kSubjectPronouns, key(after.span))))
                 return false;
             toComma = true;

@@ -617,9 +617,11 @@ const Case kCases[] = {
     {"where one is from: de and a name, not after a subject of that shape",
      "A minha casa e de Lisboa. O cao e do Rio Grande. O cao de Lisboa e de Paris. A casa e de casa nova.",
      "A minha casa é de Lisboa. O cão é do Rio Grande. O cão de Lisboa e de Paris. A casa e de casa nova."},
-    {"or its first clause, up to a comma and a new clause; not a list",
-     "A casa e grande, mas velha. Ela e nova, ele sabe. A casa e grande, nova. A casa velha e grande, mas",
-     "A casa é grande, mas velha. Ela é nova, ele sabe. A casa e grande, nova. A casa velha e grande, mas"},
+    {"or its first clause, or one after que, up to a comma and a new clause; not a list",
+     "A casa e grande, mas velha. Ela e nova, ele sabe. A casa e grande, nova. A casa velha e grande, mas. Sei que "
+     "seu cao e grande, mas",
+     "A casa é grande, mas velha. Ela é nova, ele sabe. A casa e grande, nova. A casa velha e grande, mas. Sei que "
+     "seu cão é grande, mas"},
     {"a day for the subject, an adverb or a place to close",
      "Hoje e domingo. A casa e grande demais. Hoje e amanha. A casa e grande na casa. A casa e grande em Casa.",
      "Hoje é domingo. A casa é grande demais. Hoje e amanha. A casa é grande na casa. A casa e grande em Casa."},
