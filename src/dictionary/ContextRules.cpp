@@ -1825,7 +1825,13 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         // writes as a verb, nor the predicate ("mas o predio e antigo"), but
         // not after "e", which may join a list ("o genero e a cultura e
         // educacao").
-        if (afterOpener && leftCount > 2) return false;
+        // A noun and its complement there too: "Dizem que a queima de fogos
+        // e espetacular".
+        static constexpr std::array<std::u16string_view, 3> kOf = {u"de", u"do", u"da"};
+        const bool withComplement = afterOpener && !afterAnd && leftCount == 4 && Among(kOf, key(left[2]))
+                                    && IsContentKey(key(left[1])) && IsContentKey(key(left[3]))
+                                    && IsLowerCase(text, left[3]);
+        if (afterOpener && leftCount > 2 && !withComplement) return false;
         if (afterOpener && !Among(kPossessivesAndDemonstratives, written(left[0]))) {
             const std::u16string article = written(left[0]);
             if (afterAnd || (article != u"o" && article != u"a") || classes.VerbShareAtLeast(key(left[1]), -6))
@@ -1834,7 +1840,7 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         }
         // A longer subject only where a capital opens the sentence: a
         // heading's "a forca economica e social" is a pair of adjectives.
-        if (leftCount >= 3 && IsLowerCase(text, left[0])) return false;
+        if (leftCount >= 3 && IsLowerCase(text, left[0]) && !withComplement) return false;
         // Four words only as a noun and its complement: "A historia do
         // Brasil", "Meu irmao mais velho".
         static constexpr std::array<std::u16string_view, 4> kComplement = {u"do", u"da", u"de", u"mais"};

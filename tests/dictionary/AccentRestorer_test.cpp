@@ -630,8 +630,11 @@ const Case kCases[] = {
      "Hoje é sexta-feira. O guarda-chuva é novo. A casa é bem-feita!"},
     {"esta right after a sentence's opening noun is the verb", "A casa esta limpa. Ele comprou esta casa",
      "A casa está limpa. Ele comprou esta casa"},
-    {"the short last clause of a longer sentence", "Parece que seu cao e grande. Ele sabe e sua casa e nova!",
-     "Parece que seu cão é grande. Ele sabe e sua casa é nova!"},
+    {"the short last clause of a longer sentence, its subject a noun and its complement too, not after e",
+     "Parece que seu cao e grande. Ele sabe e sua casa e nova! Sei que a casa da praia e grande. Ele sabe e a casa "
+     "da praia e grande.",
+     "Parece que seu cão é grande. Ele sabe e sua casa é nova! Sei que a casa da praia é grande. Ele sabe e a casa "
+     "da praia e grande."},
     {"but o and a after que may be a verb's pronoun: only before a word seldom a verb's",
      "Alguem que o ajude e compreenda. Disse que a casa e grande. Mas o cao e novo. O sol e a casa e praia.",
      "Alguem que o ajude e compreenda. Disse que a casa é grande. Mas o cão é novo. O sol e a casa e praia."},
