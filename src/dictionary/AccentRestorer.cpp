@@ -516,8 +516,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (letterCase == LetterCase::Capital && typed.size() > 3 && PlainMostlyAName(key)) return std::nullopt;
     // What the sentence tells of the commonest short words, where their
     // counts cannot: a verb's subject, "ir" before a place.
-    if (key == u"esta"sv && EstarAskingBack(text, word)) return InCase(u"está", letterCase);
     if (key == u"esta"sv) {
+        if (EstarAskingBack(text, word)) return InCase(u"está", letterCase);
         const std::optional<bool> verb = VerbAfterShortSubject(text, word, typing);
         if (!verb) return std::nullopt;
         if (*verb || BeforeGerundOrParticiple(text, word)) return InCase(u"está", letterCase);
@@ -560,20 +560,18 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (FeminineByEnding(next, key == u"as"sv) && !next.ends_with(u"agem") && !next.ends_with(u"agens"))
             return crase();
     }
-    if (key == u"e"sv
-        && (JoinsPluralSubject(text, word) || AfterGreeting(text, word) || JoinsFirstPersonVerbs(text, word)
-            || JoinsObjects(text, word, model_.ShortWords()) || AndBeforePlaceAfterComma(text, word)))
-        return std::nullopt;
     if (key == u"e"sv) {
+        if (JoinsPluralSubject(text, word) || AfterGreeting(text, word) || JoinsFirstPersonVerbs(text, word)
+            || JoinsObjects(text, word, model_.ShortWords()) || AndBeforePlaceAfterComma(text, word))
+            return std::nullopt;
         if (const std::optional<bool> joins = AndAfterAnswer(text, word, typing); !joins || *joins) return std::nullopt;
-    }
-    if (key == u"e"sv
-        && (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
+        if (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
             || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
             || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
-            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word)))
-        return InCase(u"é", letterCase);
+            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word))
+            return InCase(u"é", letterCase);
+    }
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
     if (!group) {

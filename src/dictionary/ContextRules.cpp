@@ -565,9 +565,14 @@ bool DarInIdiom(std::u16string_view text, WordSpan word)
     // "para", "nem" ("nao da nem para").
     static constexpr std::array<std::u16string_view, 9> kAfterDa = {u"nem",  u"para",     u"pra",   u"certo", u"errado",
                                                                     u"medo", u"trabalho", u"tempo", u"sono"};
+    // Read from the letters first: "de" and "da" are the commonest words, and
+    // most words after them start otherwise.
+    const bool da = SpelledAs(text, word, u"da");
+    const char16_t first = AfterSpaces(text, word);
+    if (da ? std::u16string_view(u"pcemtsn").find(first) == std::u16string_view::npos : first != u'c') return false;
     const Nearby next = WordJustAfter(text, word);
     if (!next.found || !IsLowerCase(text, next.span) || HyphenAfter(text, next.span.end) != 0) return false;
-    if (SpelledAs(text, word, u"da")) return Among(kAfterDa, KeyOf(text, next));
+    if (da) return Among(kAfterDa, KeyOf(text, next));
     if (!SpelledAs(text, word, u"de") || !SpelledAs(text, next.span, u"certo")) return false;
     // Not before the text goes on ("de certo modo" may follow).
     const char16_t after = AfterSpaces(text, next.span);
