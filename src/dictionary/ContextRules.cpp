@@ -57,18 +57,22 @@ constexpr std::array<std::u16string_view, 8> kPersonalPronouns = {u"eu",   u"ele
                                                                   u"elas", u"voce", u"voces", u"gente"};
 // Common verbs in the first person plural: "nos" right before one is its
 // subject, and "a noite" none.
-constexpr std::array<std::u16string_view, 76> kFirstPluralVerbs = {
-    u"somos",     u"fomos",      u"eramos",      u"seremos",    u"estamos",    u"estivemos",   u"estavamos",
-    u"estaremos", u"temos",      u"tivemos",     u"tinhamos",   u"teremos",    u"vamos",       u"iamos",
-    u"iremos",    u"podemos",    u"pudemos",     u"podiamos",   u"poderemos",  u"queremos",    u"quisemos",
-    u"queriamos", u"devemos",    u"deviamos",    u"sabemos",    u"soubemos",   u"precisamos",  u"moramos",
-    u"vivemos",   u"estudamos",  u"trabalhamos", u"fazemos",    u"fizemos",    u"faremos",     u"comemos",
-    u"bebemos",   u"chegamos",   u"saimos",      u"voltamos",   u"viajamos",   u"conseguimos", u"acreditamos",
-    u"ficamos",   u"nascemos",   u"ganhamos",    u"pensamos",   u"almocamos",  u"jantamos",    u"compramos",
-    u"visitamos", u"andamos",    u"corremos",    u"dormimos",   u"lemos",      u"escrevemos",  u"ouvimos",
-    u"partimos",  u"dissemos",   u"recebemos",   u"preferimos", u"adoramos",   u"tomamos",     u"pagamos",
-    u"esperamos", u"usamos",     u"assistimos",  u"gostamos",   u"comecamos",  u"terminamos",  u"entendemos",
-    u"achamos",   u"aprendemos", u"decidimos",   u"jogamos",    u"cozinhamos", u"escolhemos"};
+constexpr std::array<std::u16string_view, 106> kFirstPluralVerbs = {
+    u"somos", u"fomos", u"eramos", u"seremos", u"estamos", u"estivemos", u"estavamos", u"estaremos", u"temos",
+    u"tivemos", u"tinhamos", u"teremos", u"vamos", u"iamos", u"iremos", u"podemos", u"pudemos", u"podiamos",
+    u"poderemos", u"queremos", u"quisemos", u"queriamos", u"devemos", u"deviamos", u"sabemos", u"soubemos",
+    u"precisamos", u"moramos", u"vivemos", u"estudamos", u"trabalhamos", u"fazemos", u"fizemos", u"faremos", u"comemos",
+    u"bebemos", u"chegamos", u"saimos", u"voltamos", u"viajamos", u"conseguimos", u"acreditamos", u"ficamos",
+    u"nascemos", u"ganhamos", u"pensamos", u"almocamos", u"jantamos", u"compramos", u"visitamos", u"andamos",
+    u"corremos", u"dormimos", u"lemos", u"escrevemos", u"ouvimos", u"partimos", u"dissemos", u"recebemos",
+    u"preferimos", u"adoramos", u"tomamos", u"pagamos", u"esperamos", u"usamos", u"assistimos", u"gostamos",
+    u"comecamos", u"terminamos", u"entendemos", u"achamos", u"aprendemos", u"decidimos", u"jogamos", u"cozinhamos",
+    u"escolhemos",
+    // Of a day out, never done to oneself: "nos caminhamos", "nos pegamos um taxi".
+    u"pegamos", u"caminhamos", u"descansamos", u"passeamos", u"nadamos", u"dancamos", u"conversamos", u"tiramos",
+    u"alugamos", u"pedimos", u"levamos", u"trouxemos", u"subimos", u"descemos", u"entramos", u"procuramos",
+    u"brincamos", u"cantamos", u"rimos", u"resolvemos", u"planejamos", u"combinamos", u"mandamos", u"enviamos",
+    u"abrimos", u"fechamos", u"limpamos", u"provamos", u"tocamos", u"vendemos"};
 // "de" and its contractions with the article.
 constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
@@ -481,8 +485,12 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
     const char16_t after = AfterSpaces(text, word);
     // "Nos tambem.", "e nos tambem vamos": no clitic stands before it.
     if (after == u't' && !HyphenBefore(text, word.begin) && RightBeforeOneOf(text, word, kToo)) return true;
+    // "para nos todo domingo", "para nos dois": a clitic's verb would follow.
+    static constexpr std::array<std::u16string_view, 11> kNoVerb = {
+        u"todo", u"toda", u"todos", u"todas", u"dois", u"duas", u"tres", u"mesmos", u"mesmas", u"e", u"ou"};
     if (RightAfterOneOf(text, word, kPrepositions))
-        return std::u16string_view(u",.;:!?\")”»").find(after) != std::u16string_view::npos;
+        return std::u16string_view(u",.;:!?\")”»").find(after) != std::u16string_view::npos
+               || RightBeforeOneOf(text, word, kNoVerb);
     // After any word, before a mark that surely ends a clause ("todos nos,"):
     // not a colon or a straight quote, which open a list or a quotation, nor
     // a dot before a number (".222").

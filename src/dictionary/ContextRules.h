@@ -78,7 +78,8 @@ bool EstarAskingBack(std::u16string_view text, WordSpan word);
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
-// stressed pronoun "nós", as before "tambem" ("Nos tambem."); before a verb
+// stressed pronoun "nós", as before "tambem" ("Nos tambem.") or after a
+// preposition before "todo", "dois" and the like ("para nos todo dia"); before a verb
 // it is the clitic ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 

@@ -372,8 +372,8 @@ const Case kCases[] = {
      "À noite eu estudo; à tarde ela sai. e à noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
      "noite ela chorou. À noite nós fomos; a noite nos trouxe"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
-     "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele",
-     "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele"},
+     "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele; para nos todo dia, de nos mesmos",
+     "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele; para nós todo dia, de nós mesmos"},
     {"nos ending a clause after any word, not after a hyphen nor before a quotation or a number",
      "todos nos, e vieram nos. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas",
      "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
@@ -381,9 +381,9 @@ const Case kCases[] = {
      "Nós tambem. e nós tambem dar; deu-nos tambem"},
     {"nos before a verb of the first person plural that takes no nos is its subject",
      "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo. "
-     "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados",
+     "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados. Nos caminhamos",
      "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
-     "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados"},
+     "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados. Nós caminhamos"},
     {"nos before a verb people do to each other is the clitic, unless an object follows the verb",
      "Nos vemos o filme; entao nos vemos amanha; nos vemos as oito; nos vemos as casas; nos vemos.",
      "Nós vemos o filme; entao nos vemos amanha; nos vemos as oito; nós vemos as casas; nos vemos."},
