@@ -454,6 +454,15 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
         u"vire",   u"virem",  u"vira", u"virar", u"virou", u"virando", u"viramos", u"viraram", u"dobre", u"dobra",
         u"dobrar", u"dobrou", u"gire", u"gira",  u"girar", u"girou",   u"curva",   u"desvio",  u"desvia"};
     if (!plural && (key == u"direita" || key == u"esquerda") && RightAfterOneOf(text, word, kTurning)) return true;
+    // "amor a primeira vista.", "A primeira vista, parece": at first sight,
+    // before a mark; "a primeira vista do mar", "A primeira vista foi linda"
+    // are a view.
+    if (!plural && key == u"primeira") {
+        const Nearby sight = WordJustAfter(text, next.span);
+        return sight.found && SpelledAs(text, sight.span, u"vista")
+               && std::u16string_view(u",.;!?)").find(AfterSpaces(text, sight.span)) != std::u16string_view::npos
+               && notAnArticle();
+    }
     // "pagou a vista.": the payment's; the sight's mostly goes on ("a vista
     // da janela", "a vista era linda").
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();
