@@ -442,7 +442,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     // "a" ("entre as 17h e as 20h", "após as 12h", "até as 22h" as often).
     if (key == u"as"sv
         && (((TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word)) && !AfterPlainPreposition(text, word))
-            || HourRangeInWords(text, word)))
+            || HourRangeInWords(text, word) || HourOpeningSentence(text, word)))
         return InCase(u"às", letterCase);
     // "é as oito horas.", "sera as quinze horas.": after the verb an hour
     // alone is the time too.
@@ -469,7 +469,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // "que ele de a volta".
         if (key == u"de"sv
             && (CliticAfter(text, word.end) || DarBeforeArticle(text, word) || DarBeforeLooseClitic(text, word)
-                || DarInIdiom(text, word)))
+                || DarInIdiom(text, word) || DarAfterClitic(text, word)))
             return InCase(u"dê", letterCase);
         // "le" and "les" are far more often French ("Le Monde", "sur les
         // epidemies") than "lê" and "lês".
@@ -490,6 +490,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
     if (key == u"pode"sv && PastOfPoder(text, word)) return InCase(u"pôde", letterCase);
+    if (key.ends_with(u"ai"sv) && FirstPersonPastInAi(text, word)) {
+        std::u16string past(key);
+        past.back() = u'í';
+        return InCase(past, letterCase);
+    }
     // Brazil's train is "metrô", Portugal's "metro": only where the
     // dictionary knows the first. While typing, it waits for the word after
     // ("o metro quadrado").

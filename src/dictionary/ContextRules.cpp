@@ -224,6 +224,13 @@ bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
     return hour && SentenceMarkAfter(text, hour->last.end);
 }
 
+bool HourOpeningSentence(std::u16string_view text, WordSpan word)
+{
+    if (!StartsSentence(text, word.begin)) return false;
+    const std::optional<HourInWords> hour = HourInWordsAfterAs(text, word);
+    return hour && AfterSpaces(text, hour->last) == u',';
+}
+
 bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
@@ -494,6 +501,8 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
     const char16_t after = AfterSpaces(text, word);
     // "Nos tambem.", "e nos tambem vamos": no clitic stands before it.
     if (after == u't' && !HyphenBefore(text, word.begin) && RightBeforeOneOf(text, word, kToo)) return true;
+    // "Nos, jovens, ...": no clitic opens a sentence before a comma.
+    if (after == u',' && !NearbyWord(text, word, false).found) return true;
     // "para nos todo domingo", "para nos dois": a clitic's verb would follow.
     static constexpr std::array<std::u16string_view, 11> kNoVerb = {
         u"todo", u"toda", u"todos", u"todas", u"dois", u"duas", u"tres", u"mesmos", u"mesmas", u"e", u"ou"};
@@ -576,6 +585,19 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
     return isClitic && RightBeforeOneOf(text, clitic.span, kArticles);
 }
 
+bool DarAfterClitic(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 4> kClitics = {u"me", u"te", u"lhe", u"lhes"};
+    static constexpr std::array<std::u16string_view, 8> kArticles = {u"um", u"uma", u"uns", u"umas",
+                                                                     u"o",  u"a",   u"os",  u"as"};
+    // Read from the letter before first: most words before "de" are none.
+    const char16_t last = LowerLetter(BeforeSpaces(text, word));
+    if (last != u'e' && last != u's') return false;
+    const Nearby clitic = WordJustBefore(text, word);
+    return clitic.found && IsLowerCase(text, clitic.span) && !HyphenBefore(text, clitic.span.begin)
+           && Among(kClitics, KeyOf(text, clitic)) && RightBeforeOneOf(text, word, kArticles);
+}
+
 bool DarInIdiom(std::u16string_view text, WordSpan word)
 {
     // The article "a" in "da" cannot stand before them: masculine nouns,
@@ -648,7 +670,13 @@ bool VerbPor(std::u16string_view text, WordSpan word)
     const Nearby third = WordJustAfter(text, next.span);
     if (nextKey == u"em") return third.found && KeyOf(text, third) != u"torno";
     if (nextKey == u"do") return third.found && KeyOf(text, third) == u"sol";
-    if (!RightAfterOneOf(text, word, kBeforeInfinitive)) return false;
+    // "tive que por a mesa": "ter que" takes an infinitive too.
+    static constexpr std::array<std::u16string_view, 12> kTer = {u"tive",  u"tenho", u"tem",     u"temos",
+                                                                 u"tinha", u"teve",  u"tiver",   u"tenha",
+                                                                 u"ter",   u"terei", u"tiveram", u"tinham"};
+    const Nearby that = WordJustBefore(text, word);
+    const bool terQue = that.found && SpelledAs(text, that.span, u"que") && RightAfterOneOf(text, that.span, kTer);
+    if (!terQue && !RightAfterOneOf(text, word, kBeforeInfinitive)) return false;
     // "antes de por no forno": the preposition never stands before "no".
     static constexpr std::array<std::u16string_view, 6> kIn = {u"no", u"na", u"nos", u"nas", u"num", u"numa"};
     if (nextKey == u"fim" || Among(kIn, nextKey)) return true;
@@ -744,6 +772,16 @@ bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word)
     const Nearby noun = WordJustBefore(text, word);
     if (!noun.found || !IsLowerCase(text, noun.span) || Among(kDeterminers, KeyOf(text, noun))) return false;
     return AfterMasculineSingularDeterminer(text, noun.span) && RightAfterOneOf(text, noun.span, kDeterminers);
+}
+
+bool FirstPersonPastInAi(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 8> kVerbs = {u"sai",     u"cai",     u"trai",   u"atrai",
+                                                                  u"distrai", u"contrai", u"extrai", u"subtrai"};
+    if (HyphenAfter(text, word.end) != 0 || !Among(kVerbs, Folded(text.substr(word.begin, word.end - word.begin))))
+        return false;
+    const Nearby subject = SubjectBefore(text, word);
+    return subject.found && SpelledAs(text, subject.span, u"eu");
 }
 
 bool PastOfPoder(std::u16string_view text, WordSpan word)

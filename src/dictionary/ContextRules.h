@@ -27,6 +27,10 @@ bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
 // "das nove as seis": "as" between two hours in words after "das".
 bool HourRangeInWords(std::u16string_view text, WordSpan word);
 
+// "As sete horas, saimos": an hour in words opening a sentence before a
+// comma.
+bool HourOpeningSentence(std::u16string_view text, WordSpan word);
+
 // "abre as nove.", "sai as seis e volta", "quinta-feira as tres horas": an
 // hour in words ending its clause after a verb of what happens at a set time
 // or a day, or after an event or its kind ("aula", "aula de ingles"), or with
@@ -53,6 +57,10 @@ bool SometimesLocution(std::u16string_view text, WordSpan word);
 // feminine twin ("prática", "pública") cannot follow that noun.
 bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word);
 
+// "eu sai", "eu nao cai": after "eu", the past "saí", "caí" (the present
+// is "saio", "caio").
+bool FirstPersonPastInAi(std::u16string_view text, WordSpan word);
+
 // "nao pode vir ontem", "Ontem ele nao pode vir", "estava no onibus e nao pode
 // falar": "pode" in a sentence with a past time ("ontem", "naquele dia", "na
 // semana passada"), or joined by "e nao" to a past ("estava", "tinha"), is
@@ -78,7 +86,8 @@ bool EstarAskingBack(std::u16string_view text, WordSpan word);
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
-// stressed pronoun "nós", as before "tambem" ("Nos tambem.") or after a
+// stressed pronoun "nós", as before "tambem" ("Nos tambem."), opening a
+// sentence before a comma ("Nos, jovens,"), or after a
 // preposition before "todo", "dois" and the like ("para nos todo dia"); before a verb
 // it is the clitic ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
@@ -102,6 +111,10 @@ bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
 // written apart and "um" or "uma" is the verb "dê" ("dê-me"); the
 // preposition's clitic comes before its infinitive ("antes de me ver").
 bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word);
+
+// "me de uma resposta", "nao lhe de o troco": "de" after a clitic written
+// apart, before an article, is the verb "dê".
+bool DarAfterClitic(std::u16string_view text, WordSpan word);
 
 // "da para ver", "isso da medo", "nao da nem", "espero que tudo de certo.":
 // "da" before "para", "nem" or a masculine noun it cannot be the article of
@@ -129,7 +142,7 @@ bool AdverbOfPlace(std::u16string_view text, WordSpan word);
 // "pode por em risco", "para por fim a", "vou por o livro", "o por do sol":
 // "por" is the verb "pôr" where the preposition cannot stand. Before "em"
 // (not "por em torno de"), before "do sol", and after a word that takes an
-// infinitive before "fim", "no" or "na" ("antes de por no forno") or a
+// infinitive, "ter que" too, before "fim", "no" or "na" ("antes de por no forno") or a
 // definite article, unless that is a pronoun before its own verb ("acabou
 // por o conseguir").
 bool VerbPor(std::u16string_view text, WordSpan word);

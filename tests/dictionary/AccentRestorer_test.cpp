@@ -381,6 +381,8 @@ const Case kCases[] = {
      "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
     {"nos before tambem is the stressed pronoun, not after a hyphen", "Nos tambem. e nos tambem dar; deu-nos tambem",
      "Nós tambem. e nós tambem dar; deu-nos tambem"},
+    {"nos opening a sentence before a comma is the stressed pronoun", "Nos, os alunos, dar. Deu nos, dar",
+     "Nós, os alunos, dar. Deu nós, dar"},
     {"nos before a verb of the first person plural that takes no nos is its subject",
      "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo. "
      "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados. Nos caminhamos",
@@ -483,6 +485,8 @@ const Case kCases[] = {
      "conseguir; vai por um caminho; o por do sol, o por-do-sol, o Por-do-Sol",
      "pode pôr em risco; falado por em torno de; para pôr fim a; mas por fim a; quero pôr o livro; acabou por o "
      "conseguir; vai por um caminho; o pôr do sol, o pôr-do-sol, o Pôr-do-Sol"},
+    {"por after ter que is the verb too", "tive que por a casa; o cao que por a casa passou",
+     "tive que pôr a casa; o cão que por a casa passou"},
     {"por before no or na after a word that takes an infinitive is the verb",
      "antes de por no forno; para por na casa; passou por no casa",
      "antes de pôr no forno; para pôr na casa; passou "
@@ -490,6 +494,9 @@ const Case kCases[] = {
     {"de before a clitic is the verb, written apart before um or uma too",
      "De-me um, de-lhe dois; cana-de-acucar. de me um dia, de lhe uma casa; antes de me ver, de me o dar",
      "Dê-me um, dê-lhe dois; cana-de-acucar. dê me um dia, dê lhe uma casa; antes de me ver, de me o dar"},
+    {"de after a clitic written apart and before an article is the verb, not the clitic before it",
+     "me de uma casa; nao lhe de o cao; antes de me ver; deu-me de uma vez",
+     "me dê uma casa; não lhe dê o cão; antes de me ver; deu-me de uma vez"},
     {"de between a subjunctive's singular subject and an article is the verb",
      "que ele de o livro; caso voce nao de as chaves; com ele de a a; disse que ele de A a Z; que eles de o",
      "que ele dê o livro; caso você não dê as chaves; com ele de a a; disse que ele de A a Z; que eles de o"},
@@ -503,6 +510,8 @@ const Case kCases[] = {
      "eu to aqui; eu nao to. To indo, to com fome, to cansada; how to be; Road to Rio; deu-to",
      "eu tô aqui; eu não tô. Tô indo, tô com fome, tô cansada; how to be; Road to Rio; deu-to"},
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
+    {"sai and cai after eu are the past", "Eu sai; eu nao cai; ele sai; eu sai-me",
+     "Eu saí; eu não caí; ele sai; eu sai-me"},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a participle after ter or haver keeps its letters, unless a cedilla is its own",
      "tenha valido a pena, teria forcado; o documento e valido",
@@ -538,6 +547,8 @@ const Case kCases[] = {
      "aula de piano às nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
      "Marcada para as quatro. Fui ao cinema às oito horas. Ontem ele dormiu as oito horas. Aula às oito horas na "
      "sala; abre as duas portas na sala. Podemos sair às oito? Acordava às seis todo dia."},
+    {"an hour in words opening a sentence before a comma", "As dez horas, dar. As oito, dar. As duas horas de casa",
+     "Às dez horas, dar. Às oito, dar. As duas horas de casa"},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
      "as 24 horas, entre as 17h e as 20h, apos as 12h"},
     {"as before a weekday's plural is on those days, unless it opens the sentence or another noun is meant",
