@@ -1768,8 +1768,8 @@ bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel&
     // Read from the letters first: "e" before "um" or "uma" only.
     if (LowerLetter(AfterSpaces(text, word)) != u'u' || !RightBeforeOneOf(text, word, kIndefinite)) return false;
     Nearby at = WordJustBefore(text, word);
-    const auto determiner = [&](const Nearby& at) {
-        const std::u16string key = KeyOf(text, at);
+    const auto determiner = [&](const Nearby& one) {
+        const std::u16string key = KeyOf(text, one);
         return Among(kSingularDeterminers, key) || Among(kIndefinite, key) || Among(kPlural, key);
     };
     for (int words = 1; words <= 3 && at.found && IsLowerCase(text, at.span); ++words) {
@@ -1885,8 +1885,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         // writes as a verb, nor the predicate ("mas o predio e antigo"), but
         // not after "e", which may join a list ("o genero e a cultura e
         // educacao").
-        // A noun and its complement there too: "Dizem que a queima de fogos
-        // e espetacular".
+        // A noun and its complement there too: "disse que o filho do
+        // vizinho e medico".
         static constexpr std::array<std::u16string_view, 3> kOf = {u"de", u"do", u"da"};
         const bool withComplement = afterOpener && !afterAnd && leftCount == 4 && Among(kOf, key(left[2]))
                                     && IsContentKey(key(left[1])) && IsContentKey(key(left[3]))
