@@ -490,7 +490,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"pais"sv && AfterMasculineSingularDeterminer(text, word)) return InCase(u"país", letterCase);
     if (key == u"marco"sv && MonthOfDate(text, word)) return InCase(u"março", letterCase);
     if (key == u"pode"sv && PastOfPoder(text, word)) return InCase(u"pôde", letterCase);
-    if (key.ends_with(u"ai"sv) && FirstPersonPastInAi(text, word)) {
+    // Told by the last letters first, at little cost: "sai", "cai".
+    if (key.size() >= 3 && key.back() == u'i' && key[key.size() - 2] == u'a' && FirstPersonPastInAi(text, word)) {
         std::u16string past(key);
         past.back() = u'í';
         return InCase(past, letterCase);
