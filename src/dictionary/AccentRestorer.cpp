@@ -452,9 +452,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
-    if (key == u"nos"sv && (CliticAfterNos(text, word) || EachOtherAfterNos(text, word))) return std::nullopt;
-    if (key == u"nos"sv && (StressedPronounEndingClause(text, word) || SubjectOfFirstPlural(text, word)))
-        return InCase(u"nós", letterCase);
+    if (key == u"nos"sv) {
+        if (CliticAfterNos(text, word) || EachOtherAfterNos(text, word)) return std::nullopt;
+        if (StressedPronounEndingClause(text, word) || SubjectOfFirstPlural(text, word))
+            return InCase(u"nós", letterCase);
+    }
     // The little words the sentence tells, checked only for little words.
     if (key.size() <= 3) {
         // "da", "de" with "a", never stands before "um" or a clitic: "o juiz

@@ -73,6 +73,8 @@ constexpr std::array<std::u16string_view, 106> kFirstPluralVerbs = {
     u"alugamos", u"pedimos", u"levamos", u"trouxemos", u"subimos", u"descemos", u"entramos", u"procuramos",
     u"brincamos", u"cantamos", u"rimos", u"resolvemos", u"planejamos", u"combinamos", u"mandamos", u"enviamos",
     u"abrimos", u"fechamos", u"limpamos", u"provamos", u"tocamos", u"vendemos"};
+// "em" and its contractions with the article.
+constexpr std::array<std::u16string_view, 7> kIn = {u"em", u"no", u"na", u"nos", u"nas", u"num", u"numa"};
 // "de" and its contractions with the article.
 constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
@@ -407,17 +409,17 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 5> kWeekdays = {u"segundas", u"tercas", u"quartas", u"quintas",
                                                                      u"sextas"};
     if (plural && Among(kWeekdays, key)) {
+        const bool hyphened = HyphenAfter(text, next.span.end) == 1;
+        const bool feiras = hyphened && Folded(text.substr(next.span.end + 1, 6)) == u"feiras";
         // Opening the sentence, only as its own phrase: "As tercas, ..."; not
         // a list of days ("As segundas, quartas e sextas sao").
         if (StartsSentence(text, word.begin)) {
-            std::size_t end = next.span.end;
-            if (HyphenAfter(text, end) == 1 && Folded(text.substr(end + 1, 6)) == u"feiras") end += 7;
+            const std::size_t end = next.span.end + (feiras ? 7 : 0);
             if (end >= text.size() || text[end] != u',') return false;
             const Nearby listed = NearbyWord(text, WordSpan{end, end}, true);
             return !listed.found || !Among(kWeekdays, KeyOf(text, listed));
         }
-        if (HyphenAfter(text, next.span.end) == 1)
-            return Folded(text.substr(next.span.end + 1, 6)) == u"feiras" && notAnArticle();
+        if (hyphened) return feiras && notAnArticle();
         const Nearby after = WordJustAfter(text, next.span);
         if (!after.found) return notAnArticle();
         static constexpr std::array<std::u16string_view, 3> kPartsOfTheDay = {u"manha", u"tarde", u"noite"};
@@ -678,7 +680,6 @@ bool VerbPor(std::u16string_view text, WordSpan word)
     const bool terQue = that.found && SpelledAs(text, that.span, u"que") && RightAfterOneOf(text, that.span, kTer);
     if (!terQue && !RightAfterOneOf(text, word, kBeforeInfinitive)) return false;
     // "antes de por no forno": the preposition never stands before "no".
-    static constexpr std::array<std::u16string_view, 6> kIn = {u"no", u"na", u"nos", u"nas", u"num", u"numa"};
     if (nextKey == u"fim" || Among(kIn, nextKey)) return true;
     // A word in "-r" after the article is the infinitive it is the pronoun of.
     return Among(kArticles, nextKey) && third.found && !KeyOf(text, third).ends_with(u'r');
@@ -1745,7 +1746,6 @@ std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool
 
 bool AndBeforePlaceAfterComma(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 7> kIn = {u"em", u"no", u"na", u"nos", u"nas", u"num", u"numa"};
     if (BeforeSpaces(text, word) != u',' || !RightBeforeOneOf(text, word, kIn)) return false;
     // "De facto, e em Sufetula que": the cleft's "é ... que".
     Nearby after = WordJustAfter(text, word);

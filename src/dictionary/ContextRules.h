@@ -87,9 +87,9 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
 // stressed pronoun "nós", as before "tambem" ("Nos tambem."), opening a
-// sentence before a comma ("Nos, jovens,"), or after a
-// preposition before "todo", "dois" and the like ("para nos todo dia"); before a verb
-// it is the clitic ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
+// sentence before a comma ("Nos, jovens,"), or after a preposition before
+// "todo", "dois" and the like ("para nos todo dia"); before a verb it is the
+// clitic ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
 // "nos fomos", "nos precisamos de": before a verb of the first person plural
@@ -118,9 +118,8 @@ bool DarAfterClitic(std::u16string_view text, WordSpan word);
 
 // "da para ver", "isso da medo", "nao da nem", "espero que tudo de certo.":
 // "da" before "para", "nem" or a masculine noun it cannot be the article of
-// is the verb "dá";
-// "de certo" before a mark that ends its clause is "dê certo", not "de certo
-// modo".
+// is the verb "dá"; "de certo" before a mark that ends its clause is "dê
+// certo", not "de certo modo".
 bool DarInIdiom(std::u16string_view text, WordSpan word);
 
 // "que ele de o livro", "espero que voce nao de a volta": "de" between a
@@ -142,9 +141,9 @@ bool AdverbOfPlace(std::u16string_view text, WordSpan word);
 // "pode por em risco", "para por fim a", "vou por o livro", "o por do sol":
 // "por" is the verb "pôr" where the preposition cannot stand. Before "em"
 // (not "por em torno de"), before "do sol", and after a word that takes an
-// infinitive, "ter que" too, before "fim", "no" or "na" ("antes de por no forno") or a
-// definite article, unless that is a pronoun before its own verb ("acabou
-// por o conseguir").
+// infinitive, "ter que" too, before "fim", "no" or "na" ("antes de por no
+// forno") or a definite article, unless that is a pronoun before its own
+// verb ("acabou por o conseguir").
 bool VerbPor(std::u16string_view text, WordSpan word);
 
 // "ta bom", "se ta bombando", "voce ta?": "ta" beside a word in small letters
@@ -279,8 +278,8 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 
 // "tu estas", "estas bem?", "estas cansada": "estas" after "tu", or before
 // an adverb, "com", a singular participle or gerund, or "a" and an
-// infinitive ("estas a ver"), is the verb "estás"; the demonstrative stands before a plural ("estas casas") or as a
-// subject ("estas sao").
+// infinitive ("estas a ver"), is the verb "estás"; the demonstrative stands
+// before a plural ("estas casas") or as a subject ("estas sao").
 bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 
 // "vou a praia", "chegou a cidade", "voltou a Franca", "Bem-vindo a Coreia":
@@ -347,8 +346,8 @@ bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 
 // "Acho que nao, e voce?", "Respondi que nao, e ele me disse": after an
 // answer and its comma, "e" before "tambem", or a subject pronoun and its
-// verb or a question mark, joins the next clause; "Nao, e ele que manda" is the cleft's.
-// None while typing, before the word after the pronoun is typed.
+// verb or a question mark, joins the next clause; "Nao, e ele que manda" is
+// the cleft's. None while typing, before the word after the pronoun is typed.
 std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool typing);
 
 // "Estou cansado e preciso dormir": "e" before "preciso" after a verb or a
