@@ -573,11 +573,14 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || JoinsObjects(text, word, model_.ShortWords()) || AndBeforePlaceAfterComma(text, word))
             return std::nullopt;
         if (const std::optional<bool> joins = AndAfterAnswer(text, word, typing); !joins || *joins) return std::nullopt;
+        if (const std::optional<bool> joins = AndAfterInterjection(text, word, typing); !joins || *joins)
+            return std::nullopt;
         if (CopulaAfterPronoun(text, word) || CopulaOfShortSentence(text, word, model_.ShortWords())
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
             || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
             || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
-            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word))
+            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word)
+            || CopulaBeforeName(text, word))
             return InCase(u"é", letterCase);
     }
     const FormGroup* group = model_.Group(key);

@@ -1210,6 +1210,36 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
     return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
 }
 
+bool CopulaBeforeName(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 4> kNameNouns = {u"nome", u"sobrenome", u"apelido", u"endereco"};
+    static constexpr std::array<std::u16string_view, 4> kOfThem = {u"dele", u"dela", u"deles", u"delas"};
+    static constexpr std::array<std::u16string_view, 2> kWhose = {u"cujo", u"cuja"};
+    const Nearby name = WordJustAfter(text, word);
+    if (!name.found || IsLowerCase(text, name.span) || !IsLowerCase(text, word)) return false;
+    // The noun, with what makes it one's own after it: "dele", or a
+    // complement of up to three words ("O nome da minha cidade").
+    Nearby noun = WordJustBefore(text, word);
+    bool complement = false;
+    for (int words = 0; noun.found && !Among(kNameNouns, KeyOf(text, noun)); ++words) {
+        if (words == 3) return false;
+        noun = WordJustBefore(text, noun.span);
+        complement = true;
+    }
+    if (!noun.found) return false;
+    const Nearby owner = WordJustBefore(text, noun.span);
+    if (!owner.found) return false;
+    const std::u16string ownerKey = KeyOf(text, owner);
+    if (!complement) return Among(kSingularPossessives, ownerKey) || Among(kWhose, ownerKey);
+    const Nearby of = WordJustAfter(text, noun.span);
+    if (Among(kOfThem, KeyOf(text, of)) && of.span.end == WordJustBefore(text, word).span.end)
+        return ownerKey == u"o" || Among(kSingularPossessives, ownerKey);
+    // "O nome do rio e Amazonas" only where the article opens the sentence:
+    // "do mesmo nome e D. Maria" joins two.
+    return Among(kDe, KeyOf(text, of)) && text[owner.span.begin] == u'O' && ownerKey == u"o"
+           && !NearbyWord(text, owner.span, false).found;
+}
+
 bool CopulaOpeningShortSentence(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 10> kPredicates = {
@@ -1336,6 +1366,12 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
     // A capital inside a sentence is a name's ("o Indo", "o Ir").
     const bool verbAsWord = IsLowerCase(text, verb.span) || StartsSentence(text, verb.span.begin);
     if (!welcome && (!verbAsWord || !Among(kGoing, verbKey))) return false;
+    // "voltar a liga-lo": a verb with its pronoun, not a place; while the
+    // word after the hyphen is being typed, unsure yet.
+    const std::size_t hyphen = HyphenAfter(text, after.span.end);
+    if (CliticAfter(text, after.span.end) || (hyphen == 1 && IsJoinedPronoun(text, after.span.end + 1))
+        || (hyphen > 0 && after.span.end + hyphen == text.size()))
+        return false;
     // Capitals alone are mostly an abbreviation's ("vai a TV").
     const LetterCase placeCase = CaseAt(text, after.span);
     return (placeCase == LetterCase::Lower || placeCase == LetterCase::Capital)
@@ -1708,6 +1744,24 @@ bool AfterGreeting(std::u16string_view text, WordSpan word)
     return false;
 }
 
+std::optional<bool> AndAfterInterjection(std::u16string_view text, WordSpan word, bool typing)
+{
+    static constexpr std::array<std::u16string_view, 5> kInterjections = {u"ah", u"oh", u"ei", u"opa", u"olha"};
+    // What one adds: a determiner, a person, "mais", "tambem"; "Ah, e
+    // verdade", "Ah, e so falar" and "Ah, e?" agree with "é".
+    static constexpr std::array<std::u16string_view, 19> kAdded = {
+        u"o",   u"a",    u"os",   u"as",   u"um",    u"uma", u"mais",   u"tambem", u"eu",   u"ele",
+        u"ela", u"eles", u"elas", u"voce", u"voces", u"se",  u"quando", u"nao",    u"outra"};
+    if (BeforeSpaces(text, word) != u',') return false;
+    const Nearby interjection = NearbyWord(text, word, false);
+    if (!interjection.found || !Among(kInterjections, KeyOf(text, interjection))
+        || !StartsSentence(text, interjection.span.begin))
+        return false;
+    const Nearby next = NearbyWord(text, word, true);
+    if (typing && (word.end == text.size() || next.open)) return std::nullopt;
+    return next.found && WordJustBefore(text, next.span).found && Among(kAdded, KeyOf(text, next));
+}
+
 bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 18> kFirstPerson = {
@@ -1937,8 +1991,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     // (a heading has none): one word, after "muito" or "minha", "um" if
     // any; or two joined by "e", "com" or "de" ("novo e bonito", "pao com
     // manteiga"); "demais", "hoje" and the like may close it.
-    static constexpr std::array<std::u16string_view, 7> kClosing = {u"demais", u"tambem", u"hoje",  u"agora",
-                                                                    u"aqui",   u"ali",    u"sempre"};
+    static constexpr std::array<std::u16string_view, 8> kClosing = {u"demais", u"tambem", u"hoje",   u"agora",
+                                                                    u"aqui",   u"ali",    u"sempre", u"ainda"};
     static constexpr std::array<std::u16string_view, 12> kClauseOpeners = {
         u"mas",    u"porem",    u"entao", u"pois",   u"porque", u"portanto",
         u"embora", u"enquanto", u"que",   u"quando", u"se",     u"nao"};

@@ -255,6 +255,12 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word);
 // mostrar").
 bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 
+// "Meu nome e Joao", "cujo nome e Terry", "O nome dele e Go-Stop", "O nome
+// da minha cidade e Busan", "Meu endereco e Rua das Flores": after a name's
+// noun made one's own by a possessive, "cujo" or "dele", "e" before a capital
+// is "é"; "do mesmo nome e D. Maria" joins two.
+bool CopulaBeforeName(std::u16string_view text, WordSpan word);
+
 // "E longe daqui?", "E serio?", "E mentira.": "e" opening a sentence of
 // up to four words before "perto", "longe", "serio" and their like is "é";
 // "E agora?", "E depois?" join it to what came before.
@@ -372,6 +378,12 @@ bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel&
 // the verb's subject; "é" would leave that verb without one. Not across a
 // comma, nor past a relative or a clause's opener ("e a forma que treinam").
 bool JoinsPluralSubject(std::u16string_view text, WordSpan word);
+
+// "Ah, e mais uma coisa", "Ah, e o Ricardo tambem vai": after an
+// interjection that opens the sentence and its comma, "e" before a
+// determiner, a person or "mais" joins what one adds; "Ah, e verdade" and
+// "Ah, e?" are left to the counts. None while the next word is not typed.
+std::optional<bool> AndAfterInterjection(std::u16string_view text, WordSpan word, bool typing);
 
 // "Bom dia e obrigado", "Feliz Natal e um feliz ano novo": a greeting that
 // opens the sentence, or follows a comma, has no verb; "e" after it joins

@@ -145,6 +145,7 @@ constexpr const char* kContext =
     "K\tdevido\t0\tu\tu\tu\tu\tu\tu\tu\n"
     "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "K\thora\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
+    "K\tliga\tu\t-1\tu\tu\tu\tu\tu\tu\n"
     // Names: "a Bahia" one time in two, "a Roma" one time in eight.
     "K\tbahia\tu\t-1\tu\tu\tu\tu\tu\tu\n"
     "K\troma\tu\t-3\tu\tu\tu\tu\tu\tu\n"
@@ -164,6 +165,8 @@ constexpr const char* kContext =
     "W\te|L1=livro\t3\n"
     "W\te|R1s1=r\t1\n"
     "W\te|R1=sim\t-0.5\n"
+    // "Ah, é verdade": the counts see no comma after "ah".
+    "W\te|L1=ah\t3\n"
     // "ele e obrigado a": the verb, unless a greeting comes first.
     "W\te|R1=obrigado\t3\n"
     // "e preciso": "é preciso" (one must) as the corpus mostly writes it.
@@ -694,6 +697,16 @@ const Case kCases[] = {
      "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar.",
      "não pôde vir ontem. Ontem ele não pôde dar. Ele estava em casa e não pôde dar. pode dar o que fez ontem? Desde "
      "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar."},
+    {"e after a name's noun made one's own, before a capital",
+     "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
+     "Jose; meu nome e casa",
+     "Meu nome é José. O nome dele é José. O nome da casa é José. cujo nome é José; do mesmo nome e José; o nome e "
+     "José; meu nome e casa"},
+    {"e after an interjection and its comma joins what one adds, not what one agrees to",
+     "Ah, e o cao. Oh, e mais. Ah, e verdade. Ah, e?", "Ah, e o cão. Oh, e mais. Ah, é verdade. Ah, é?"},
+    {"a short sentence may close with ainda", "A casa e melhor ainda.", "A casa é melhor ainda."},
+    {"a after a verb of going before a verb and its joined pronoun", "vai voltar a liga-lo. Vamos a liga.",
+     "vai voltar a liga-lo. Vamos à liga."},
     {"esta asking back is the verb", "Esta casa, nao esta? Que casa e esta?", "Esta casa, não está? Que casa e esta?"},
     {"the singular elsewhere",
      "ele tem; ela contem; a casa contem; o valor das casas tem; alunos tem; a folha da planta tem; alunos da casa tem",
@@ -745,6 +758,9 @@ const Case kTypingCases[] = {
     {"a time of day once its hour is typed", "chega as 10h e", "chega às 10h e"},
     {"e after an answer waits for the pronoun's verb", "Acho que nao, e ele sabe. Nao, e voce?",
      "Acho que não, e ele sabe. Não, e você?"},
+    {"e after an interjection waits for the word after", "Ah, e o cao. Ah, e verdade", "Ah, e o cão. Ah, é verdade"},
+    {"a before a hyphen waits for the pronoun", "vai voltar a liga-lo. Vamos a praia-mar",
+     "vai voltar a liga-lo. Vamos à praia-mar"},
     {"the locution once its noun is typed", "vem as vezes e", "vem às vezes e"},
     {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
     {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
