@@ -123,6 +123,26 @@ const Form* ProparoxytoneTwin(const FormGroup& group, std::u16string_view key)
     return form == group.forms.end() ? nullptr : &*form;
 }
 
+// The commonest form stressed on a syllable before the last whose plain
+// letters are a word too: "pronúncia" of "pronuncia", "contínua" of
+// "continua"; not "casá" of "casa", a verb's before its joined pronoun, nor
+// a slip the corpus seldom makes ("éspera" of "espera").
+const Form* TwinStressedBeforeLast(const FormGroup& group, std::u16string_view key)
+{
+    if (!PlainIsWord(group, key)) return nullptr;
+    const Form* best = nullptr;
+    std::uint64_t plainCount = 0;
+    for (const Form& form : group.forms) {
+        if (form.word == key) plainCount = form.count;
+        const std::size_t mark = form.word.find_first_of(u"áéíóúâêô");
+        if (form.word == key || mark == std::u16string::npos
+            || form.word.find_first_of(u"aeiou", mark + 1) == std::u16string::npos)
+            continue;
+        if (!best || form.count > best->count) best = &form;
+    }
+    return best && best->count * 32 >= plainCount ? best : nullptr;
+}
+
 // "muito incomoda", "tao pratica": after a word of degree, the adjective; the
 // verb has it after itself ("ele pratica muito"). Not after "bem" and
 // "pouco", which a verb may follow ("bem sabia que").
@@ -617,6 +637,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             return InCase(adjective->word, letterCase);
         if (const Form* adjective = AdjectiveAfterDegree(text, word, *group, key))
             return InCase(adjective->word, letterCase);
+        // "a minha pronuncia", "da sua continua relevancia": after a
+        // possessive, the noun or the adjective; the counts prefer the verb.
+        if (model_.ShortWords().VerbShareAtLeast(key, -6) && AfterPossessiveDeterminer(text, word))
+            if (const Form* noun = TwinStressedBeforeLast(*group, key)) return InCase(noun->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         if (const Form* plural = PluralInEis(*group, key)) return InCase(plural->word, letterCase);

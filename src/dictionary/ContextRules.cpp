@@ -1210,6 +1210,23 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
     return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
 }
 
+bool AfterPossessiveDeterminer(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 16> kPossessives = {
+        u"meu",  u"minha",  u"seu",  u"sua",  u"nosso",  u"nossa",  u"teu",  u"tua",
+        u"meus", u"minhas", u"seus", u"suas", u"nossos", u"nossas", u"teus", u"tuas"};
+    // What may stand before a determiner: an article, a preposition, "e".
+    static constexpr std::array<std::u16string_view, 24> kBefore = {
+        u"o",   u"a",   u"os",  u"as",   u"de",   u"do",   u"da",   u"dos", u"das", u"em",  u"no",    u"na",
+        u"nos", u"nas", u"num", u"numa", u"para", u"pela", u"pelo", u"por", u"com", u"sem", u"sobre", u"e"};
+    const Nearby possessive = WordJustBefore(text, word);
+    if (!possessive.found || !Among(kPossessives, KeyOf(text, possessive))) return false;
+    if (const Nearby before = WordJustBefore(text, possessive.span); before.found)
+        return IsLowerCase(text, before.span) && Among(kBefore, KeyOf(text, before));
+    // "Nossa, continua" typed without its comma is the interjection's.
+    return StartsSentence(text, possessive.span.begin) && !SpelledAs(text, possessive.span, u"nossa");
+}
+
 bool CopulaBeforeName(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kNameNouns = {u"nome", u"sobrenome", u"apelido", u"endereco"};

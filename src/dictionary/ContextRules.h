@@ -255,6 +255,12 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word);
 // mostrar").
 bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 
+// "a minha pronuncia", "da sua continua", "Minha duvida": a possessive
+// right before the word, opening the sentence or after an article, a
+// preposition or "e", makes it a noun or an adjective; after a noun the
+// possessive may end its phrase ("um amigo meu pratica").
+bool AfterPossessiveDeterminer(std::u16string_view text, WordSpan word);
+
 // "Meu nome e Joao", "cujo nome e Terry", "O nome dele e Go-Stop", "O nome
 // da minha cidade e Busan", "Meu endereco e Rua das Flores": after a name's
 // noun made one's own by a possessive, "cujo" or "dele", "e" before a capital

@@ -109,6 +109,11 @@ constexpr const char* kWords =
     // The adjective and the verb as common: only the sentence tells them.
     "específica\t3000\n"
     "especifica\t2000\n"
+    // The verb ahead of its noun; the slip far behind the verb.
+    "pronúncia\t500\n"
+    "pronuncia\t700\n"
+    "espera\t30000\n"
+    "éspera\t100\n"
     // Its plain letters are French, and unknown in Portuguese.
     "lê\t5000\n"
     "lês\t900\n"
@@ -146,6 +151,8 @@ constexpr const char* kContext =
     "K\tpraia\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "K\thora\tu\t-1\tu\tu\tu\tu\tu\t-8\n"
     "K\tliga\tu\t-1\tu\tu\tu\tu\tu\tu\n"
+    "K\tpronuncia\tu\tu\tu\tu\tu\tu\tu\t-5\n"
+    "K\tespera\tu\tu\tu\tu\tu\tu\tu\t-4\n"
     // Names: "a Bahia" one time in two, "a Roma" one time in eight.
     "K\tbahia\tu\t-1\tu\tu\tu\tu\tu\tu\n"
     "K\troma\tu\t-3\tu\tu\tu\tu\tu\tu\n"
@@ -697,6 +704,11 @@ const Case kCases[] = {
      "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar.",
      "não pôde vir ontem. Ontem ele não pôde dar. Ele estava em casa e não pôde dar. pode dar o que fez ontem? Desde "
      "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar."},
+    {"after a possessive that opens its phrase the noun, not the verb nor a rare slip",
+     "a minha pronuncia. da sua pronuncia. Minha pronuncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
+     "a sua espera.",
+     "a minha pronúncia. da sua pronúncia. Minha pronúncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
+     "a sua espera."},
     {"e after a name's noun made one's own, before a capital",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose; meu nome e casa",
