@@ -599,8 +599,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaAfterQuestionWord(text, word) || CopulaBeforeAmount(text, word)
             || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
             || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
-            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word)
-            || CopulaBeforeName(text, word))
+            || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word) || CopulaBeforeName(text, word)
+            || CopulaOfImpersonalAdjective(text, word))
             return InCase(u"é", letterCase);
     }
     const FormGroup* group = model_.Group(key);

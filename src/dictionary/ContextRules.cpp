@@ -1210,6 +1210,35 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
     return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
 }
 
+bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 12> kImpersonal = {
+        u"melhor",  u"importante", u"necessario", u"possivel",    u"impossivel", u"preciso",
+        u"dificil", u"facil",      u"proibido",   u"obrigatorio", u"claro",      u"bom"};
+    static constexpr std::array<std::u16string_view, 4> kBetween = {u"tambem", u"muito", u"mesmo", u"sempre"};
+    const Nearby adjective = WordJustAfter(text, word);
+    if (!adjective.found || !IsLowerCase(text, adjective.span) || !Among(kImpersonal, KeyOf(text, adjective)))
+        return false;
+    // Where the "e" stands: opening the sentence, after a comma, or after
+    // "ou" ("ou e melhor ir?"); inside a clause it mostly joins two
+    // adjectives ("bonito e importante que").
+    const bool afterOr = RightAfterOneOf(text, word, std::array<std::u16string_view, 1>{u"ou"});
+    if (!afterOr && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
+    // "..., e claro." is "é claro" too.
+    if (SpelledAs(text, adjective.span, u"claro") && !afterOr && !StartsSentence(text, word.begin)
+        && SentenceMarkAfter(text, adjective.span.end))
+        return true;
+    Nearby next = WordJustAfter(text, adjective.span);
+    if (next.found && Among(kBetween, KeyOf(text, next))) next = WordJustAfter(text, next.span);
+    if (!next.found) return false;
+    // What it says of: a clause, an infinitive, or a person and an infinitive
+    // ("e melhor eu pegar").
+    // "e melhor que o irmao" compares.
+    if (SpelledAs(text, next.span, u"que")) return !SpelledAs(text, adjective.span, u"melhor");
+    if (Among(kPersonalPronouns, KeyOf(text, next))) next = WordJustAfter(text, next.span);
+    return next.found && IsLowerCase(text, next.span) && IsInfinitive(text, next);
+}
+
 bool AfterPossessiveDeterminer(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 16> kPossessives = {

@@ -255,6 +255,13 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word);
 // mostrar").
 bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 
+// "E importante tambem que", ", ou e melhor eu pegar", ", e melhor pegar",
+// ", e claro.": "e" before an impersonal adjective and what it says of (a
+// clause, an infinitive, a person and an infinitive), opening the sentence
+// or after a comma or "ou", is "é"; within a clause it joins two adjectives
+// ("bonito e importante que").
+bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word);
+
 // "a minha pronuncia", "da sua continua", "Minha duvida": a possessive
 // right before the word, opening the sentence or after an article, a
 // preposition or "e", makes it a noun or an adjective; after a noun the

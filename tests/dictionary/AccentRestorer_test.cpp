@@ -709,6 +709,11 @@ const Case kCases[] = {
      "a sua espera.",
      "a minha pronúncia. da sua pronúncia. Minha pronúncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
      "a sua espera."},
+    {"e before an impersonal adjective and what it says of, opening a sentence or after a comma or ou",
+     "E importante tambem que. Devo, ou e melhor eu ir? Vou, e melhor ir. Sei, e claro. um bonito e importante "
+     "que. Ele e bom, e melhor que. Vou, e claro, e.",
+     "É importante tambem que. Devo, ou é melhor eu ir? Vou, é melhor ir. Sei, é claro. um bonito e importante "
+     "que. Ele é bom, e melhor que. Vou, e claro, e."},
     {"e after a name's noun made one's own, before a capital",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose; meu nome e casa",
