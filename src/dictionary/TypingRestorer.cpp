@@ -43,10 +43,11 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
                 changes.push_back({before, *std::move(restored)});
             }
         }
-        // The two words just before the one that ended are looked at once
-        // more, when the next word ends; restored, each still links the
-        // words before it to the words after.
-        if (i <= 1) recent_.push_back(std::move(one));
+        // The three words just before the one that ended are looked at once
+        // more, when the next word ends ("as dez horas da manha" tells its
+        // "as" at the fourth); restored, each still links the words before
+        // it to the words after.
+        if (i <= 2) recent_.push_back(std::move(one));
     }
     if (std::optional<std::u16string> restored = restorer.RestoredWord(text, word)) {
         recent_.push_back({lineStart + word.begin, *restored, false});

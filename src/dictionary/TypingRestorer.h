@@ -3,7 +3,7 @@
 // Restores words while they are typed. Each word is restored as it ends, from
 // the words before it. One then left as typed lacks the words after it, which
 // often decide ("esta semana" against "esta em casa", "a frente de"): it is
-// looked at again when each of the next three words ends, if those words were
+// looked at again when each of the next four words ends, if those words were
 // typed right after it and it and they are still as they were typed or
 // restored. A word already restored is not looked at again, nor is one whose
 // change was undone; a word reported again as it stands changes nothing.
@@ -40,7 +40,7 @@ private:
     std::optional<WordSpan> StillBefore(const Recent& left, std::u16string_view line, std::size_t lineStart,
                                         WordSpan word) const;
 
-    // The last three words that ended, the older first, each still looked at
+    // The last four words that ended, the older first, each still looked at
     // again if left as typed.
     std::vector<Recent> recent_;
 };

@@ -765,6 +765,7 @@ const Case kTypingCases[] = {
     {"a word waits for the words after it", "fica a frente de todos; saiu as pressas; e a medida que",
      "fica à frente de todos; saiu às pressas; e à medida que"},
     {"as far as the third word after it", "fecha as nove da noite", "fecha às nove da noite"},
+    {"as far as the fourth word after it", "dia doze, as dez horas da manha", "dia doze, às dez horas da manhã"},
     {"a mail address as its @ is typed", "voce@informacao.pt", "voce@informacao.pt"},
     {"a short word waits for the word after", "o objetivo e dar", "o objetivo é dar"},
     {"a verb waits for its joined pronoun", "vou representa-la", "vou representá-la"},
