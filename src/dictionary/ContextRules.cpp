@@ -147,11 +147,13 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 8> kMinutes = {u"meia",  u"quinze",   u"vinte",     u"trinta",
                                                                     u"cinco", u"quarenta", u"cinquenta", u"dez"};
     const Nearby hour = NearbyWord(text, word, true);
-    if (!Among(kHours, KeyOf(text, hour))) return false;
+    // After "a", one o'clock: "a uma da tarde", "a uma e meia".
+    const bool one = SpelledAs(text, word, u"a");
+    if (one ? KeyOf(text, hour) != u"uma" : !Among(kHours, KeyOf(text, hour))) return false;
     Nearby link = NearbyWord(text, hour.span, true);
     // "oito horas da manha" as well as "oito da manha"; not "as duas horas
     // e vinte minutos" of a span.
-    const bool hours = KeyOf(text, link) == u"horas";
+    const bool hours = KeyOf(text, link) == (one ? u"hora" : u"horas");
     if (hours) link = NearbyWord(text, link.span, true);
     const std::u16string linkKey = KeyOf(text, link);
     const std::u16string last = KeyOf(text, NearbyWord(text, link.span, true));
@@ -237,7 +239,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
     // "quinta-feira as tres horas".
-    static constexpr std::array<std::u16string_view, 66> kSetTime = {
+    static constexpr std::array<std::u16string_view, 73> kSetTime = {
         u"abre", u"abrem", u"abriu", u"fecha", u"fecham", u"fechou", u"comeca", u"comecam", u"comecou", u"comecaram",
         u"termina", u"terminam", u"terminou", u"terminaram", u"acaba", u"acabam", u"acabou", u"acordo", u"acordei",
         u"acorda", u"levanto", u"chego", u"cheguei", u"chega", u"chegam", u"chegou", u"saio", u"sai", u"saem", u"saiu",
@@ -247,7 +249,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         // Infinitives and a habit's imperfect: "podemos sair as oito?",
         // "acordava as seis todo dia".
         u"sair", u"acordar", u"chegar", u"voltar", u"levantar", u"acordava", u"acordavamos", u"saia", u"chegava",
-        u"levantava"};
+        u"levantava", u"comecava", u"comecavam", u"terminava", u"terminavam", u"abria", u"fechava", u"acabava"};
     // A span of hours: "durou as tres horas", "todas as oito horas".
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
@@ -286,11 +288,14 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     // A number alone may count what follows ("fecha as duas portas");
     // "horas" after it, beside such a verb or event, is the time wherever
     // the sentence goes on ("reuniao as dez horas na sala").
-    // So is a habit's "todo dia", "todos os dias" after it.
+    // So is a habit's "todo dia", "todos os dias" after it, or a clause
+    // that follows ("acordei as sete porque").
+    static constexpr std::array<std::u16string_view, 8> kNextClause = {u"porque", u"mas",  u"quando", u"pois",
+                                                                       u"entao",  u"todo", u"todos",  u"para"};
     const Nearby next = WordJustAfter(text, last);
     if (next.found) {
         const std::u16string nextKey = KeyOf(text, next);
-        return nextKey == u"e" || (listed && (hours || nextKey == u"todo" || nextKey == u"todos"));
+        return nextKey == u"e" || (listed && (hours || Among(kNextClause, nextKey)));
     }
     return last.end == text.size()
            || std::u16string_view(u".!?,;").find(AfterSpaces(text, last)) != std::u16string_view::npos;

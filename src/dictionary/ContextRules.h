@@ -14,7 +14,7 @@ namespace dictionary {
 
 // An hour in words and what only a time of day has after it: "oito da
 // manha", "oito horas da noite", "duas e meia", "dez em ponto" ("as duas
-// horas" is as often a span).
+// horas" is as often a span); after "a", one o'clock ("a uma da tarde").
 bool HourInWordsAfter(std::u16string_view text, WordSpan word);
 
 // A time of day right after `end`: " 8h", " 21h30", " 10:15", " 18 horas".

@@ -714,6 +714,11 @@ const Case kCases[] = {
      "que. Ele e bom, e melhor que. Vou, e claro, e.",
      "É importante tambem que. Devo, ou é melhor eu ir? Vou, é melhor ir. Sei, é claro. um bonito e importante "
      "que. Ele é bom, e melhor que. Vou, e claro, e."},
+    {"one o'clock after a; an hour after a set time's verb before the next clause, or after its imperfect",
+     "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
+     "abria as quatro. fecha as duas portas.",
+     "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
+     "abria às quatro. fecha as duas portas."},
     {"e after a name's noun made one's own, before a capital",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose; meu nome e casa",
