@@ -444,6 +444,14 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (typed.size() == 1 && NamesALetter(text, word)) return std::nullopt;
     if ((key == u"e"sv || key == u"a"sv) && BetweenNumbers(text, word)) return std::nullopt;
     if (UnitOrCircaBesideNumber(text, word, key)) return std::nullopt;
+    // "Pos-Graduacao", "pos-guerra": the prefix before its hyphen is stressed;
+    // "pos-se a ler" is the verb's past.
+    if (key == u"pos"sv && HyphenAfter(text, word.end) == 1 && word.end + 1 < text.size()
+        && IsWordLetter(text[word.end + 1]) && !CliticAfter(text, word.end))
+        return InCase(u"pós", letterCase);
+    if (key == u"ta"sv && TagQuestion(text, word)) return InCase(u"tá", letterCase);
+    if (key == u"se"sv && letterCase == LetterCase::Capital && NamesTheSee(text, word))
+        return InCase(u"sé", letterCase);
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);

@@ -1215,6 +1215,17 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
     return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
 }
 
+bool TagQuestion(std::u16string_view text, WordSpan word)
+{
+    return AfterSpaces(text, word) == u'?' && (BeforeSpaces(text, word) == u',' || StartsSentence(text, word.begin));
+}
+
+bool NamesTheSee(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 5> kBefore = {u"da", u"na", u"a", u"santa", u"sua"};
+    return !StartsSentence(text, word.begin) && RightAfterOneOf(text, word, kBefore);
+}
+
 bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 12> kImpersonal = {
@@ -1477,10 +1488,11 @@ bool MetroAsTransport(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kUnits = {u"quadrado", u"quadrados", u"cubico", u"cubicos"};
     // "de metro" after where one takes it or how one goes: "estacao de
     // metro", "vou de metro"; "por metro", "de metro em metro" are lengths.
-    static constexpr std::array<std::u16string_view, 21> kBeforeDe = {
-        u"estacao", u"estacoes", u"linha", u"linhas", u"bilhete", u"passagem", u"vou",
-        u"vai",     u"vamos",    u"fui",   u"foi",    u"fomos",   u"ir",       u"volto",
-        u"voltei",  u"venho",    u"vim",   u"veio",   u"vem",     u"vieram",   u"voltou"};
+    static constexpr std::array<std::u16string_view, 35> kBeforeDe = {
+        u"estacao", u"estacoes", u"linha",  u"linhas", u"bilhete", u"passagem", u"vou",    u"vai",   u"vamos",
+        u"fui",     u"foi",      u"fomos",  u"ir",     u"volto",   u"voltei",   u"venho",  u"vim",   u"veio",
+        u"vem",     u"vieram",   u"voltou", u"vier",   u"vierem",  u"venha",    u"venham", u"vindo", u"indo",
+        u"vir",     u"voltar",   u"chegar", u"chegou", u"cheguei", u"andar",    u"ando",   u"viajar"};
     if (RightBeforeOneOf(text, word, kUnits)) return false;
     const Nearby before = WordJustBefore(text, word);
     if (!before.found) return false;

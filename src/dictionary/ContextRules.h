@@ -255,6 +255,14 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word);
 // mostrar").
 bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 
+// "quando puder, ta?", "Ta?": "ta" before a question mark, after a comma or
+// alone, is the tag question's "tá".
+bool TagQuestion(std::u16string_view text, WordSpan word);
+
+// "perto da Se Velha", "Praca da Se", "a Santa Se": "Se" with a capital
+// inside the sentence after an article names the see, "Sé".
+bool NamesTheSee(std::u16string_view text, WordSpan word);
+
 // "E importante tambem que", ", ou e melhor eu pegar", ", e melhor pegar",
 // ", e claro.": "e" before an impersonal adjective and what it says of (a
 // clause, an infinitive, a person and an infinitive), opening the sentence

@@ -443,7 +443,7 @@ const Case kCases[] = {
      "Nao sei se e casa ou praia. Se e assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
      "da Se e casa",
      "Não sei se é casa ou praia. Se é assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
-     "da Se e casa"},
+     "da Sé e casa"},
     {"e before preciso after the first person in its clause joins its verbs, else one must",
      "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que e preciso dar; e preciso dar",
      "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que é preciso dar; é preciso dar"},
@@ -719,6 +719,9 @@ const Case kCases[] = {
      "abria as quatro. fecha as duas portas.",
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
      "abria às quatro. fecha as duas portas."},
+    {"the stressed prefix before its hyphen, the tag question, and the see's name",
+     "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Perto da Se Velha. Se ele; a Santa Se",
+     "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Perto da Sé Velha. Se ele; a Santa Sé"},
     {"e after a name's noun made one's own, before a capital",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose; meu nome e casa",
@@ -870,10 +873,11 @@ TEST_F(Restoring, TypingLooksAgainAtAWordLeftAsTyped)
 TEST_F(Restoring, MetroIsTheTrainWhereTheDictionaryKnowsMetro)
 {
     const std::string typed =
-        "pego o metro, vou de metro, veio de metro; o metro quadrado, um metro, de metro em metro";
+        "pego o metro, vou de metro, veio de metro, se vier de metro; o metro quadrado, um metro, de metro em metro";
     WordListSpeller brazilian({u"metrô", u"metro"});
     EXPECT_EQ(Restored(typed, &brazilian),
-              u"pego o metrô, vou de metrô, veio de metrô; o metro quadrado, um metro, de metro em metro");
+              u"pego o metrô, vou de metrô, veio de metrô, se vier de metrô; o metro quadrado, um metro, de metro em "
+              u"metro");
     // While typing it waits for the word after.
     const AccentRestorer restorer(model, &brazilian);
     EXPECT_FALSE(restorer.RestoredWord(u"o metro ", {2, 7}));
