@@ -954,13 +954,13 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
 
 std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing)
 {
-    static constexpr std::array<std::u16string_view, 88> kAfterTheAdverb = {
+    static constexpr std::array<std::u16string_view, 96> kAfterTheAdverb = {
         u"e", u"ou", u"mas", u"para", u"pra", u"que", u"se", u"fora", u"dentro", u"atras", u"embaixo", u"em", u"no",
         u"na", u"nos", u"nas", u"num", u"numa", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas", u"ate", u"de",
         u"do", u"da", u"dos", u"das", u"ao", u"aos", u"desde", u"durante", u"longe", u"perto", u"mesmo", u"tambem",
         u"ja", u"nao", u"eu", u"ele", u"ela", u"eles", u"elas", u"voce", u"voces", u"onde", u"quando", u"como",
         u"agora", u"sempre", u"nunca", u"ainda", u"so", u"entao", u"amanha", u"hoje", u"ontem", u"depois", u"cedo",
-        u"logo",
+        u"logo", u"mais", u"quase", u"todo", u"todos", u"toda", u"todas", u"muito", u"bem",
         // "La o inverno e frio": no other language's "la" stands before them.
         u"o", u"a", u"os", u"as", u"um", u"uma",
         // Verbs after the adverb: no other language's article stands before them.
