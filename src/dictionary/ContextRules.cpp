@@ -787,7 +787,28 @@ bool FirstPersonPastInAi(std::u16string_view text, WordSpan word)
     if (HyphenAfter(text, word.end) != 0 || !Among(kVerbs, Folded(text.substr(word.begin, word.end - word.begin))))
         return false;
     const Nearby subject = SubjectBefore(text, word);
-    return subject.found && SpelledAs(text, subject.span, u"eu");
+    if (subject.found && SpelledAs(text, subject.span, u"eu")) return true;
+    // No subject before it, and a first person's past in its sentence:
+    // "Quando cheguei ao ponto, sai correndo", "Sai da sala mais motivada do
+    // que entrei".
+    static constexpr std::array<std::u16string_view, 10> kOpeners = {u"quando", u"que",    u"so",   u"e",  u"depois",
+                                                                     u"entao",  u"porque", u"logo", u"ja", u"nao"};
+    static constexpr std::array<std::u16string_view, 8> kPasts = {u"fui",  u"tive", u"estive", u"fiz",
+                                                                  u"pude", u"vim",  u"quis",   u"vi"};
+    if (const Nearby before = WordJustBefore(text, word); before.found && !Among(kOpeners, KeyOf(text, before)))
+        return false;
+    const auto firstPersonPast = [&](const Nearby& at) {
+        if (!IsLowerCase(text, at.span) && !StartsSentence(text, at.span.begin)) return false;
+        const std::u16string key = KeyOf(text, at);
+        return (key.size() >= 5 && key.ends_with(u"ei")) || Among(kPasts, key);
+    };
+    for (const bool after : {false, true}) {
+        Nearby at = NearbyWord(text, word, after);
+        for (int words = 0; at.found && words < 12; ++words, at = NearbyWord(text, at.span, after)) {
+            if (firstPersonPast(at)) return true;
+        }
+    }
+    return false;
 }
 
 bool PastOfPoder(std::u16string_view text, WordSpan word)

@@ -58,7 +58,9 @@ bool SometimesLocution(std::u16string_view text, WordSpan word);
 bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word);
 
 // "eu sai", "eu nao cai": after "eu", the past "saí", "caí" (the present
-// is "saio", "caio").
+// is "saio", "caio"); so too with no subject before it, where a first
+// person's past stands within twelve words in its sentence ("Quando cheguei,
+// sai correndo").
 bool FirstPersonPastInAi(std::u16string_view text, WordSpan word);
 
 // "nao pode vir ontem", "Ontem ele nao pode vir", "estava no onibus e nao pode
