@@ -472,7 +472,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         && (((TimeOfDayAfter(text, word.end) || HourInWordsAfter(text, word)) && !AfterPlainPreposition(text, word))
             || HourRangeInWords(text, word) || HourOpeningSentence(text, word)))
         return InCase(u"às", letterCase);
-    if (key == u"a"sv && HourInWordsAfter(text, word) && !AfterPlainPreposition(text, word))
+    if (key == u"a"sv
+        && ((HourInWordsAfter(text, word) && !AfterPlainPreposition(text, word)) || PartOfDayAsTime(text, word)))
         return InCase(u"à", letterCase);
     // "é as oito horas.", "sera as quinze horas.": after the verb an hour
     // alone is the time too.

@@ -1236,6 +1236,30 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
     return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
 }
 
+bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kParts = {u"tarde", u"noite"};
+    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"mas", u"porque", u"pois", u"que"};
+    // A first person's verbs, which "a noite" cannot be the subject of.
+    static constexpr std::array<std::u16string_view, 20> kFirstPerson = {
+        u"vou",   u"estou", u"devo",   u"tenho", u"posso", u"quero", u"preciso", u"fico", u"saio", u"trabalho",
+        u"durmo", u"janto", u"estudo", u"volto", u"chego", u"faco",  u"gosto",   u"leio", u"vejo", u"costumo"};
+    const Nearby part = WordJustAfter(text, word);
+    if (!part.found || !IsLowerCase(text, part.span) || !Among(kParts, KeyOf(text, part))) return false;
+    const Nearby before = WordJustBefore(text, word);
+    const bool opens = before.found
+                           ? Among(kOpeners, KeyOf(text, before))
+                                 || (SpelledAs(text, before.span, u"e") && BeforeSpaces(text, before.span) == u',')
+                           : BeforeSpaces(text, word) == u',';
+    if (!opens) return false;
+    if (AfterSpaces(text, part.span) == u',') return true;
+    const Nearby next = WordJustAfter(text, part.span);
+    if (!next.found || !IsLowerCase(text, next.span)) return false;
+    const std::u16string nextKey = KeyOf(text, next);
+    return Among(kPersonalPronouns, nextKey) || Among(kFirstPerson, nextKey)
+           || (nextKey.size() >= 5 && nextKey.ends_with(u"mos"));
+}
+
 bool TagQuestion(std::u16string_view text, WordSpan word)
 {
     return AfterSpaces(text, word) == u'?' && (BeforeSpaces(text, word) == u',' || StartsSentence(text, word.begin));

@@ -257,6 +257,13 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word);
 // mostrar").
 bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 
+// "mas a tarde devo estar", "porque a noite eu durmo", "cedo, e a noite,
+// uma xicara": "a tarde" or "a noite" opening a clause after "mas",
+// "porque", "que", a comma or a comma's "e", before a comma, a person or
+// a first person's verb it cannot be the subject of, is the time, "à";
+// "mas a noite cai" keeps its subject.
+bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
+
 // "quando puder, ta?", "Ta?": "ta" before a question mark, after a comma or
 // alone, is the tag question's "tá".
 bool TagQuestion(std::u16string_view text, WordSpan word);

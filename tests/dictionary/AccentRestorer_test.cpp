@@ -725,6 +725,11 @@ const Case kCases[] = {
     {"the stressed prefix before its hyphen, the tag question, and the see's name",
      "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Perto da Se Velha. Se ele; a Santa Se",
      "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Perto da Sé Velha. Se ele; a Santa Sé"},
+    {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
+     "cedo, e a noite, dar. mas a tarde devo dar. porque a noite eu durmo. que a noite vamos. mas a noite cai. o "
+     "dia e a noite, dar.",
+     "cedo, e à noite, dar. mas à tarde devo dar. porque à noite eu durmo. que à noite vamos. mas a noite cai. o "
+     "dia e a noite, dar."},
     {"e after a name's noun made one's own, before a capital",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose; meu nome e casa",
