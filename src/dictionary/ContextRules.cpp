@@ -553,9 +553,10 @@ bool CliticAfterNos(std::u16string_view text, WordSpan word)
 
 bool EachOtherAfterNos(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 12> kEachOther = {
-        u"vemos",      u"veremos",    u"encontramos", u"encontraremos", u"falamos",    u"falaremos",
-        u"conhecemos", u"despedimos", u"casamos",     u"reunimos",      u"entendemos", u"achamos"};
+    static constexpr std::array<std::u16string_view, 16> kEachOther = {
+        u"vemos",      u"veremos",     u"encontramos", u"encontraremos", u"falamos",    u"falaremos",
+        u"conhecemos", u"despedimos",  u"casamos",     u"reunimos",      u"entendemos", u"achamos",
+        u"vejamos",    u"encontremos", u"falemos",     u"reunamos"};
     // What such a verb takes as its object when "nos" is its subject.
     static constexpr std::array<std::u16string_view, 30> kObjects = {
         u"o",     u"os",    u"um",     u"uma",    u"uns",    u"umas",   u"que",    u"isso", u"isto",   u"aquilo",
@@ -1247,6 +1248,16 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
     const Nearby part = WordJustAfter(text, word);
     if (!part.found || !IsLowerCase(text, part.span) || !Among(kParts, KeyOf(text, part))) return false;
     const Nearby before = WordJustBefore(text, word);
+    // "de manha e a noite", "à tarde e a noite": another time of the day
+    // before "e"; "passamos a tarde e a noite" joins two objects.
+    if (before.found && SpelledAs(text, before.span, u"e")) {
+        static constexpr std::array<std::u16string_view, 3> kAllParts = {u"manha", u"tarde", u"noite"};
+        const Nearby other = WordJustBefore(text, before.span);
+        const Nearby of = other.found ? WordJustBefore(text, other.span) : Nearby{};
+        if (other.found && Among(kAllParts, KeyOf(text, other)) && of.found
+            && (SpelledAs(text, of.span, u"de") || text[of.span.begin] == u'à' || text[of.span.begin] == u'À'))
+            return true;
+    }
     const bool opens = before.found
                            ? Among(kOpeners, KeyOf(text, before))
                                  || (SpelledAs(text, before.span, u"e") && BeforeSpaces(text, before.span) == u',')
@@ -1262,7 +1273,9 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
 
 bool TagQuestion(std::u16string_view text, WordSpan word)
 {
-    return AfterSpaces(text, word) == u'?' && (BeforeSpaces(text, word) == u',' || StartsSentence(text, word.begin));
+    const char16_t after = AfterSpaces(text, word);
+    if (StartsSentence(text, word.begin)) return after == u'?' || after == u',';
+    return after == u'?' && BeforeSpaces(text, word) == u',';
 }
 
 bool NamesTheSee(std::u16string_view text, WordSpan word)
@@ -1285,10 +1298,9 @@ bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
     // adjectives ("bonito e importante que").
     const bool afterOr = RightAfterOneOf(text, word, std::array<std::u16string_view, 1>{u"ou"});
     if (!afterOr && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
-    // "..., e claro." is "é claro" too.
-    if (SpelledAs(text, adjective.span, u"claro") && !afterOr && !StartsSentence(text, word.begin)
-        && SentenceMarkAfter(text, adjective.span.end))
-        return true;
+    // "..., e claro.", "Eu te ensino, e facil.": after a comma it may end
+    // the sentence.
+    if (!afterOr && !StartsSentence(text, word.begin) && SentenceMarkAfter(text, adjective.span.end)) return true;
     Nearby next = WordJustAfter(text, adjective.span);
     if (next.found && Among(kBetween, KeyOf(text, next))) next = WordJustAfter(text, next.span);
     if (!next.found) return false;
@@ -1320,15 +1332,27 @@ bool AfterPossessiveDeterminer(std::u16string_view text, WordSpan word)
 bool CopulaBeforeName(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kNameNouns = {u"nome", u"sobrenome", u"apelido", u"endereco"};
+    static constexpr std::array<std::u16string_view, 5> kNumberNouns = {u"telefone", u"numero", u"celular", u"cep",
+                                                                        u"codigo"};
     static constexpr std::array<std::u16string_view, 4> kOfThem = {u"dele", u"dela", u"deles", u"delas"};
     static constexpr std::array<std::u16string_view, 2> kWhose = {u"cujo", u"cuja"};
-    const Nearby name = WordJustAfter(text, word);
-    if (!name.found || IsLowerCase(text, name.span) || !IsLowerCase(text, word)) return false;
+    if (!IsLowerCase(text, word)) return false;
+    // A number after it ("Meu telefone e (11) 9876", "O numero do meu pedido
+    // e 458921"), or a name.
+    const char16_t after = AfterSpaces(text, word);
+    const bool number = IsDigit(after) || after == u'(' || after == u'+';
+    if (!number) {
+        const Nearby name = WordJustAfter(text, word);
+        if (!name.found || IsLowerCase(text, name.span)) return false;
+    }
+    const auto ownNoun = [&](const Nearby& at) {
+        return number ? Among(kNumberNouns, KeyOf(text, at)) : Among(kNameNouns, KeyOf(text, at));
+    };
     // The noun, with what makes it one's own after it: "dele", or a
     // complement of up to three words ("O nome da minha cidade").
     Nearby noun = WordJustBefore(text, word);
     bool complement = false;
-    for (int words = 0; noun.found && !Among(kNameNouns, KeyOf(text, noun)); ++words) {
+    for (int words = 0; noun.found && !ownNoun(noun); ++words) {
         if (words == 3) return false;
         noun = WordJustBefore(text, noun.span);
         complement = true;

@@ -261,11 +261,13 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 // uma xicara": "a tarde" or "a noite" opening a clause after "mas",
 // "porque", "que", a comma or a comma's "e", before a comma, a person or
 // a first person's verb it cannot be the subject of, is the time, "à";
-// "mas a noite cai" keeps its subject.
+// "mas a noite cai" keeps its subject. So is one after another time of the
+// day and "e" ("de manha e a noite", "à tarde e a noite").
 bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 
-// "quando puder, ta?", "Ta?": "ta" before a question mark, after a comma or
-// alone, is the tag question's "tá".
+// "quando puder, ta?", "Ta?", "Ta, vou": "ta" before a question mark after a
+// comma, or opening the sentence before a question mark or a comma, is
+// "tá".
 bool TagQuestion(std::u16string_view text, WordSpan word);
 
 // "perto da Se Velha", "Praca da Se", "a Santa Se": "Se" with a capital
@@ -275,8 +277,9 @@ bool NamesTheSee(std::u16string_view text, WordSpan word);
 // "E importante tambem que", ", ou e melhor eu pegar", ", e melhor pegar",
 // ", e claro.": "e" before an impersonal adjective and what it says of (a
 // clause, an infinitive, a person and an infinitive), opening the sentence
-// or after a comma or "ou", is "é"; within a clause it joins two adjectives
-// ("bonito e importante que").
+// or after a comma or "ou", is "é", and so is one that ends the sentence
+// after a comma; within a clause it joins two adjectives ("bonito e
+// importante que").
 bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word);
 
 // "a minha pronuncia", "da sua continua", "Minha duvida": a possessive
@@ -288,7 +291,9 @@ bool AfterPossessiveDeterminer(std::u16string_view text, WordSpan word);
 // "Meu nome e Joao", "cujo nome e Terry", "O nome dele e Go-Stop", "O nome
 // da minha cidade e Busan", "Meu endereco e Rua das Flores": after a name's
 // noun made one's own by a possessive, "cujo" or "dele", "e" before a capital
-// is "é"; "do mesmo nome e D. Maria" joins two.
+// is "é", and after a number's noun before a number ("Meu telefone e (11)
+// 9876", "O numero do meu pedido e 458921"); "do mesmo nome e D. Maria"
+// joins two.
 bool CopulaBeforeName(std::u16string_view text, WordSpan word);
 
 // "E longe daqui?", "E serio?", "E mentira.": "e" opening a sentence of

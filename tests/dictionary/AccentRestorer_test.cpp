@@ -183,6 +183,7 @@ constexpr const char* kContext =
     // told by what follows the verb.
     "M\tnos\tnós\n"
     "W\tnos|R1=vemos\t3\n"
+    "W\tnos|R1=vejamos\t3\n"
     // "é" after a noun phrase that opens the sentence, not after a verb's
     // object or in a clause.
     "K\tcomprou\tu\tu\tu\tu\tu\tu\tu\t-1\n"
@@ -399,8 +400,8 @@ const Case kCases[] = {
      "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
      "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados. Nós caminhamos"},
     {"nos before a verb people do to each other is the clitic, unless an object follows the verb",
-     "Nos vemos o filme; entao nos vemos amanha; nos vemos as oito; nos vemos as casas; nos vemos.",
-     "Nós vemos o filme; entao nos vemos amanha; nos vemos as oito; nós vemos as casas; nos vemos."},
+     "Nos vemos o filme; entao nos vemos amanha; nos vemos as oito; nos vemos as casas; nos vemos; que nos vejamos.",
+     "Nós vemos o filme; entao nos vemos amanha; nos vemos as oito; nós vemos as casas; nos vemos; que nos vejamos."},
     {"nos before a verb of the first plural that people also do to themselves is the subject only before an object",
      "Nos comecamos a dar. Nos achamos que sim; nos achamos casa.",
      "Nós comecamos a dar. Nós achamos que sim; nos achamos casa."},
@@ -714,27 +715,27 @@ const Case kCases[] = {
      "a sua espera."},
     {"e before an impersonal adjective and what it says of, opening a sentence or after a comma or ou",
      "E importante tambem que. Devo, ou e melhor eu ir? Vou, e melhor ir. Sei, e claro. um bonito e importante "
-     "que. Ele e bom, e melhor que. Vou, e claro, e.",
+     "que. Ele e bom, e melhor que. Vou, e claro, e. Sei, e bom.",
      "É importante tambem que. Devo, ou é melhor eu ir? Vou, é melhor ir. Sei, é claro. um bonito e importante "
-     "que. Ele é bom, e melhor que. Vou, e claro, e."},
+     "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom."},
     {"one o'clock after a; an hour after a set time's verb before the next clause, or after its imperfect",
      "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
      "abria as quatro. fecha as duas portas.",
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
      "abria às quatro. fecha as duas portas."},
     {"the stressed prefix before its hyphen, the tag question, and the see's name",
-     "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Perto da Se Velha. Se ele; a Santa Se",
-     "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Perto da Sé Velha. Se ele; a Santa Sé"},
+     "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se",
+     "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé"},
     {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
      "cedo, e a noite, dar. mas a tarde devo dar. porque a noite eu durmo. que a noite vamos. mas a noite cai. o "
-     "dia e a noite, dar.",
+     "dia e a noite, dar. de manha e a noite. passamos a tarde e a noite juntos.",
      "cedo, e à noite, dar. mas à tarde devo dar. porque à noite eu durmo. que à noite vamos. mas a noite cai. o "
-     "dia e a noite, dar."},
+     "dia e a noite, dar. de manhã e à noite. passamos a tarde e a noite juntos."},
     {"e after a name's noun made one's own, before a capital",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
-     "Jose; meu nome e casa",
+     "Jose. Meu telefone e (11) 9876. O numero da casa e 42. o numero e 42. meu nome e casa",
      "Meu nome é José. O nome dele é José. O nome da casa é José. cujo nome é José; do mesmo nome e José; o nome e "
-     "José; meu nome e casa"},
+     "José. Meu telefone é (11) 9876. O número da casa é 42. o número e 42. meu nome e casa"},
     {"e after an interjection and its comma joins what one adds, not what one agrees to",
      "Ah, e o cao. Oh, e mais. Ah, e verdade. Ah, e?", "Ah, e o cão. Oh, e mais. Ah, é verdade. Ah, é?"},
     {"a short sentence may close with ainda", "A casa e melhor ainda.", "A casa é melhor ainda."},
