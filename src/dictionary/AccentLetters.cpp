@@ -19,9 +19,8 @@ constexpr char16_t kPlainOfLatin1[] = u"AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTsaaaaaaa
 
 }  // namespace
 
-bool IsWordLetter(char16_t c)
+bool IsWordLetterBeyondAscii(char16_t c)
 {
-    if (c < 0x80) return IsAsciiLetter(c);
     if (c == 0xAA || c == 0xB5 || c == 0xBA) return true;
     if (c < 0xC0) return false;
     if (c == 0xD7 || c == 0xF7) return false;
@@ -36,7 +35,7 @@ bool IsWordLetter(char16_t c)
     return false;
 }
 
-char16_t PlainLetter(char16_t c)
+char16_t PlainLetterBeyondAscii(char16_t c)
 {
     if (!IsLatin1Letter(c)) return c;
     const char16_t plain = kPlainOfLatin1[c - 0xC0];
@@ -45,20 +44,6 @@ char16_t PlainLetter(char16_t c)
         || c == 0xFE)
         return c;
     return plain;
-}
-
-char16_t LowerLetter(char16_t c)
-{
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
-    return c;
-}
-
-char16_t UpperLetter(char16_t c)
-{
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
-    return c;
 }
 
 bool IsPlainWord(std::u16string_view word)

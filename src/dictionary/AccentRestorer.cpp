@@ -444,14 +444,25 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     if (typed.size() == 1 && NamesALetter(text, word)) return std::nullopt;
     if ((key == u"e"sv || key == u"a"sv) && BetweenNumbers(text, word)) return std::nullopt;
     if (UnitOrCircaBesideNumber(text, word, key)) return std::nullopt;
-    // "Pos-Graduacao", "pos-guerra": the prefix before its hyphen is stressed;
-    // "pos-se a ler" is the verb's past.
-    if (key == u"pos"sv && HyphenAfter(text, word.end) == 1 && word.end + 1 < text.size()
-        && IsWordLetter(text[word.end + 1]) && !CliticAfter(text, word.end))
-        return InCase(u"pós", letterCase);
-    if (key == u"ta"sv && TagQuestion(text, word)) return InCase(u"tá", letterCase);
-    if (key == u"se"sv && letterCase == LetterCase::Capital && NamesTheSee(text, word))
-        return InCase(u"sé", letterCase);
+    // Told by the first letter, at little cost: most words are none of these.
+    switch (key.front()) {
+    case u'p':
+        // "Pos-Graduacao", "pos-guerra": the prefix before its hyphen is
+        // stressed; "pos-se a ler" is the verb's past.
+        if (key == u"pos"sv && HyphenAfter(text, word.end) == 1 && word.end + 1 < text.size()
+            && IsWordLetter(text[word.end + 1]) && !CliticAfter(text, word.end))
+            return InCase(u"pós", letterCase);
+        break;
+    case u't':
+        if (key == u"ta"sv && TagQuestion(text, word)) return InCase(u"tá", letterCase);
+        break;
+    case u's':
+        if (key == u"se"sv && letterCase == LetterCase::Capital && NamesTheSee(text, word))
+            return InCase(u"sé", letterCase);
+        break;
+    default:
+        break;
+    }
     // A verb before a joined pronoun has lost its "r" or "z" and taken an
     // accent ("representa-la" for "representá-la"); the pronoun is kept.
     if (PronounAfter(text, word.end)) return BeforePronoun(typed, letterCase);
@@ -650,7 +661,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             return InCase(adjective->word, letterCase);
         // "a minha pronuncia", "da sua continua relevancia": after a
         // possessive, the noun or the adjective; the counts prefer the verb.
-        if (model_.ShortWords().VerbShareAtLeast(key, -6) && AfterPossessiveDeterminer(text, word))
+        if (key.size() >= 5 && AfterPossessiveDeterminer(text, word) && model_.ShortWords().VerbShareAtLeast(key, -6))
             if (const Form* noun = TwinStressedBeforeLast(*group, key)) return InCase(noun->word, letterCase);
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);

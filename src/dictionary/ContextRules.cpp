@@ -125,6 +125,13 @@ bool SpelledAs(std::u16string_view text, WordSpan span, std::u16string_view plai
     return true;
 }
 
+template <std::size_t N>
+bool SpelledAsOneOf(std::u16string_view text, WordSpan span, const std::array<std::u16string_view, N>& list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](std::u16string_view plain) { return SpelledAs(text, span, plain); });
+}
+
 // A word in small letters that ends as an infinitive does, the short ones
 // apart from "mar", "bar" or "lar", and not the common words that only end
 // so ("quer", "qualquer").
@@ -146,10 +153,11 @@ bool HourInWordsAfter(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kPartsOfTheDay = {u"manha", u"tarde", u"noite", u"madrugada"};
     static constexpr std::array<std::u16string_view, 8> kMinutes = {u"meia",  u"quinze",   u"vinte",     u"trinta",
                                                                     u"cinco", u"quarenta", u"cinquenta", u"dez"};
-    const Nearby hour = NearbyWord(text, word, true);
     // After "a", one o'clock: "a uma da tarde", "a uma e meia".
     const bool one = SpelledAs(text, word, u"a");
-    if (one ? KeyOf(text, hour) != u"uma" : !Among(kHours, KeyOf(text, hour))) return false;
+    if (one && LowerLetter(AfterSpaces(text, word)) != u'u') return false;
+    const Nearby hour = NearbyWord(text, word, true);
+    if (one ? !hour.found || !SpelledAs(text, hour.span, u"uma") : !Among(kHours, KeyOf(text, hour))) return false;
     Nearby link = NearbyWord(text, hour.span, true);
     // "oito horas da manha" as well as "oito da manha"; not "as duas horas
     // e vinte minutos" of a span.
@@ -1245,8 +1253,10 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 20> kFirstPerson = {
         u"vou",   u"estou", u"devo",   u"tenho", u"posso", u"quero", u"preciso", u"fico", u"saio", u"trabalho",
         u"durmo", u"janto", u"estudo", u"volto", u"chego", u"faco",  u"gosto",   u"leio", u"vejo", u"costumo"};
+    // Read from the letter after it first: most words after "a" are neither.
+    if (const char16_t first = AfterSpaces(text, word); first != u't' && first != u'n') return false;
     const Nearby part = WordJustAfter(text, word);
-    if (!part.found || !IsLowerCase(text, part.span) || !Among(kParts, KeyOf(text, part))) return false;
+    if (!part.found || !SpelledAsOneOf(text, part.span, kParts) || !IsLowerCase(text, part.span)) return false;
     const Nearby before = WordJustBefore(text, word);
     // "de manha e a noite", "à tarde e a noite": another time of the day
     // before "e"; "passamos a tarde e a noite" joins two objects.
@@ -1290,8 +1300,11 @@ bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
         u"melhor",  u"importante", u"necessario", u"possivel",    u"impossivel", u"preciso",
         u"dificil", u"facil",      u"proibido",   u"obrigatorio", u"claro",      u"bom"};
     static constexpr std::array<std::u16string_view, 4> kBetween = {u"tambem", u"muito", u"mesmo", u"sempre"};
+    // Read from the letter after it first: most words after "e" begin with
+    // none of theirs.
+    if (std::u16string_view(u"mipndfocb").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
     const Nearby adjective = WordJustAfter(text, word);
-    if (!adjective.found || !IsLowerCase(text, adjective.span) || !Among(kImpersonal, KeyOf(text, adjective)))
+    if (!adjective.found || !SpelledAsOneOf(text, adjective.span, kImpersonal) || !IsLowerCase(text, adjective.span))
         return false;
     // Where the "e" stands: opening the sentence, after a comma, or after
     // "ou" ("ou e melhor ir?"); inside a clause it mostly joins two
@@ -1321,8 +1334,17 @@ bool AfterPossessiveDeterminer(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 24> kBefore = {
         u"o",   u"a",   u"os",  u"as",   u"de",   u"do",   u"da",   u"dos", u"das", u"em",  u"no",    u"na",
         u"nos", u"nas", u"num", u"numa", u"para", u"pela", u"pelo", u"por", u"com", u"sem", u"sobre", u"e"};
+    // Read from the letters before the word first: most are no possessive.
+    if (word.begin < 4 || text[word.begin - 1] != u' ') return false;
+    const char16_t last = LowerLetter(text[word.begin - 2]);
+    if (last != u'u' && last != u'a' && last != u'o' && last != u's') return false;
     const Nearby possessive = WordJustBefore(text, word);
-    if (!possessive.found || !Among(kPossessives, KeyOf(text, possessive))) return false;
+    const std::size_t length = possessive.span.end - possessive.span.begin;
+    if (!possessive.found || length < 3 || length > 6) return false;
+    const char16_t first = LowerLetter(text[possessive.span.begin]);
+    if ((first != u'm' && first != u's' && first != u't' && first != u'n')
+        || !Among(kPossessives, KeyOf(text, possessive)))
+        return false;
     if (const Nearby before = WordJustBefore(text, possessive.span); before.found)
         return IsLowerCase(text, before.span) && Among(kBefore, KeyOf(text, before));
     // "Nossa, continua" typed without its comma is the interjection's.
@@ -1341,12 +1363,13 @@ bool CopulaBeforeName(std::u16string_view text, WordSpan word)
     // e 458921"), or a name.
     const char16_t after = AfterSpaces(text, word);
     const bool number = IsDigit(after) || after == u'(' || after == u'+';
+    if (!number && LowerLetter(after) == after) return false;
     if (!number) {
         const Nearby name = WordJustAfter(text, word);
         if (!name.found || IsLowerCase(text, name.span)) return false;
     }
     const auto ownNoun = [&](const Nearby& at) {
-        return number ? Among(kNumberNouns, KeyOf(text, at)) : Among(kNameNouns, KeyOf(text, at));
+        return number ? SpelledAsOneOf(text, at.span, kNumberNouns) : SpelledAsOneOf(text, at.span, kNameNouns);
     };
     // The noun, with what makes it one's own after it: "dele", or a
     // complement of up to three words ("O nome da minha cidade").
