@@ -52,7 +52,7 @@ std::u16string WithoutAccents(std::u16string text)
 }
 
 // The text typed line by line, each word restored as it ends: the editor sees
-// the line up to the key after the word.
+// the line up to the key after the word, and the line's end after its last.
 std::u16string RestoredAsTyped(const dictionary::AccentRestorer& restorer, const std::u16string& plain)
 {
     std::u16string text = plain;
@@ -63,7 +63,7 @@ std::u16string RestoredAsTyped(const dictionary::AccentRestorer& restorer, const
         dictionary::TypingRestorer typing;
         const std::u16string_view whole(text);
         for (const dictionary::WordSpan& word : dictionary::FindWords(whole.substr(lineStart, lineEnd - lineStart))) {
-            const std::u16string_view line = whole.substr(lineStart, std::min(lineEnd - lineStart, word.end + 1));
+            const std::u16string_view line = whole.substr(lineStart, std::min(lineEnd - lineStart + 1, word.end + 1));
             for (const dictionary::TypingRestorer::Change& change : typing.WordEnded(restorer, line, lineStart, word))
                 std::copy(change.text.begin(), change.text.end(),
                           text.begin() + static_cast<std::ptrdiff_t>(lineStart + change.word.begin));

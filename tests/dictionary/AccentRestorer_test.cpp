@@ -172,6 +172,9 @@ constexpr const char* kContext =
     "W\te|L1=livro\t3\n"
     "W\te|R1s1=r\t1\n"
     "W\te|R1=sim\t-0.5\n"
+    // "é quem manda", but "e quem vai": the second word after it tells.
+    "W\te|R1=quem\t3\n"
+    "W\te|R1R2=quem_vai\t-6\n"
     // "Ah, é verdade": the counts see no comma after "ah".
     "W\te|L1=ah\t3\n"
     // "ele e obrigado a": the verb, unless a greeting comes first.
@@ -204,14 +207,17 @@ struct Restoring : ::testing::Test {
     }
 
     // One line typed word by word: each word is seen as it ends, with the
-    // line up to the key after it.
+    // line up to the key after it; Enter ends the last, which the editor
+    // passes on as the line's end.
     std::u16string Typed(const std::string& utf8)
     {
         std::u16string text = codec::DecodeUtf8Lenient(utf8);
         const AccentRestorer restorer(model, nullptr);
         TypingRestorer typing;
         for (const WordSpan& word : dictionary::FindWords(text)) {
-            const std::u16string_view line(text.data(), std::min(text.size(), word.end + 1));
+            const std::u16string ended = word.end == text.size() ? text + u'\n' : std::u16string();
+            const std::u16string_view line =
+                ended.empty() ? std::u16string_view(text.data(), std::min(text.size(), word.end + 1)) : ended;
             for (const TypingRestorer::Change& change : typing.WordEnded(restorer, line, 0, word))
                 std::copy(change.text.begin(), change.text.end(),
                           text.begin() + static_cast<std::ptrdiff_t>(change.word.begin));
@@ -805,6 +811,8 @@ const Case kTypingCases[] = {
     {"a short sentence's verb once its full stop is typed", "A casa e grande.", "A casa é grande."},
     {"and stays before another language's noun", "de la Cruz", "de la Cruz"},
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
+    {"a short word's change waits for the second word after it", "nada e quem vai; nada e quem manda",
+     "nada e quem vai; nada é quem manda"},
     {"and looks again past a word restored after it", "as vesperas de", "às vésperas de"},
     {"nos waits for what follows its verb", "nos vemos as oito; nos vemos o filme",
      "nos vemos as oito; nós vemos o filme"},
