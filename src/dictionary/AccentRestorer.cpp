@@ -460,6 +460,12 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (key == u"se"sv && letterCase == LetterCase::Capital && NamesTheSee(text, word))
             return InCase(u"sé", letterCase);
         break;
+    case u'a':
+        // "Alias, obrigada": the adverb set off by commas.
+        if (key == u"alias"sv && AfterSpaces(text, word) == u','
+            && (StartsSentence(text, word.begin) || BeforeSpaces(text, word) == u','))
+            return InCase(u"aliás", letterCase);
+        break;
     default:
         break;
     }
@@ -622,7 +628,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaBeforePossessive(text, word) || CopulaAfterBracket(text, word) || CopulaBeforePurpose(text, word)
             || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
             || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word) || CopulaBeforeName(text, word)
-            || CopulaOfImpersonalAdjective(text, word))
+            || CopulaOfImpersonalAdjective(text, word) || CopulaOfIntroduction(text, word))
             return InCase(u"é", letterCase);
     }
     const FormGroup* group = model_.Group(key);

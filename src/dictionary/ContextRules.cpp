@@ -521,9 +521,15 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word)
     // "para nos todo domingo", "para nos dois": a clitic's verb would follow.
     static constexpr std::array<std::u16string_view, 11> kNoVerb = {
         u"todo", u"toda", u"todos", u"todas", u"dois", u"duas", u"tres", u"mesmos", u"mesmas", u"e", u"ou"};
-    if (RightAfterOneOf(text, word, kPrepositions))
+    // Nor a form of "ser" ("para nos sao"), but after "ate", which may be
+    // "even" ("Ate nos foi dito").
+    static constexpr std::array<std::u16string_view, 7> kSer = {u"sao",   u"era",  u"eram", u"foi",
+                                                                u"foram", u"sera", u"serao"};
+    if (const Nearby preposition = WordJustBefore(text, word);
+        preposition.found && Among(kPrepositions, KeyOf(text, preposition)))
         return std::u16string_view(u",.;:!?\")”»").find(after) != std::u16string_view::npos
-               || RightBeforeOneOf(text, word, kNoVerb);
+               || RightBeforeOneOf(text, word, kNoVerb)
+               || (!SpelledAs(text, preposition.span, u"ate") && RightBeforeOneOf(text, word, kSer));
     // After any word, before a mark that surely ends a clause ("todos nos,"):
     // not a colon or a straight quote, which open a list or a quotation, nor
     // a dot before a number (".222").
@@ -1281,6 +1287,17 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
            || (nextKey.size() >= 5 && nextKey.ends_with(u"mos"));
 }
 
+bool CopulaOfIntroduction(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};
+    const Nearby here = WordJustBefore(text, word);
+    if (!here.found || !SpelledAs(text, here.span, u"aqui") || !StartsSentence(text, here.span.begin)) return false;
+    const Nearby article = WordJustAfter(text, word);
+    if (!article.found || !SpelledAsOneOf(text, article.span, kArticles)) return false;
+    const Nearby name = WordJustAfter(text, article.span);
+    return name.found && CaseAt(text, name.span) == LetterCase::Capital;
+}
+
 bool TagQuestion(std::u16string_view text, WordSpan word)
 {
     const char16_t after = AfterSpaces(text, word);
@@ -1501,13 +1518,15 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 41> kGoing = {
-        u"vou",      u"vais",      u"vai",         u"vamos",     u"vao",     u"ir",       u"indo",
-        u"irei",     u"iremos",    u"ireis",       u"iria",      u"iriam",   u"ia",       u"iam",
-        u"iamos",    u"chegou",    u"chegaram",    u"chegam",    u"chegar",  u"chegando", u"chega",
-        u"chegamos", u"voltaram",  u"voltou",      u"volta",     u"voltar",  u"retornou", u"retornaram",
-        u"retornar", u"regressou", u"regressaram", u"regressar", u"chegado", u"chegados", u"cheguei",
-        u"voltei",   u"voltamos",  u"retornei",    u"regressei", u"irmos",   u"irem"};
+    static constexpr std::array<std::u16string_view, 48> kGoing = {
+        u"vou", u"vais", u"vai", u"vamos", u"vao", u"ir", u"indo", u"irei", u"iremos", u"ireis", u"iria", u"iriam",
+        u"ia", u"iam", u"iamos", u"chegou", u"chegaram", u"chegam", u"chegar", u"chegando", u"chega", u"chegamos",
+        u"voltaram", u"voltou", u"volta", u"voltar", u"retornou", u"retornaram", u"retornar", u"regressou",
+        u"regressaram", u"regressar", u"chegado", u"chegados", u"cheguei", u"voltei", u"voltamos", u"retornei",
+        u"regressei", u"irmos", u"irem",
+        // Coming: "se voce vier a Coreia"; not "veio" and "vem", after which
+        // a subject comes as often ("veio a chuva").
+        u"vier", u"vierem", u"venha", u"venham", u"vim", u"viemos", u"venho"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     // "Bem-vindo a Coreia": one comes there too.
     static constexpr std::array<std::u16string_view, 4> kWelcome = {u"vindo", u"vinda", u"vindos", u"vindas"};

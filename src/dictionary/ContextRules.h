@@ -90,8 +90,9 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
 // stressed pronoun "nós", as before "tambem" ("Nos tambem."), opening a
 // sentence before a comma ("Nos, jovens,"), or after a preposition before
-// "todo", "dois" and the like ("para nos todo dia"); before a verb it is the
-// clitic ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
+// "todo", "dois", a form of "ser" and the like ("para nos todo dia", "para
+// nos sao"; "Ate nos foi dito" is "even"); before a verb it is the clitic
+// ("para nos ajudar"), after a hyphen the verb's ("deu-nos.").
 bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 
 // "nos fomos", "nos precisamos de": before a verb of the first person plural
@@ -265,6 +266,10 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 // day and "e" ("de manha e a noite", "à tarde e a noite").
 bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 
+// "Aqui e a Yuna, do 52": "e" after "Aqui" opening the sentence, before an
+// article and a name, introduces one, "é"; "Aqui e ali" joins.
+bool CopulaOfIntroduction(std::u16string_view text, WordSpan word);
+
 // "quando puder, ta?", "Ta?", "Ta, vou": "ta" before a question mark after a
 // comma, or opening the sentence before a question mark or a comma, is
 // "tá".
@@ -324,10 +329,12 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word);
 bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 
 // "vou a praia", "chegou a cidade", "voltou a Franca", "Bem-vindo a Coreia":
-// "a" between a form of "ir", "chegar", "voltar", "retornar", "regressar" or
-// "bem-vindo" and a word or a name, which the caller finds feminine, is "à". Not after "foi" and "foram",
+// "a" between a form of "ir", "chegar", "voltar", "retornar", "regressar", a
+// few of "vir" ("se voce vier a Coreia") or "bem-vindo" and a word or a name,
+// which the caller finds feminine, is "à". Not after "foi" and "foram",
 // which are "ser" as often ("foi a primeira"), nor before a subject that
-// comes after its verb ("chegou a hora de").
+// comes after its verb ("chegou a hora de"), nor before a verb and its
+// joined pronoun ("voltar a liga-lo").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
 // "pego o metro", "no metro", "estacao de metro": "metro" as the train, not

@@ -391,8 +391,10 @@ const Case kCases[] = {
      "À noite eu estudo; à tarde ela sai. e à noite fomos; A noite estava fria. Durante a noite eu acordei; Toda a "
      "noite ela chorou. À noite nós fomos; a noite nos trouxe"},
     {"nos between a preposition and a clause's end is the stressed pronoun",
-     "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele; para nos todo dia, de nos mesmos",
-     "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele; para nós todo dia, de nós mesmos"},
+     "falou para nos. Contra nos\", disse; veio para nos ajudar; para nos, ele; para nos todo dia, de nos mesmos; "
+     "para nos sao caros; Ate nos foi dito",
+     "falou para nós. Contra nós\", disse; veio para nos ajudar; para nós, ele; para nós todo dia, de nós mesmos; "
+     "para nós sao caros; Ate nos foi dito"},
     {"nos ending a clause after any word, not after a hyphen nor before a quotation or a number",
      "todos nos, e vieram nos. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas",
      "todos nós, e vieram nós. disse-nos, contido nos \"extras\", base nos .222 e pelas formas no, na, nos, nas"},
@@ -602,10 +604,10 @@ const Case kCases[] = {
     {"a between a verb of going and a feminine noun, not before the verb's subject",
      "vou a praia. Vamos a praia; vai a pe; o Indo a praia; chegou a praia, voltaram a praia; chegou a hora; cheguei "
      "a praia, voltamos a praia; bem-vindo a praia, vindo a praia; vai a aula, chegaram a final; ia a praia; irmos a "
-     "praia",
+     "praia; se vier a praia; veio a praia",
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
      "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final; ia à praia; irmos à "
-     "praia"},
+     "praia; se vier à praia; veio a praia"},
     {"a between fui or fomos, or foi after a personal pronoun, and a place one goes to, or someone's house",
      "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria. Ela nunca foi a "
      "praia; ela foi a primeira; a parte foi a praia",
@@ -730,8 +732,12 @@ const Case kCases[] = {
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
      "abria às quatro. fecha as duas portas."},
     {"the stressed prefix before its hyphen, the tag question, and the see's name",
-     "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se",
-     "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé"},
+     "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se. Alias, "
+     "ele; ele, alias, foi; um alias.",
+     "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé. Aliás, "
+     "ele; ele, aliás, foi; um alias."},
+    {"e after Aqui opening the sentence before an article and a name introduces one",
+     "Aqui e a Ana, do 52. Aqui e ali. Aqui e a casa.", "Aqui é a Ana, do 52. Aqui e ali. Aqui e a casa."},
     {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
      "cedo, e a noite, dar. mas a tarde devo dar. porque a noite eu durmo. que a noite vamos. mas a noite cai. o "
      "dia e a noite, dar. de manha e a noite. passamos a tarde e a noite juntos.",
