@@ -427,9 +427,27 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
         // Opening the sentence, only as its own phrase: "As tercas, ..."; not
         // a list of days ("As segundas, quartas e sextas sao").
         if (StartsSentence(text, word.begin)) {
-            const std::size_t end = next.span.end + (feiras ? 7 : 0);
+            const auto endOfDay = [&](WordSpan day) {
+                const bool withFeiras =
+                    HyphenAfter(text, day.end) == 1 && Folded(text.substr(day.end + 1, 6)) == u"feiras";
+                return day.end + (withFeiras ? 7 : 0);
+            };
+            std::size_t end = endOfDay(next.span);
+            // Or two days joined ("As segundas e quartas, vou"), before what
+            // is not said of them ("As segundas e quartas, sao").
+            bool joined = false;
+            if (const Nearby joint = NearbyWord(text, WordSpan{end, end}, true);
+                end < text.size() && text[end] == u' ' && joint.found && SpelledAs(text, joint.span, u"e")) {
+                Nearby other = WordJustAfter(text, joint.span);
+                if (other.found && SpelledAs(text, other.span, u"as")) other = WordJustAfter(text, other.span);
+                if (!other.found || !Among(kWeekdays, KeyOf(text, other))) return false;
+                end = endOfDay(other.span);
+                joined = true;
+            }
             if (end >= text.size() || text[end] != u',') return false;
             const Nearby listed = NearbyWord(text, WordSpan{end, end}, true);
+            static constexpr std::array<std::u16string_view, 4> kSaidOfThem = {u"sao", u"eram", u"foram", u"serao"};
+            if (joined) return listed.found && !Among(kSaidOfThem, KeyOf(text, listed));
             return !listed.found || !Among(kWeekdays, KeyOf(text, listed));
         }
         if (hyphened) return feiras && notAnArticle();

@@ -378,8 +378,10 @@ const Case kCases[] = {
      "fique à vontade; sinta-se à vontade, sentiram muito à vontade; fique a vontade de dar; seja a vontade; "
      "expressa bem a vontade"},
     {"weekdays opening a sentence before a comma, not in a list of days",
-     "As tercas, dar. As tercas-feiras, dar. As segundas, quartas e sextas casas. As tercas casas",
-     "Às tercas, dar. Às tercas-feiras, dar. As segundas, quartas e sextas casas. As tercas casas"},
+     "As tercas, dar. As tercas-feiras, dar. As segundas, quartas e sextas casas. As tercas casas. As tercas e "
+     "quintas, dar. As tercas e quintas, sao casas.",
+     "Às tercas, dar. Às tercas-feiras, dar. As segundas, quartas e sextas casas. As tercas casas. Às tercas e "
+     "quintas, dar. As tercas e quintas, sao casas."},
     {"a time of day or an epoch before a mark, not as a verb's object, a liking's, nor one of two",
      "voltou a noite, o presidente a epoca. A tarde, saiu; passar a noite. O dia e a noite, durante a noite. Ontem "
      "a noite saiu, sabado a tarde voltou. Eu amo a noite.",
