@@ -482,6 +482,9 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // hand; mostly the article after other words ("a venda de carros").
     static constexpr std::array<std::u16string_view, 4> kPutAt = {u"disposicao", u"venda", u"mostra", u"deriva"};
     if (!plural && Among(kPutAt, key)) return AfterVerbOfPutting(text, word);
+    // "estava a espera,", "fiquei a espera.": waiting, with no "de" after;
+    // "a espera foi longa" is the wait.
+    if (!plural && key == u"espera" && AfterVerbOfPutting(text, word)) return true;
     // "fique a vontade", "se sentiu muito a vontade": at ease; "a vontade
     // de viajar", "seja a vontade de Deus" are the will.
     if (!plural && key == u"vontade") {

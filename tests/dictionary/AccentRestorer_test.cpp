@@ -350,8 +350,10 @@ const Case kCases[] = {
      "cerca de 12.000 ha de soja, 5 kg/ha; em 1988 há casas; há casas; de 69 há duas casas; ca. 300 a.C.; vem cá. Ele "
      "vem cá."},
     {"locutions of à, told from the noun after the article",
-     "a medida que o fluido; para a medida que deu; a espera de tudo; a espera acabou; a beira do mar",
-     "à medida que o fluido; para a medida que deu; à espera de tudo; a espera acabou; à beira do mar"},
+     "a medida que o fluido; para a medida que deu; a espera de tudo; a espera acabou; a beira do mar; estava a "
+     "espera, dar; fiquei a espera.",
+     "à medida que o fluido; para a medida que deu; à espera de tudo; a espera acabou; à beira do mar; estava à "
+     "espera, dar; fiquei à espera."},
     {"more locutions, not after a preposition or a determiner nor before a name",
      "fica a frente de todos; para a frente do carro; a Frente de Libertacao; saiu as pressas; ambas as margens do "
      "rio; casas as margens do rio; a direita do palco; foi para, a frente de todos",
