@@ -631,14 +631,18 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
 bool DarAfterClitic(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 4> kClitics = {u"me", u"te", u"lhe", u"lhes"};
-    static constexpr std::array<std::u16string_view, 8> kArticles = {u"um", u"uma", u"uns", u"umas",
-                                                                     u"o",  u"a",   u"os",  u"as"};
+    // What one gives: an article, a possessive, "mais", or the nouns given
+    // most ("me de noticias", "me de licenca").
+    static constexpr std::array<std::u16string_view, 23> kGiven = {
+        u"um",      u"uma",     u"uns",    u"umas",    u"o",     u"a",     u"os",     u"as",
+        u"meu",     u"minha",   u"seu",    u"sua",     u"teu",   u"tua",   u"mais",   u"noticias",
+        u"noticia", u"licenca", u"carona", u"atencao", u"razao", u"tempo", u"credito"};
     // Read from the letter before first: most words before "de" are none.
     const char16_t last = LowerLetter(BeforeSpaces(text, word));
     if (last != u'e' && last != u's') return false;
     const Nearby clitic = WordJustBefore(text, word);
     return clitic.found && IsLowerCase(text, clitic.span) && !HyphenBefore(text, clitic.span.begin)
-           && Among(kClitics, KeyOf(text, clitic)) && RightBeforeOneOf(text, word, kArticles);
+           && Among(kClitics, KeyOf(text, clitic)) && RightBeforeOneOf(text, word, kGiven);
 }
 
 bool DarInIdiom(std::u16string_view text, WordSpan word)

@@ -115,8 +115,9 @@ bool EachOtherAfterNos(std::u16string_view text, WordSpan word);
 // preposition's clitic comes before its infinitive ("antes de me ver").
 bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word);
 
-// "me de uma resposta", "nao lhe de o troco": "de" after a clitic written
-// apart, before an article, is the verb "dê".
+// "me de uma resposta", "nao lhe de o troco", "me de mais energia": "de"
+// after a clitic written apart, before an article, a possessive, "mais" or
+// a noun one gives most, is the verb "dê".
 bool DarAfterClitic(std::u16string_view text, WordSpan word);
 
 // "da para ver", "isso da medo", "nao da nem", "espero que tudo de certo.":
