@@ -876,9 +876,22 @@ bool PastOfPoder(std::u16string_view text, WordSpan word)
     for (; before.found && !Among(kClauseOpeners, KeyOf(text, before)); before = WordJustBefore(text, before.span)) {
         if (pastTime(before)) return true;
     }
-    // Or a past joined by "e nao pode": "estava no onibus e nao pode falar".
     const Nearby no = WordJustBefore(text, word);
     if (!no.found || !SpelledAs(text, no.span, u"nao")) return false;
+    // Or a reason in the past after it: "nao pode ir, porque estava
+    // trabalhando".
+    static constexpr std::array<std::u16string_view, 2> kBecause = {u"porque", u"pois"};
+    static constexpr std::array<std::u16string_view, 9> kPastReasons = {
+        u"estava", u"estavam", u"tinha", u"tinham", u"teve", u"tive", u"estive", u"precisava", u"precisou"};
+    Nearby after = NearbyWord(text, word, true);
+    for (int words = 0; after.found && words < 8; ++words, after = NearbyWord(text, after.span, true)) {
+        if (!Among(kBecause, KeyOf(text, after))) continue;
+        Nearby verb = WordJustAfter(text, after.span);
+        if (verb.found && Among(kPersonalPronouns, KeyOf(text, verb))) verb = WordJustAfter(text, verb.span);
+        if (verb.found && Among(kPastReasons, KeyOf(text, verb))) return true;
+        break;
+    }
+    // Or a past joined by "e nao pode": "estava no onibus e nao pode falar".
     const Nearby joiner = WordJustBefore(text, no.span);
     if (!joiner.found || !SpelledAs(text, joiner.span, u"e")) return false;
     for (before = WordJustBefore(text, joiner.span); before.found; before = WordJustBefore(text, before.span)) {

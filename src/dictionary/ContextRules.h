@@ -65,9 +65,10 @@ bool FirstPersonPastInAi(std::u16string_view text, WordSpan word);
 
 // "nao pode vir ontem", "Ontem ele nao pode vir", "estava no onibus e nao pode
 // falar": "pode" in a sentence with a past time ("ontem", "naquele dia", "na
-// semana passada"), or joined by "e nao" to a past ("estava", "tinha"), is
-// the past "pôde"; not before "ser" or "ter" ("pode ter sido"), nor since
-// that time ("desde ontem nao pode sair").
+// semana passada"), joined by "e nao" to a past ("estava", "tinha"), or
+// after "nao" before a reason in the past ("nao pode ir, porque estava
+// trabalhando"), is the past "pôde"; not before "ser" or "ter" ("pode ter
+// sido"), nor since that time ("desde ontem nao pode sair").
 bool PastOfPoder(std::u16string_view text, WordSpan word);
 
 // "O Joao e a Sofia vem", "Maria e Pedro tem": after two names joined by

@@ -717,9 +717,11 @@ const Case kCases[] = {
     {"pode with a past time in its clause, or joined by e nao to a past, is the past; not before ser or ter, nor "
      "since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
-     "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar.",
+     "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar. Ele nao pode ir, porque estava em "
+     "casa. Ele nao pode ir porque tem aula.",
      "não pôde vir ontem. Ontem ele não pôde dar. Ele estava em casa e não pôde dar. pode dar o que fez ontem? Desde "
-     "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar."},
+     "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar. Ele não pôde ir, porque estava em "
+     "casa. Ele não pode ir porque tem aula."},
     {"after a possessive that opens its phrase the noun, not the verb nor a rare slip",
      "a minha pronuncia. da sua pronuncia. Minha pronuncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
      "a sua espera.",
