@@ -714,8 +714,8 @@ const Case kCases[] = {
     {"the plural after two names joined by e, not after a preposition nor inside a longer name",
      "O Jose e a Maria tem; Maria e Pedro ainda tem; com o Jose e a Maria tem; a Arte Turca e Islamica tem",
      "O José e a Maria têm; Maria e Pedro ainda têm; com o José e a Maria tem; a Arte Turca e Islamica tem"},
-    {"pode with a past time in its clause, or joined by e nao to a past, is the past; not before ser or ter, nor "
-     "since that time",
+    {"pode with a past time in its clause, joined by e nao to a past or before a reason in the past, is the past; "
+     "not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
      "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar. Ele nao pode ir, porque estava em "
      "casa. Ele nao pode ir porque tem aula.",
