@@ -1325,6 +1325,40 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
            || (nextKey.size() >= 5 && nextKey.ends_with(u"mos"));
 }
 
+bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 16> kRanks = {
+        u"primeiro", u"primeira", u"segundo", u"segunda", u"terceiro", u"terceira", u"ultimo", u"ultima",
+        u"unico",    u"unica",    u"melhor",  u"pior",    u"maior",    u"menor",    u"outro",  u"outra"};
+    static constexpr std::array<std::u16string_view, 5> kPredicateOpeners = {u"o", u"a", u"um", u"uma", u"que"};
+    // Read from the word after first: most "e" stand before none of these.
+    const Nearby opener = WordJustAfter(text, word);
+    if (!opener.found || !SpelledAsOneOf(text, opener.span, kPredicateOpeners) || !IsLowerCase(text, word))
+        return false;
+    // "O melhor ator e o melhor diretor": a second of the same rank joins.
+    if (const Nearby second = WordJustAfter(text, opener.span);
+        second.found && SpelledAsOneOf(text, second.span, kRanks))
+        return false;
+    // Back to the sentence's start: an article and a rank, or "Outro"
+    // alone, then a noun and up to three words of its own.
+    std::array<Nearby, 6> left{};
+    std::size_t count = 0;
+    for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
+        if (count == left.size()) return false;
+        left[count++] = before;
+    }
+    if (count < 2 || NearbyWord(text, left[count - 1].span, false).found) return false;
+    std::size_t rank = count - 1;
+    const bool article = SpelledAs(text, left[rank].span, u"o") || SpelledAs(text, left[rank].span, u"a");
+    if (article) --rank;
+    if (rank == 0 || !SpelledAsOneOf(text, left[rank].span, kRanks)) return false;
+    for (std::size_t i = 0; i < rank; ++i) {
+        const std::u16string key = KeyOf(text, left[i]);
+        if (!IsLowerCase(text, left[i].span) || !(IsContentKey(key) || Among(kDe, key))) return false;
+    }
+    return true;
+}
+
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};

@@ -268,6 +268,12 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 // day and "e" ("de manha e a noite", "à tarde e a noite").
 bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 
+// "A primeira vantagem da tecnologia e a comunicacao", "O unico ponto
+// negativo e que", "Outro problema grave e a violencia": after a subject
+// that opens the sentence with a rank, "e" before a determiner or "que" is
+// "é"; "O melhor ator e o melhor diretor" joins two of one rank.
+bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word);
+
 // "Aqui e a Yuna, do 52": "e" after "Aqui" opening the sentence, before an
 // article and a name, introduces one, "é"; "Aqui e ali" joins.
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word);

@@ -742,6 +742,11 @@ const Case kCases[] = {
      "ele; ele, alias, foi; um alias.",
      "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé. Aliás, "
      "ele; ele, aliás, foi; um alias."},
+    {"e after a ranked subject opening the sentence, before a determiner or que",
+     "A primeira casa da praia e a casa. O unico cao e que dar. Outro cao grande e o cao. O melhor cao e o melhor "
+     "gato. O cao e a casa. disse que a primeira casa e a casa.",
+     "A primeira casa da praia é a casa. O unico cão é que dar. Outro cão grande é o cão. O melhor cão e o melhor "
+     "gato. O cão e a casa. disse que a primeira casa e a casa."},
     {"e after Aqui opening the sentence before an article and a name introduces one",
      "Aqui e a Ana, do 52. Aqui e ali. Aqui e a casa.", "Aqui é a Ana, do 52. Aqui e ali. Aqui e a casa."},
     {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
