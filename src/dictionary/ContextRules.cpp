@@ -1359,6 +1359,35 @@ bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
     return true;
 }
 
+bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 14> kIdentity = {
+        u"problema", u"tema",     u"motivo",  u"assunto", u"resultado", u"segredo",   u"destaque",
+        u"culpado",  u"vencedor", u"campeao", u"lema",    u"causa",     u"diferenca", u"razao"};
+    static constexpr std::array<std::u16string_view, 4> kDeterminers = {u"o", u"a", u"um", u"uma"};
+    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"porque", u"pois"};
+    const Nearby determiner = WordJustAfter(text, word);
+    if (!determiner.found || !SpelledAsOneOf(text, determiner.span, kDeterminers) || !IsLowerCase(text, word))
+        return false;
+    // The noun, maybe with a complement of up to three words ("O tema da
+    // redacao"), after its article.
+    Nearby noun = WordJustBefore(text, word);
+    for (int words = 0; noun.found && !SpelledAsOneOf(text, noun.span, kIdentity); ++words) {
+        if (words == 3 || !IsLowerCase(text, noun.span)) return false;
+        noun = WordJustBefore(text, noun.span);
+    }
+    if (!noun.found) return false;
+    if (const Nearby of = WordJustAfter(text, noun.span); of.span.begin < word.begin && !Among(kDe, KeyOf(text, of)))
+        return false;
+    const Nearby article = WordJustBefore(text, noun.span);
+    if (!article.found || !(SpelledAs(text, article.span, u"o") || SpelledAs(text, article.span, u"a"))) return false;
+    // "O problema e a solucao, ..." opens the sentence; "o tema e a musica" as
+    // an object joins two.
+    if (const Nearby before = WordJustBefore(text, article.span); before.found)
+        return Among(kOpeners, KeyOf(text, before));
+    return !NearbyWord(text, article.span, false).found;
+}
+
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};

@@ -274,6 +274,12 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 // "é"; "O melhor ator e o melhor diretor" joins two of one rank.
 bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word);
 
+// "O problema e o sistema", "O tema da redacao e a poluicao", "disse que o
+// motivo e um so": after a noun that names what the predicate is, with its
+// article opening the sentence or a clause, "e" before a determiner is "é";
+// as a verb's object it joins two ("estudou o tema e a musica").
+bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word);
+
 // "Aqui e a Yuna, do 52": "e" after "Aqui" opening the sentence, before an
 // article and a name, introduces one, "é"; "Aqui e ali" joins.
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word);

@@ -747,6 +747,9 @@ const Case kCases[] = {
      "gato. O cao e a casa. disse que a primeira casa e a casa.",
      "A primeira casa da praia é a casa. O unico cão é que dar. Outro cão grande é o cão. O melhor cão e o melhor "
      "gato. O cão e a casa. disse que a primeira casa e a casa."},
+    {"e after a noun that names what the predicate is, its article opening a sentence or a clause",
+     "O problema e o cao. Disse que o tema da casa e a praia. Ele viu o tema e a casa.",
+     "O problema é o cão. Disse que o tema da casa é a praia. Ele viu o tema e a casa."},
     {"e after Aqui opening the sentence before an article and a name introduces one",
      "Aqui e a Ana, do 52. Aqui e ali. Aqui e a casa.", "Aqui é a Ana, do 52. Aqui e ali. Aqui e a casa."},
     {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
