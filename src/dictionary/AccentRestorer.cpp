@@ -629,7 +629,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaOfAllItTakes(text, word) || CopulaAfterSe(text, word) || CopulaAfterFavourite(text, word)
             || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word) || CopulaBeforeName(text, word)
             || CopulaOfImpersonalAdjective(text, word) || CopulaOfIntroduction(text, word)
-            || CopulaAfterRankedSubject(text, word) || CopulaAfterIdentityNoun(text, word))
+            || CopulaAfterRankedSubject(text, word) || CopulaAfterIdentityNoun(text, word)
+            || CopulaBeforeComparison(text, word, model_.ShortWords()))
             return InCase(u"é", letterCase);
     }
     const FormGroup* group = model_.Group(key);

@@ -1388,6 +1388,53 @@ bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word)
     return !NearbyWord(text, article.span, false).found;
 }
 
+bool CopulaBeforeComparison(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
+{
+    static constexpr std::array<std::u16string_view, 3> kMore = {u"mais", u"menos", u"tao"};
+    static constexpr std::array<std::u16string_view, 4> kBeforeMore = {u"ainda", u"muito", u"bem", u"bastante"};
+    static constexpr std::array<std::u16string_view, 4> kThan = {u"do", u"que", u"quanto", u"como"};
+    static constexpr std::array<std::u16string_view, 7> kOpeners = {u"que",    u"mas",  u"porque", u"pois",
+                                                                    u"quando", u"onde", u"se"};
+    // Read from the letter after it first: "mais", "menos", "tao" and the
+    // words of degree before them.
+    if (std::u16string_view(u"mtab").find(AfterSpaces(text, word)) == std::u16string_view::npos
+        || !IsLowerCase(text, word))
+        return false;
+    Nearby more = WordJustAfter(text, word);
+    if (more.found && SpelledAsOneOf(text, more.span, kBeforeMore)) more = WordJustAfter(text, more.span);
+    if (!more.found || !SpelledAsOneOf(text, more.span, kMore)) return false;
+    const Nearby adjective = WordJustAfter(text, more.span);
+    if (!adjective.found || !IsLowerCase(text, adjective.span) || !IsContentKey(KeyOf(text, adjective))) return false;
+    // A comparison after it, or the sentence's end: "mais cara do que eu
+    // imaginava", "mais saudavel.".
+    const Nearby than = WordJustAfter(text, adjective.span);
+    if (than.found ? !SpelledAsOneOf(text, than.span, kThan) : !SentenceMarkAfter(text, adjective.span.end))
+        return false;
+    // Its subject, back to the clause's start, holds no verb: "Ela e bonita
+    // e mais alta" joins two predicates.
+    int words = 0;
+    Nearby first{};
+    for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
+        if (IsLowerCase(text, before.span) && SpelledAsOneOf(text, before.span, kOpeners)) {
+            // "mais grave que o trompete e mais agudo": the second of two
+            // comparisons.
+            const Nearby compared = WordJustBefore(text, before.span);
+            const Nearby degree = compared.found ? WordJustBefore(text, compared.span) : Nearby{};
+            if (degree.found && SpelledAsOneOf(text, degree.span, kMore)) return false;
+            break;
+        }
+        if (++words > 5 || IsWrittenE(text, before.span)) return false;
+        const std::u16string key = KeyOf(text, before);
+        const bool asWord = IsLowerCase(text, before.span) || StartsSentence(text, before.span.begin);
+        if (key == u"e" || key == u"ou" || (asWord && classes.VerbShareAtLeast(key, -5))) return false;
+        first = before;
+    }
+    if (words == 0) return false;
+    const std::u16string firstKey = KeyOf(text, first);
+    return Among(kSingularDeterminers, firstKey) || Among(kSubjectPronouns, firstKey) || Among(kIn, firstKey)
+           || CaseAt(text, first.span) == LetterCase::Capital;
+}
+
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};

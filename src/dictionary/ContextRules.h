@@ -280,6 +280,12 @@ bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word);
 // as a verb's object it joins two ("estudou o tema e a musica").
 bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word);
 
+// "a cidade e mais cara do que", "a vida no interior e mais saudavel.",
+// "o estadio e ainda mais barulhento que": "e" before a comparison, after a
+// subject of up to five words that holds no verb (by `classes`), is "é";
+// after a predicate it joins another ("Ela é bonita e mais alta").
+bool CopulaBeforeComparison(std::u16string_view text, WordSpan word, const ShortWordModel& classes);
+
 // "Aqui e a Yuna, do 52": "e" after "Aqui" opening the sentence, before an
 // article and a name, introduces one, "é"; "Aqui e ali" joins.
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word);

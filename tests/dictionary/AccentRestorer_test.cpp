@@ -750,6 +750,11 @@ const Case kCases[] = {
     {"e after a noun that names what the predicate is, its article opening a sentence or a clause",
      "O problema e o cao. Disse que o tema da casa e a praia. Ele viu o tema e a casa.",
      "O problema é o cão. Disse que o tema da casa é a praia. Ele viu o tema e a casa."},
+    {"e before a comparison after a subject with no verb, not after a predicate nor a second comparison",
+     "Disse que a casa na praia e mais grande do que dar. A casa e ainda mais cara. Ela é grande e mais cara que "
+     "dar. Comprou casas e mais cara. Mais grande que a casa e mais cara que dar.",
+     "Disse que a casa na praia é mais grande do que dar. A casa é ainda mais cara. Ela é grande e mais cara que "
+     "dar. Comprou casas e mais cara. Mais grande que a casa e mais cara que dar."},
     {"e after Aqui opening the sentence before an article and a name introduces one",
      "Aqui e a Ana, do 52. Aqui e ali. Aqui e a casa.", "Aqui é a Ana, do 52. Aqui e ali. Aqui e a casa."},
     {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
