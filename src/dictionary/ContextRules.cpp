@@ -1331,7 +1331,8 @@ bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
         u"primeiro", u"primeira", u"segundo", u"segunda", u"terceiro", u"terceira", u"ultimo", u"ultima",
         u"unico",    u"unica",    u"melhor",  u"pior",    u"maior",    u"menor",    u"outro",  u"outra"};
     static constexpr std::array<std::u16string_view, 5> kPredicateOpeners = {u"o", u"a", u"um", u"uma", u"que"};
-    // Read from the word after first: most "e" stand before none of these.
+    // Read from the letter after it first: most "e" stand before none of these.
+    if (std::u16string_view(u"oauq").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
     const Nearby opener = WordJustAfter(text, word);
     if (!opener.found || !SpelledAsOneOf(text, opener.span, kPredicateOpeners) || !IsLowerCase(text, word))
         return false;
@@ -1366,6 +1367,7 @@ bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word)
         u"culpado",  u"vencedor", u"campeao", u"lema",    u"causa",     u"diferenca", u"razao"};
     static constexpr std::array<std::u16string_view, 4> kDeterminers = {u"o", u"a", u"um", u"uma"};
     static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"porque", u"pois"};
+    if (std::u16string_view(u"oau").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
     const Nearby determiner = WordJustAfter(text, word);
     if (!determiner.found || !SpelledAsOneOf(text, determiner.span, kDeterminers) || !IsLowerCase(text, word))
         return false;
@@ -1438,6 +1440,7 @@ bool CopulaBeforeComparison(std::u16string_view text, WordSpan word, const Short
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};
+    if (LowerLetter(BeforeSpaces(text, word)) != u'i') return false;
     const Nearby here = WordJustBefore(text, word);
     if (!here.found || !SpelledAs(text, here.span, u"aqui") || !StartsSentence(text, here.span.begin)) return false;
     const Nearby article = WordJustAfter(text, word);
