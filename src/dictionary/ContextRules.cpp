@@ -195,15 +195,6 @@ bool AfterFormOfSer(std::u16string_view text, WordSpan word)
     return verb.found && (IsWrittenE(text, verb.span) || Among(kSer, KeyOf(text, verb)));
 }
 
-bool HourRangeInWords(std::u16string_view text, WordSpan word)
-{
-    const Nearby from = WordJustBefore(text, word);
-    if (!from.found || !Among(kHours, KeyOf(text, from)) || KeyOf(text, WordJustBefore(text, from.span)) != u"das")
-        return false;
-    const Nearby to = WordJustAfter(text, word);
-    return to.found && Among(kHours, KeyOf(text, to));
-}
-
 namespace {
 
 // An hour in words right after `word`, and "horas" if it follows: where
@@ -217,11 +208,21 @@ std::optional<HourInWords> HourInWordsAfterAs(std::u16string_view text, WordSpan
 {
     static constexpr std::array<std::u16string_view, 9> kLaterHours = {
         u"treze", u"catorze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove", u"vinte"};
-    const Nearby hour = WordJustAfter(text, word);
+    Nearby hour = WordJustAfter(text, word);
     if (!hour.found) return std::nullopt;
     const std::u16string hourKey = KeyOf(text, hour);
     const bool early = Among(kHours, hourKey);
     if (!early && !Among(kLaterHours, hourKey)) return std::nullopt;
+    // "vinte e duas horas": the hour's last word.
+    static constexpr std::array<std::u16string_view, 3> kAfterTwenty = {u"uma", u"duas", u"tres"};
+    if (hourKey == u"vinte") {
+        const Nearby joint = WordJustAfter(text, hour.span);
+        const Nearby units = joint.found ? WordJustAfter(text, joint.span) : Nearby{};
+        if (joint.found && SpelledAs(text, joint.span, u"e") && units.found
+            && SpelledAsOneOf(text, units.span, kAfterTwenty)
+            && RightBeforeOneOf(text, units.span, std::array<std::u16string_view, 1>{u"horas"}))
+            hour = units;
+    }
     const Nearby unit = WordJustAfter(text, hour.span);
     const bool hours = unit.found && KeyOf(text, unit) == u"horas";
     if (!hours && !early) return std::nullopt;
@@ -229,6 +230,16 @@ std::optional<HourInWords> HourInWordsAfterAs(std::u16string_view text, WordSpan
 }
 
 }  // namespace
+
+bool HourRangeInWords(std::u16string_view text, WordSpan word)
+{
+    const Nearby from = WordJustBefore(text, word);
+    if (!from.found || !Among(kHours, KeyOf(text, from)) || KeyOf(text, WordJustBefore(text, from.span)) != u"das")
+        return false;
+    // "das oito as dez", "das oito as vinte e duas horas".
+    const Nearby to = WordJustAfter(text, word);
+    return to.found && (Among(kHours, KeyOf(text, to)) || HourInWordsAfterAs(text, word).has_value());
+}
 
 bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word)
 {
@@ -240,14 +251,15 @@ bool HourOpeningSentence(std::u16string_view text, WordSpan word)
 {
     if (!StartsSentence(text, word.begin)) return false;
     const std::optional<HourInWords> hour = HourInWordsAfterAs(text, word);
-    return hour && AfterSpaces(text, hour->last) == u',';
+    // "As oito, ...", or asked: "As oito?".
+    return hour && (AfterSpaces(text, hour->last) == u',' || AfterSpaces(text, hour->last) == u'?');
 }
 
 bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
     // "quinta-feira as tres horas".
-    static constexpr std::array<std::u16string_view, 73> kSetTime = {
+    static constexpr std::array<std::u16string_view, 76> kSetTime = {
         u"abre", u"abrem", u"abriu", u"fecha", u"fecham", u"fechou", u"comeca", u"comecam", u"comecou", u"comecaram",
         u"termina", u"terminam", u"terminou", u"terminaram", u"acaba", u"acabam", u"acabou", u"acordo", u"acordei",
         u"acorda", u"levanto", u"chego", u"cheguei", u"chega", u"chegam", u"chegou", u"saio", u"sai", u"saem", u"saiu",
@@ -257,7 +269,8 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         // Infinitives and a habit's imperfect: "podemos sair as oito?",
         // "acordava as seis todo dia".
         u"sair", u"acordar", u"chegar", u"voltar", u"levantar", u"acordava", u"acordavamos", u"saia", u"chegava",
-        u"levantava", u"comecava", u"comecavam", u"terminava", u"terminavam", u"abria", u"fechava", u"acabava"};
+        u"levantava", u"comecava", u"comecavam", u"terminava", u"terminavam", u"abria", u"fechava", u"acabava",
+        u"dormir", u"deitar", u"vir"};
     // A span of hours: "durou as tres horas", "todas as oito horas".
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",

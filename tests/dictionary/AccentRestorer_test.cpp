@@ -734,9 +734,9 @@ const Case kCases[] = {
      "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom."},
     {"one o'clock after a; an hour after a set time's verb before the next clause, or after its imperfect",
      "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
-     "abria as quatro. fecha as duas portas.",
+     "abria as quatro. fecha as duas portas. das oito as vinte e duas horas. As oito? vou dormir as onze horas, dar.",
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
-     "abria às quatro. fecha as duas portas."},
+     "abria às quatro. fecha as duas portas. das oito às vinte e duas horas. Às oito? vou dormir às onze horas, dar."},
     {"the stressed prefix before its hyphen, the tag question, and the see's name",
      "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se. Alias, "
      "ele; ele, alias, foi; um alias.",
