@@ -676,7 +676,10 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (const Form* plural = PluralInEis(*group, key)) return InCase(plural->word, letterCase);
         lower = FutureTense(*group, key);
         if (!lower) lower = FromGroup(*group, key, NeighbourKey(text, word, false), NeighbourKey(text, word, true));
-        if (lower && StressedThirdFromLast(*lower) && PlainIsWord(*group, key) && AfterSingularPronoun(text, word))
+        // The verb, not the noun stressed before its last two syllables or in
+        // a closing "-ê" ("ele bebe", not "bebê").
+        if (lower && (StressedThirdFromLast(*lower) || (lower->size() >= 4 && lower->back() == u'ê'))
+            && PlainIsWord(*group, key) && AfterSingularPronoun(text, word))
             return std::nullopt;
     }
     if (!lower) return std::nullopt;

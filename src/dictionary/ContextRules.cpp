@@ -1085,7 +1085,13 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 5> kPronouns = {u"eu", u"ele", u"ela", u"voce", u"tu"};
     const Nearby subject = SubjectBefore(text, word);
-    return subject.found && Among(kPronouns, KeyOf(text, subject));
+    if (!subject.found) return false;
+    if (Among(kPronouns, KeyOf(text, subject))) return true;
+    // "a gente", "todo mundo": one person's verb too.
+    const Nearby before = WordJustBefore(text, subject.span);
+    return before.found
+           && ((SpelledAs(text, subject.span, u"gente") && SpelledAs(text, before.span, u"a"))
+               || (SpelledAs(text, subject.span, u"mundo") && SpelledAs(text, before.span, u"todo")));
 }
 
 bool AfterSingularSubject(std::u16string_view text, WordSpan word)

@@ -203,8 +203,9 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
 // the last but one: "prática", "dúvida", never a verb of the present tense.
 bool StressedThirdFromLast(std::u16string_view word);
 
-// "ele pratica", "ela nao critica": after a singular subject pronoun the
-// plain letters are the verb, not the noun that the counts prefer.
+// "ele pratica", "ela nao critica", "todo mundo bebe": after a singular
+// subject pronoun, "a gente" or "todo mundo", the plain letters are the
+// verb, not the noun that the counts prefer.
 bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 
 // "o album ainda contem", "ele mantem": a singular noun after its

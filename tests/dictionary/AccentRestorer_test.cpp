@@ -96,6 +96,8 @@ constexpr const char* kWords =
     // The noun far outnumbers the verb it spells plain.
     "prática\t9000\n"
     "pratica\t300\n"
+    "bebê\t3000\n"
+    "bebe\t500\n"
     // The singular leads: only the subject tells the plural.
     "tem\t90000\n"
     "têm\t20000\n"
@@ -598,8 +600,9 @@ const Case kCases[] = {
      "há; vou lá amanha; fica lá mais; estudo lá quase todos"},
     {"another language's article, or an item of a list, is left to the counts", "de la Cruz; la vie; couro, la, peles",
      "de la Cruz; la vie; couro, la, peles"},
-    {"the verb after a singular subject pronoun, the noun elsewhere", "ele pratica; ela nao pratica; a pratica",
-     "ele pratica; ela não pratica; a prática"},
+    {"the verb after a singular subject pronoun, the noun elsewhere",
+     "ele pratica; ela nao pratica; a pratica; a gente pratica; todo mundo pratica; ele bebe; o bebe",
+     "ele pratica; ela não pratica; a prática; a gente pratica; todo mundo pratica; ele bebe; o bebê"},
     {"the verb after a masculine noun and its determiner, not after a contraction's",
      "o meu cao pratica; um cao pratica; no cao pratica", "o meu cão pratica; um cão pratica; no cão prática"},
     {"the adjective after a word of degree, not after bem",
