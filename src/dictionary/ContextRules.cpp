@@ -588,8 +588,22 @@ bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word)
     // "nos nos conhecemos": the subject, then its clitic.
     if (counted.found && KeyOf(text, counted) == u"nos")
         return !CliticAfterNos(text, word) && WordJustAfter(text, counted.span).found;
-    if (counted.found && Among(kCounted, KeyOf(text, counted)))
-        return RightBeforeOneOf(text, counted.span, kFirstPluralVerbs);
+    // A first person's plural after the number or an adverb, which no
+    // clitic stands before: "nos duas praticamos", "e nos finalmente fomos".
+    // Plural adjectives that end as such a verb does: "nos dois ultimos anos".
+    static constexpr std::array<std::u16string_view, 9> kNotVerbs = {
+        u"ultimos", u"proximos", u"mesmos", u"primos", u"otimos", u"minimos", u"maximos", u"intimos", u"legitimos"};
+    const auto firstPlural = [&](WordSpan before) {
+        const Nearby verb = WordJustAfter(text, before);
+        if (!verb.found) return false;
+        const std::u16string key = KeyOf(text, verb);
+        return Among(kFirstPluralVerbs, key)
+               || (IsLowerCase(text, verb.span) && key.size() >= 5 && key.ends_with(u"mos") && !Among(kNotVerbs, key));
+    };
+    static constexpr std::array<std::u16string_view, 6> kAdverbs = {u"finalmente", u"tambem", u"ja",
+                                                                    u"sempre",     u"entao",  u"ainda"};
+    if (counted.found && Among(kCounted, KeyOf(text, counted))) return firstPlural(counted.span);
+    if (counted.found && SpelledAsOneOf(text, counted.span, kAdverbs)) return firstPlural(counted.span);
     return RightBeforeOneOf(text, word, kFirstPluralVerbs);
 }
 

@@ -99,7 +99,9 @@ bool StressedPronounEndingClause(std::u16string_view text, WordSpan word);
 // "nos fomos", "nos precisamos de": before a verb of the first person plural
 // that never takes "nos" as its object, "nos" is its subject, "nós". Verbs
 // that do ("nos vemos amanha", "nos perdemos") keep the clitic; before
-// another "nos" it is the subject ("nos nos vemos").
+// another "nos" it is the subject ("nos nos vemos"), and so it is before a
+// number or an adverb and any such verb ("nos duas praticamos", "nos
+// finalmente fomos"), where no clitic stands.
 bool SubjectOfFirstPlural(std::u16string_view text, WordSpan word);
 
 // "nós nos conhecemos": a second "nos" is the clitic of the subject before.

@@ -410,9 +410,11 @@ const Case kCases[] = {
      "Nós, os alunos, dar. Deu nós, dar"},
     {"nos before a verb of the first person plural that takes no nos is its subject",
      "Nos fomos ao cinema; e nos precisamos de ajuda. Nos vemos logo; nao nos devemos queixar; nos termos do acordo. "
-     "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados. Nos caminhamos",
+     "Nos visitamos os avos; nos mudamos para Lisboa. Nos tres estudamos; nos dois lados. Nos caminhamos. Nos duas "
+     "praticamos; e nos finalmente chegamos; nos dois ultimos anos",
      "Nós fomos ao cinema; e nós precisamos de ajuda. Nos vemos logo; não nos devemos queixar; nos termos do acordo. "
-     "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados. Nós caminhamos"},
+     "Nós visitamos os avos; nos mudamos para Lisboa. Nós tres estudamos; nos dois lados. Nós caminhamos. Nós duas "
+     "praticamos; e nós finalmente chegamos; nos dois ultimos anos"},
     {"nos before a verb people do to each other is the clitic, unless an object follows the verb",
      "Nos vemos o filme; entao nos vemos amanha; nos vemos as oito; nos vemos as casas; nos vemos; que nos vejamos.",
      "Nós vemos o filme; entao nos vemos amanha; nos vemos as oito; nós vemos as casas; nos vemos; que nos vejamos."},
