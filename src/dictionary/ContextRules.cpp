@@ -1078,7 +1078,10 @@ std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool 
         while (at > 0 && text[at - 1] == u' ') --at;
         return !(at > 0 && text[at - 1] == u',' && text[word.end] == u',');
     }
-    return Among(kAfterTheAdverb, KeyOf(text, after));
+    // Or a gerund: "ficamos la conversando".
+    const std::u16string afterKey = KeyOf(text, after);
+    return Among(kAfterTheAdverb, afterKey)
+           || (afterKey.size() >= 5 && afterKey.ends_with(u"ndo") && IsLowerCase(text, after.span));
 }
 
 bool StressedThirdFromLast(std::u16string_view word)

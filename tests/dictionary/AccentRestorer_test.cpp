@@ -597,9 +597,9 @@ const Case kCases[] = {
      "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
     {"la standing alone or before a verb, an article or a time is the adverb",
      "vou la com ele; para la de; jogo la, nao; foram la. La vem; de la sao. La o inverno, mora la a vida toda. La "
-     "ha; vou la amanha; fica la mais; estudo la quase todos",
+     "ha; vou la amanha; fica la mais; estudo la quase todos; ficou la falando",
      "vou lá com ele; para lá de; jogo lá, não; foram lá. Lá vem; de lá sao. Lá o inverno, mora lá a vida toda. Lá "
-     "há; vou lá amanha; fica lá mais; estudo lá quase todos"},
+     "há; vou lá amanha; fica lá mais; estudo lá quase todos; ficou lá falando"},
     {"another language's article, or an item of a list, is left to the counts", "de la Cruz; la vie; couro, la, peles",
      "de la Cruz; la vie; couro, la, peles"},
     {"the verb after a singular subject pronoun, the noun elsewhere",
