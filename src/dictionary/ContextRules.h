@@ -198,8 +198,8 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word);
 // "la" is joined to its verb ("vê-la"). Other languages' article comes before
 // a noun ("de la Cruz", "la vie"), the adverb before a pause, a little word
 // or a gerund ("vou la e volto", "para la de", "foram mortas la.", "ficou la
-// falando"). False leaves the word
-// to the counts ("que la vinha"); none waits for the word after it.
+// falando"). False leaves the word to the counts ("que la vinha"); none
+// waits for the word after it.
 std::optional<bool> IsThereAdverb(std::u16string_view text, WordSpan word, bool typing);
 
 // Whether the stress mark of `word` (lower case) lies on the syllable before
