@@ -1366,9 +1366,11 @@ bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 16> kRanks = {
         u"primeiro", u"primeira", u"segundo", u"segunda", u"terceiro", u"terceira", u"ultimo", u"ultima",
         u"unico",    u"unica",    u"melhor",  u"pior",    u"maior",    u"menor",    u"outro",  u"outra"};
-    static constexpr std::array<std::u16string_view, 5> kPredicateOpeners = {u"o", u"a", u"um", u"uma", u"que"};
+    // A determiner or "que", or a day: "O melhor dia e sabado".
+    static constexpr std::array<std::u16string_view, 12> kPredicateOpeners = {
+        u"o", u"a", u"um", u"uma", u"que", u"segunda", u"terca", u"quarta", u"quinta", u"sexta", u"sabado", u"domingo"};
     // Read from the letter after it first: most "e" stand before none of these.
-    if (std::u16string_view(u"oauq").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
+    if (std::u16string_view(u"oauqstd").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
     const Nearby opener = WordJustAfter(text, word);
     if (!opener.found || !SpelledAsOneOf(text, opener.span, kPredicateOpeners) || !IsLowerCase(text, word))
         return false;
@@ -1384,7 +1386,11 @@ bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
         if (count == left.size()) return false;
         left[count++] = before;
     }
-    if (count < 2 || NearbyWord(text, left[count - 1].span, false).found) return false;
+    // Opening the sentence, or what follows its comma ("Para mim, o melhor
+    // dia e sabado").
+    if (count < 2
+        || (NearbyWord(text, left[count - 1].span, false).found && BeforeSpaces(text, left[count - 1].span) != u','))
+        return false;
     std::size_t rank = count - 1;
     const bool article = SpelledAs(text, left[rank].span, u"o") || SpelledAs(text, left[rank].span, u"a");
     if (article) --rank;

@@ -749,9 +749,9 @@ const Case kCases[] = {
      "ele; ele, aliás, foi; um alias."},
     {"e after a ranked subject opening the sentence, before a determiner or que",
      "A primeira casa da praia e a casa. O unico cao e que dar. Outro cao grande e o cao. O melhor cao e o melhor "
-     "gato. O cao e a casa. disse que a primeira casa e a casa.",
+     "gato. O cao e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia e sabado.",
      "A primeira casa da praia é a casa. O unico cão é que dar. Outro cão grande é o cão. O melhor cão e o melhor "
-     "gato. O cão e a casa. disse que a primeira casa e a casa."},
+     "gato. O cão e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia é sabado."},
     {"e after a noun that names what the predicate is, its article opening a sentence or a clause",
      "O problema e o cao. Disse que o tema da casa e a praia. Ele viu o tema e a casa.",
      "O problema é o cão. Disse que o tema da casa é a praia. Ele viu o tema e a casa."},
