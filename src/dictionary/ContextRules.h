@@ -274,9 +274,9 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 
 // "A primeira vantagem da tecnologia e a comunicacao", "O unico ponto
 // negativo e que", "Outro problema grave e a violencia": after a subject
-// that opens the sentence with a rank, "e" before a determiner, "que" or a
-// day ("O melhor dia e sabado") is "é"; "O melhor ator e o melhor diretor"
-// joins two of one rank.
+// with a rank that opens the sentence or follows its comma, "e" before a
+// determiner, "que" or a day ("O melhor dia e sabado") is "é"; "O melhor
+// ator e o melhor diretor" joins two of one rank.
 bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word);
 
 // "O problema e o sistema", "O tema da redacao e a poluicao", "disse que o
