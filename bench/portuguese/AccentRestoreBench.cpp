@@ -62,12 +62,20 @@ std::u16string RestoredAsTyped(const dictionary::AccentRestorer& restorer, const
         if (lineEnd == std::u16string::npos) lineEnd = text.size();
         dictionary::TypingRestorer typing;
         const std::u16string_view whole(text);
-        for (const dictionary::WordSpan& word : dictionary::FindWords(whole.substr(lineStart, lineEnd - lineStart))) {
-            const std::u16string_view line = whole.substr(lineStart, std::min(lineEnd - lineStart + 1, word.end + 1));
-            for (const dictionary::TypingRestorer::Change& change : typing.WordEnded(restorer, line, lineStart, word))
+        const auto apply = [&](const std::vector<dictionary::TypingRestorer::Change>& changes) {
+            for (const dictionary::TypingRestorer::Change& change : changes)
                 std::copy(change.text.begin(), change.text.end(),
                           text.begin() + static_cast<std::ptrdiff_t>(lineStart + change.word.begin));
+        };
+        const std::vector<dictionary::WordSpan> words =
+            dictionary::FindWords(whole.substr(lineStart, lineEnd - lineStart));
+        for (const dictionary::WordSpan& word : words) {
+            const std::u16string_view line = whole.substr(lineStart, std::min(lineEnd - lineStart + 1, word.end + 1));
+            apply(typing.WordEnded(restorer, line, lineStart, word));
         }
+        // Enter after the line's last mark.
+        if (!words.empty() && words.back().end < lineEnd - lineStart)
+            apply(typing.LineEnded(restorer, whole.substr(lineStart, lineEnd - lineStart + 1), lineStart));
         lineStart = lineEnd + 1;
     }
     return text;

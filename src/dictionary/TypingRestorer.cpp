@@ -59,6 +59,27 @@ std::vector<TypingRestorer::Change> TypingRestorer::WordEnded(const AccentRestor
     return changes;
 }
 
+std::vector<TypingRestorer::Change> TypingRestorer::LineEnded(const AccentRestorer& restorer, std::u16string_view line,
+                                                              std::size_t lineStart)
+{
+    if (recent_.empty()) return {};
+    // The newest word, still as it stands and the line's last.
+    const Recent last = recent_.back();
+    std::vector<Change> changes;
+    if (last.begin >= lineStart && last.begin - lineStart + last.text.size() <= line.size()) {
+        const WordSpan word{last.begin - lineStart, last.begin - lineStart + last.text.size()};
+        const bool lastWord =
+            std::none_of(line.begin() + static_cast<std::ptrdiff_t>(word.end), line.end(), IsWordLetter);
+        if (lastWord && line.substr(word.begin, last.text.size()) == last.text) {
+            // Read as if it had just ended, the words before it with it.
+            recent_.pop_back();
+            changes = WordEnded(restorer, line, lineStart, word);
+        }
+    }
+    recent_.clear();
+    return changes;
+}
+
 // Where a recent word lies in `line`, when it is the word just before `word`
 // and unchanged since.
 std::optional<WordSpan> TypingRestorer::StillBefore(const Recent& left, std::u16string_view line, std::size_t lineStart,

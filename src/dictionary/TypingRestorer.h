@@ -31,6 +31,11 @@ public:
     std::vector<Change> WordEnded(const AccentRestorer& restorer, std::u16string_view line, std::size_t lineStart,
                                   WordSpan word);
 
+    // Enter ended `line` (its end included) after marks or spaces, not a
+    // word: the words still waiting for the words after them are read once
+    // more with none to come. Returns the words to change, as above.
+    std::vector<Change> LineEnded(const AccentRestorer& restorer, std::u16string_view line, std::size_t lineStart);
+
 private:
     struct Recent {
         std::size_t begin = 0;  // in the whole text

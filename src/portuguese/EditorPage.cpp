@@ -256,9 +256,13 @@ void EditorPage::RestoreEndedWord()
     }
     std::size_t begin = end;
     while (begin > 0 && dictionary::IsWordLetter(text[begin - 1])) --begin;
-    if (begin == end) return;
+    const bool enter = caret.positionInBlock() == 0;
+    if (begin == end && !enter) return;
+    // Enter after a mark or a space ends the line, not a word: the words
+    // still waiting are read once more.
     const std::vector<dictionary::TypingRestorer::Change> changes =
-        typing_.WordEnded(*restorer, text, static_cast<std::size_t>(line.position()), {begin, end});
+        begin == end ? typing_.LineEnded(*restorer, text, static_cast<std::size_t>(line.position()))
+                     : typing_.WordEnded(*restorer, text, static_cast<std::size_t>(line.position()), {begin, end});
     if (changes.empty()) return;
     // The same undo step as the key that ended the word. The later word goes
     // first, so the earlier one's place holds.

@@ -224,6 +224,13 @@ struct Restoring : ::testing::Test {
                 std::copy(change.text.begin(), change.text.end(),
                           text.begin() + static_cast<std::ptrdiff_t>(change.word.begin));
         }
+        // Enter after a mark or a space.
+        if (!text.empty() && !dictionary::IsWordLetter(text.back())) {
+            const std::u16string ended = text + u'\n';
+            for (const TypingRestorer::Change& change : typing.LineEnded(restorer, ended, 0))
+                std::copy(change.text.begin(), change.text.end(),
+                          text.begin() + static_cast<std::ptrdiff_t>(change.word.begin));
+        }
         return text;
     }
 
@@ -843,6 +850,7 @@ const Case kTypingCases[] = {
     {"the counts' short word waits too", "isso e sim", "isso e sim"},
     {"a short word's change waits for the second word after it", "nada e quem vai; nada e quem manda",
      "nada e quem vai; nada é quem manda"},
+    {"and Enter after a mark or a space ends the wait", "nada e quem :", "nada é quem :"},
     {"and looks again past a word restored after it", "as vesperas de", "às vésperas de"},
     {"nos waits for what follows its verb", "nos vemos as oito; nos vemos o filme",
      "nos vemos as oito; nós vemos o filme"},

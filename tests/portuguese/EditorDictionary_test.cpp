@@ -131,6 +131,9 @@ TEST_F(EditorDictionary, ShortWordWaitsForTheNextUnlessTheLineEnds)
     EXPECT_EQ(Text(), QStringLiteral("isso é bom "));
     Type("isso e\n");
     EXPECT_EQ(Text(), QStringLiteral("isso é bom isso é\n"));
+    // Enter after a space or a mark ends the wait too.
+    Type("isso e \n");
+    EXPECT_EQ(Text(), QStringLiteral("isso é bom isso é\nisso é \n"));
 }
 
 TEST_F(EditorDictionary, CompositionStillComposesWithRestoringOn)
