@@ -885,6 +885,9 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
         const Nearby right2 = NearbyWord(text, right.span, true);
         context.right2 = KeyOf(text, right2);
         context.right2Known = !(typing && right2.open);
+        // While the second word after it is not typed, a change waits for
+        // it: "E quem" may be "É quem", "E quem vai" is not.
+        if (!context.right2Known) return std::nullopt;
     }
     for (Nearby left = NearbyWord(text, word, false); left.found && context.beforeCount < ShortWordContext::kReach;
          left = NearbyWord(text, left.span, false)) {
@@ -895,9 +898,6 @@ std::optional<std::u16string> AccentRestorer::FromShortWord(std::u16string_view 
         if (key.starts_with(u"la") && IsJoinedPronoun(text, left.span.begin)) key[1] = u'o';
     }
     const double score = model_.ShortWords().Score(key, context);
-    // While the second word after it is not typed, a change waits for it:
-    // "E quem" may be "É quem", "E quem vai" is not.
-    if (typing && right.found && !context.right2Known) return std::nullopt;
     std::optional<std::u16string> lower;
     if (score >= tuning_.shortWordSure) {
         lower = std::u16string(accented);
