@@ -754,7 +754,7 @@ const Case kCases[] = {
      "ele; ele, alias, foi; um alias.",
      "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé. Aliás, "
      "ele; ele, aliás, foi; um alias."},
-    {"e after a ranked subject opening the sentence, before a determiner or que",
+    {"e after a ranked subject opening the sentence or following its comma, before a determiner, que or a day",
      "A primeira casa da praia e a casa. O unico cao e que dar. Outro cao grande e o cao. O melhor cao e o melhor "
      "gato. O cao e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia e sabado.",
      "A primeira casa da praia é a casa. O unico cão é que dar. Outro cão grande é o cão. O melhor cão e o melhor "
@@ -774,7 +774,7 @@ const Case kCases[] = {
      "dia e a noite, dar. de manha e a noite. passamos a tarde e a noite juntos.",
      "cedo, e à noite, dar. mas à tarde devo dar. porque à noite eu durmo. que à noite vamos. mas a noite cai. o "
      "dia e a noite, dar. de manhã e à noite. passamos a tarde e a noite juntos."},
-    {"e after a name's noun made one's own, before a capital",
+    {"e after a name's noun made one's own before a capital, or a number's noun before a number",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose. Meu telefone e (11) 9876. O numero da casa e 42. o numero e 42. meu nome e casa",
      "Meu nome é José. O nome dele é José. O nome da casa é José. cujo nome é José; do mesmo nome e José; o nome e "
