@@ -259,7 +259,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
     // "quinta-feira as tres horas".
-    static constexpr std::array<std::u16string_view, 76> kSetTime = {
+    static constexpr std::array<std::u16string_view, 78> kSetTime = {
         u"abre", u"abrem", u"abriu", u"fecha", u"fecham", u"fechou", u"comeca", u"comecam", u"comecou", u"comecaram",
         u"termina", u"terminam", u"terminou", u"terminaram", u"acaba", u"acabam", u"acabou", u"acordo", u"acordei",
         u"acorda", u"levanto", u"chego", u"cheguei", u"chega", u"chegam", u"chegou", u"saio", u"sai", u"saem", u"saiu",
@@ -270,7 +270,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         // "acordava as seis todo dia".
         u"sair", u"acordar", u"chegar", u"voltar", u"levantar", u"acordava", u"acordavamos", u"saia", u"chegava",
         u"levantava", u"comecava", u"comecavam", u"terminava", u"terminavam", u"abria", u"fechava", u"acabava",
-        u"dormir", u"deitar", u"vir"};
+        u"dormir", u"deitar", u"vir", u"vem", u"venho"};
     // A span of hours: "durou as tres horas", "todas as oito horas".
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
@@ -290,7 +290,13 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         u"reuniao", u"entrevista", u"aula",    u"consulta",  u"festa",  u"jogo",     u"voo",
         u"prova",   u"exame",      u"missa",   u"encontro",  u"jantar", u"almoco",   u"show",
         u"sessao",  u"palestra",   u"partida", u"casamento", u"treino", u"cerimonia"};
-    const bool listed = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey);
+    // Meeting, with its clitic: "nos encontramos as sete", "a gente se ve as
+    // oito"; "encontramos as duas" found them.
+    static constexpr std::array<std::u16string_view, 6> kMeeting = {u"encontramos", u"encontrar", u"encontro",
+                                                                    u"ve",          u"vemos",     u"veremos"};
+    static constexpr std::array<std::u16string_view, 4> kClitics = {u"nos", u"se", u"te", u"me"};
+    const bool meeting = Among(kMeeting, beforeKey) && RightAfterOneOf(text, before.span, kClitics);
+    const bool listed = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey) || meeting;
     bool setTime = listed;
     if (!setTime) {
         const Nearby de = WordJustBefore(text, before.span);
@@ -316,7 +322,9 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     const Nearby next = WordJustAfter(text, last);
     if (next.found) {
         const std::u16string nextKey = KeyOf(text, next);
-        return nextKey == u"e" || (listed && (hours || Among(kNextClause, nextKey)));
+        // Where one meets: "nos encontramos as sete na frente".
+        return nextKey == u"e" || (listed && (hours || Among(kNextClause, nextKey)))
+               || (meeting && Among(kIn, nextKey));
     }
     return last.end == text.size()
            || std::u16string_view(u".!?,;").find(AfterSpaces(text, last)) != std::u16string_view::npos;

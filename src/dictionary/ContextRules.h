@@ -27,16 +27,18 @@ bool HourInWordsEndingSentence(std::u16string_view text, WordSpan word);
 // "das nove as seis": "as" between two hours in words after "das".
 bool HourRangeInWords(std::u16string_view text, WordSpan word);
 
-// "As sete horas, saimos": an hour in words opening a sentence before a
-// comma.
+// "As sete horas, saimos", "As oito?": an hour in words opening a sentence
+// before a comma or a question mark.
 bool HourOpeningSentence(std::u16string_view text, WordSpan word);
 
-// "abre as nove.", "sai as seis e volta", "quinta-feira as tres horas": an
-// hour in words ending its clause after a verb of what happens at a set time
-// or a day, or after an event or its kind ("aula", "aula de ingles"), or with
-// "horas" before the sentence's end after a noun ("fui ao cinema as oito
-// horas."); not after a verb of a span ("durou as tres horas."), a past or a
-// plural verb ("comprou as oito horas.") or a preposition that takes no "a".
+// "abre as nove.", "sai as seis e volta", "quinta-feira as tres horas",
+// "acordei as sete porque": an hour in words ending its clause after a verb
+// of what happens at a set time, of meeting after its clitic ("nos
+// encontramos as sete na frente"), or a day, or after an event or its kind
+// ("aula", "aula de ingles"), or with "horas" before the sentence's end after
+// a noun ("fui ao cinema as oito horas."); not after a verb of a span ("durou
+// as tres horas."), a past or a plural verb ("comprou as oito horas.") or a
+// preposition that takes no "a".
 bool HourOfSetTime(std::u16string_view text, WordSpan word);
 
 // "é", as written, or "sera", "foi", "era" or "seria" right before `word`.

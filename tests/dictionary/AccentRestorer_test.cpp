@@ -424,7 +424,7 @@ const Case kCases[] = {
      "praticamos; e nós finalmente chegamos; nos dois ultimos anos"},
     {"nos before a verb people do to each other is the clitic, unless an object follows the verb",
      "Nos vemos o filme; entao nos vemos amanha; nos vemos as oito; nos vemos as casas; nos vemos; que nos vejamos.",
-     "Nós vemos o filme; entao nos vemos amanha; nos vemos as oito; nós vemos as casas; nos vemos; que nos vejamos."},
+     "Nós vemos o filme; entao nos vemos amanha; nos vemos às oito; nós vemos as casas; nos vemos; que nos vejamos."},
     {"nos before a verb of the first plural that people also do to themselves is the subject only before an object",
      "Nos comecamos a dar. Nos achamos que sim; nos achamos casa.",
      "Nós comecamos a dar. Nós achamos que sim; nos achamos casa."},
@@ -746,9 +746,11 @@ const Case kCases[] = {
      "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom."},
     {"one o'clock after a; an hour after a set time's verb before the next clause, or after its imperfect",
      "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
-     "abria as quatro. fecha as duas portas. das oito as vinte e duas horas. As oito? vou dormir as onze horas, dar.",
+     "abria as quatro. fecha as duas portas. das oito as vinte e duas horas. As oito? vou dormir as onze horas, dar. "
+     "nos encontramos as sete na casa. encontramos as duas na casa. vem as oito?",
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
-     "abria às quatro. fecha as duas portas. das oito às vinte e duas horas. Às oito? vou dormir às onze horas, dar."},
+     "abria às quatro. fecha as duas portas. das oito às vinte e duas horas. Às oito? vou dormir às onze horas, dar. "
+     "nos encontramos às sete na casa. encontramos as duas na casa. vem às oito?"},
     {"the stressed prefix before its hyphen, the tag question, and the see's name",
      "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se. Alias, "
      "ele; ele, alias, foi; um alias.",
@@ -853,7 +855,7 @@ const Case kTypingCases[] = {
     {"and Enter after a mark or a space ends the wait", "nada e quem :", "nada é quem :"},
     {"and looks again past a word restored after it", "as vesperas de", "às vésperas de"},
     {"nos waits for what follows its verb", "nos vemos as oito; nos vemos o filme",
-     "nos vemos as oito; nós vemos o filme"},
+     "nos vemos às oito; nós vemos o filme"},
 };
 
 class TypingCases : public Restoring, public ::testing::WithParamInterface<Case> {};
