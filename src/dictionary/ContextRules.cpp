@@ -77,6 +77,15 @@ constexpr std::array<std::u16string_view, 106> kFirstPluralVerbs = {
 constexpr std::array<std::u16string_view, 7> kIn = {u"em", u"no", u"na", u"nos", u"nas", u"num", u"numa"};
 // "de" and its contractions with the article.
 constexpr std::array<std::u16string_view, 5> kDe = {u"de", u"do", u"da", u"dos", u"das"};
+// The singular definite articles, and the indefinite ones.
+constexpr std::array<std::u16string_view, 2> kDefiniteSingular = {u"o", u"a"};
+constexpr std::array<std::u16string_view, 4> kIndefinites = {u"um", u"uma", u"uns", u"umas"};
+// The clitics of a person that may stand apart before a verb.
+constexpr std::array<std::u16string_view, 4> kPersonalClitics = {u"me", u"te", u"se", u"nos"};
+// Words that open a clause whose subject follows.
+constexpr std::array<std::u16string_view, 4> kSubordinatingOpeners = {u"que", u"mas", u"porque", u"pois"};
+// The parts of the day ("de manha", "a tarde", "pela noite").
+constexpr std::array<std::u16string_view, 3> kPartsOfDay = {u"manha", u"tarde", u"noite"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
 constexpr std::array<std::u16string_view, 11> kHours = {u"duas", u"tres", u"quatro", u"cinco", u"seis", u"sete",
                                                         u"oito", u"nove", u"dez",    u"onze",  u"doze"};
@@ -130,6 +139,19 @@ bool SpelledAsOneOf(std::u16string_view text, WordSpan span, const std::array<st
 {
     return std::any_of(list.begin(), list.end(),
                        [&](std::u16string_view plain) { return SpelledAs(text, span, plain); });
+}
+
+// The article "o" or "a" right before `noun` opens its clause: the sentence,
+// after one of `openers`, or after a comma where `afterComma`.
+template <std::size_t N>
+bool ArticleOpensClause(std::u16string_view text, WordSpan noun, const std::array<std::u16string_view, N>& openers,
+                        bool afterComma)
+{
+    const Nearby article = WordJustBefore(text, noun);
+    if (!article.found || (!SpelledAs(text, article.span, u"o") && !SpelledAs(text, article.span, u"a"))) return false;
+    if (const Nearby before = WordJustBefore(text, article.span); before.found)
+        return Among(openers, KeyOf(text, before));
+    return !NearbyWord(text, article.span, false).found || (afterComma && BeforeSpaces(text, article.span) == u',');
 }
 
 // A word in small letters that ends as an infinitive does, the short ones
@@ -218,9 +240,9 @@ std::optional<HourInWords> HourInWordsAfterAs(std::u16string_view text, WordSpan
     if (hourKey == u"vinte") {
         const Nearby joint = WordJustAfter(text, hour.span);
         const Nearby units = joint.found ? WordJustAfter(text, joint.span) : Nearby{};
+        const Nearby named = units.found ? WordJustAfter(text, units.span) : Nearby{};
         if (joint.found && SpelledAs(text, joint.span, u"e") && units.found
-            && SpelledAsOneOf(text, units.span, kAfterTwenty)
-            && RightBeforeOneOf(text, units.span, std::array<std::u16string_view, 1>{u"horas"}))
+            && SpelledAsOneOf(text, units.span, kAfterTwenty) && named.found && SpelledAs(text, named.span, u"horas"))
             hour = units;
     }
     const Nearby unit = WordJustAfter(text, hour.span);
@@ -294,8 +316,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     // oito"; "encontramos as duas" found them.
     static constexpr std::array<std::u16string_view, 6> kMeeting = {u"encontramos", u"encontrar", u"encontro",
                                                                     u"ve",          u"vemos",     u"veremos"};
-    static constexpr std::array<std::u16string_view, 4> kClitics = {u"nos", u"se", u"te", u"me"};
-    const bool meeting = Among(kMeeting, beforeKey) && RightAfterOneOf(text, before.span, kClitics);
+    const bool meeting = Among(kMeeting, beforeKey) && RightAfterOneOf(text, before.span, kPersonalClitics);
     const bool listed = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey) || meeting;
     bool setTime = listed;
     if (!setTime) {
@@ -369,9 +390,8 @@ bool AfterVerbOfPutting(std::u16string_view text, WordSpan word)
         u"esteja", u"estejam",   u"pos",    u"puseram", u"por",     u"poe",     u"poem",
         u"pondo",  u"posto",     u"posta",  u"postos",  u"postas",  u"pusemos", u"ponho"};
     static constexpr std::array<std::u16string_view, 4> kStems = {u"fic", u"fiq", u"coloc", u"deix"};
-    static constexpr std::array<std::u16string_view, 4> kPronouns = {u"me", u"se", u"te", u"nos"};
     Nearby verb = WordJustBefore(text, word);
-    if (verb.found && HyphenBefore(text, verb.span.begin) && Among(kPronouns, KeyOf(text, verb)))
+    if (verb.found && HyphenBefore(text, verb.span.begin) && Among(kPersonalClitics, KeyOf(text, verb)))
         verb = NearbyWord(text, verb.span, false);
     if (!verb.found) return false;
     const std::u16string key = KeyOf(text, verb);
@@ -443,16 +463,14 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 5> kWeekdays = {u"segundas", u"tercas", u"quartas", u"quintas",
                                                                      u"sextas"};
     if (plural && Among(kWeekdays, key)) {
-        const bool hyphened = HyphenAfter(text, next.span.end) == 1;
-        const bool feiras = hyphened && Folded(text.substr(next.span.end + 1, 6)) == u"feiras";
+        // Where the day ends, "-feiras" with it.
+        const auto endOfDay = [&](WordSpan day) {
+            const bool feiras = HyphenAfter(text, day.end) == 1 && Folded(text.substr(day.end + 1, 6)) == u"feiras";
+            return day.end + (feiras ? 7 : 0);
+        };
         // Opening the sentence, only as its own phrase: "As tercas, ..."; not
         // a list of days ("As segundas, quartas e sextas sao").
         if (StartsSentence(text, word.begin)) {
-            const auto endOfDay = [&](WordSpan day) {
-                const bool withFeiras =
-                    HyphenAfter(text, day.end) == 1 && Folded(text.substr(day.end + 1, 6)) == u"feiras";
-                return day.end + (withFeiras ? 7 : 0);
-            };
             std::size_t end = endOfDay(next.span);
             // Or two days joined ("As segundas e quartas, vou"), before what
             // is not said of them ("As segundas e quartas, sao").
@@ -471,13 +489,12 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
             if (joined) return listed.found && !Among(kSaidOfThem, KeyOf(text, listed));
             return !listed.found || !Among(kWeekdays, KeyOf(text, listed));
         }
-        if (hyphened) return feiras && notAnArticle();
+        if (HyphenAfter(text, next.span.end) == 1) return endOfDay(next.span) != next.span.end && notAnArticle();
         const Nearby after = WordJustAfter(text, next.span);
         if (!after.found) return notAnArticle();
-        static constexpr std::array<std::u16string_view, 3> kPartsOfTheDay = {u"manha", u"tarde", u"noite"};
         const std::u16string afterKey = KeyOf(text, after);
         const bool partOfTheDay = (afterKey == u"de" || afterKey == u"a" || afterKey == u"pela")
-                                  && RightBeforeOneOf(text, after.span, kPartsOfTheDay);
+                                  && RightBeforeOneOf(text, after.span, kPartsOfDay);
         return (afterKey == u"e" || partOfTheDay) && notAnArticle();
     }
     if (!plural && (key == u"noite" || key == u"tarde") && RightAfterOneOf(text, word, kDays)) return true;
@@ -651,7 +668,6 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
     // Not "nos", "nós" as often ("de nos um"), nor before "o" or "a", which
     // a clitic before an infinitive may take too ("medo de me o dizer").
     static constexpr std::array<std::u16string_view, 3> kClitics = {u"me", u"te", u"lhe"};
-    static constexpr std::array<std::u16string_view, 4> kArticles = {u"um", u"uma", u"uns", u"umas"};
     // Read from the letters first: "de" is common, and most words after it
     // are no clitic.
     const char16_t first = LowerLetter(AfterSpaces(text, word));
@@ -660,7 +676,7 @@ bool DarBeforeLooseClitic(std::u16string_view text, WordSpan word)
     if (!clitic.found) return false;
     const bool isClitic = std::any_of(kClitics.begin(), kClitics.end(),
                                       [&](std::u16string_view plain) { return SpelledAs(text, clitic.span, plain); });
-    return isClitic && RightBeforeOneOf(text, clitic.span, kArticles);
+    return isClitic && RightBeforeOneOf(text, clitic.span, kIndefinites);
 }
 
 bool DarAfterClitic(std::u16string_view text, WordSpan word)
@@ -939,14 +955,13 @@ bool PastOfPoder(std::u16string_view text, WordSpan word)
 
 bool AfterJoinedNames(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};
     static constexpr std::array<std::u16string_view, 8> kPrepositions = {u"com", u"para", u"de",  u"por",
                                                                          u"sem", u"a",    u"ate", u"entre"};
     const auto name = [&](Nearby& at) {
         if (!at.found || CaseAt(text, at.span) != LetterCase::Capital) return false;
         // Its article, if any, stands for it.
         if (const Nearby article = WordJustBefore(text, at.span);
-            article.found && Among(kArticles, KeyOf(text, article)))
+            article.found && Among(kDefiniteSingular, KeyOf(text, article)))
             at = article;
         return true;
     };
@@ -1234,7 +1249,6 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
         u"alternativa", u"segredo",   u"regra",       u"lema",      u"desejo",     u"preocupacao"};
     static constexpr std::array<std::u16string_view, 8> kDeterminers = {u"o",   u"a",   u"meu",   u"minha",
                                                                         u"seu", u"sua", u"nosso", u"nossa"};
-    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"pois", u"porque"};
     // The infinitive first, by its last letter: most "e" have none after them.
     const Nearby verb = WordJustAfter(text, word);
     if (!verb.found || !IsInfinitive(text, verb)) return false;
@@ -1258,7 +1272,7 @@ bool CopulaBeforePurpose(std::u16string_view text, WordSpan word)
     const std::u16string beforeKey = KeyOf(text, before);
     if (before.found && (beforeKey == u"o" || beforeKey == u"a") && determiner.span.end - determiner.span.begin > 1)
         before = WordJustBefore(text, before.span);
-    return !before.found || Among(kOpeners, KeyOf(text, before));
+    return !before.found || Among(kSubordinatingOpeners, KeyOf(text, before));
 }
 
 bool CopulaOfAllItTakes(std::u16string_view text, WordSpan word)
@@ -1325,18 +1339,12 @@ bool CopulaAfterFactNoun(std::u16string_view text, WordSpan word)
     if (LowerLetter(AfterSpaces(text, word)) != u'q') return false;
     if (const Nearby that = WordJustAfter(text, word); !that.found || !SpelledAs(text, that.span, u"que")) return false;
     const Nearby fact = WordJustBefore(text, word);
-    if (!fact.found || !Among(kFacts, KeyOf(text, fact))) return false;
-    const Nearby article = WordJustBefore(text, fact.span);
-    if (!article.found || (!SpelledAs(text, article.span, u"o") && !SpelledAs(text, article.span, u"a"))) return false;
-    const Nearby before = WordJustBefore(text, article.span);
-    if (before.found) return Among(kOpeners, KeyOf(text, before));
-    return !NearbyWord(text, article.span, false).found || BeforeSpaces(text, article.span) == u',';
+    return fact.found && Among(kFacts, KeyOf(text, fact)) && ArticleOpensClause(text, fact.span, kOpeners, true);
 }
 
 bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kParts = {u"tarde", u"noite"};
-    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"mas", u"porque", u"pois", u"que"};
     // A first person's verbs, which "a noite" cannot be the subject of.
     static constexpr std::array<std::u16string_view, 20> kFirstPerson = {
         u"vou",   u"estou", u"devo",   u"tenho", u"posso", u"quero", u"preciso", u"fico", u"saio", u"trabalho",
@@ -1349,15 +1357,14 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
     // "de manha e a noite", "à tarde e a noite": another time of the day
     // before "e"; "passamos a tarde e a noite" joins two objects.
     if (before.found && SpelledAs(text, before.span, u"e")) {
-        static constexpr std::array<std::u16string_view, 3> kAllParts = {u"manha", u"tarde", u"noite"};
         const Nearby other = WordJustBefore(text, before.span);
         const Nearby of = other.found ? WordJustBefore(text, other.span) : Nearby{};
-        if (other.found && Among(kAllParts, KeyOf(text, other)) && of.found
+        if (other.found && Among(kPartsOfDay, KeyOf(text, other)) && of.found
             && (SpelledAs(text, of.span, u"de") || text[of.span.begin] == u'à' || text[of.span.begin] == u'À'))
             return true;
     }
     const bool opens = before.found
-                           ? Among(kOpeners, KeyOf(text, before))
+                           ? Among(kSubordinatingOpeners, KeyOf(text, before))
                                  || (SpelledAs(text, before.span, u"e") && BeforeSpaces(text, before.span) == u',')
                            : BeforeSpaces(text, word) == u',';
     if (!opens) return false;
@@ -1416,7 +1423,6 @@ bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word)
         u"problema", u"tema",     u"motivo",  u"assunto", u"resultado", u"segredo",   u"destaque",
         u"culpado",  u"vencedor", u"campeao", u"lema",    u"causa",     u"diferenca", u"razao"};
     static constexpr std::array<std::u16string_view, 4> kDeterminers = {u"o", u"a", u"um", u"uma"};
-    static constexpr std::array<std::u16string_view, 4> kOpeners = {u"que", u"mas", u"porque", u"pois"};
     if (std::u16string_view(u"oau").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
     const Nearby determiner = WordJustAfter(text, word);
     if (!determiner.found || !SpelledAsOneOf(text, determiner.span, kDeterminers) || !IsLowerCase(text, word))
@@ -1431,13 +1437,9 @@ bool CopulaAfterIdentityNoun(std::u16string_view text, WordSpan word)
     if (!noun.found) return false;
     if (const Nearby of = WordJustAfter(text, noun.span); of.span.begin < word.begin && !Among(kDe, KeyOf(text, of)))
         return false;
-    const Nearby article = WordJustBefore(text, noun.span);
-    if (!article.found || !(SpelledAs(text, article.span, u"o") || SpelledAs(text, article.span, u"a"))) return false;
     // "O problema e a solucao, ..." opens the sentence; "o tema e a musica" as
     // an object joins two.
-    if (const Nearby before = WordJustBefore(text, article.span); before.found)
-        return Among(kOpeners, KeyOf(text, before));
-    return !NearbyWord(text, article.span, false).found;
+    return ArticleOpensClause(text, noun.span, kSubordinatingOpeners, false);
 }
 
 bool CopulaBeforeComparison(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
@@ -1489,12 +1491,11 @@ bool CopulaBeforeComparison(std::u16string_view text, WordSpan word, const Short
 
 bool CopulaOfIntroduction(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 2> kArticles = {u"o", u"a"};
     if (LowerLetter(BeforeSpaces(text, word)) != u'i') return false;
     const Nearby here = WordJustBefore(text, word);
     if (!here.found || !SpelledAs(text, here.span, u"aqui") || !StartsSentence(text, here.span.begin)) return false;
     const Nearby article = WordJustAfter(text, word);
-    if (!article.found || !SpelledAsOneOf(text, article.span, kArticles)) return false;
+    if (!article.found || !SpelledAsOneOf(text, article.span, kDefiniteSingular)) return false;
     const Nearby name = WordJustAfter(text, article.span);
     return name.found && CaseAt(text, name.span) == LetterCase::Capital;
 }
@@ -1527,7 +1528,8 @@ bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
     // Where the "e" stands: opening the sentence, after a comma, or after
     // "ou" ("ou e melhor ir?"); inside a clause it mostly joins two
     // adjectives ("bonito e importante que").
-    const bool afterOr = RightAfterOneOf(text, word, std::array<std::u16string_view, 1>{u"ou"});
+    const Nearby before = WordJustBefore(text, word);
+    const bool afterOr = before.found && SpelledAs(text, before.span, u"ou");
     if (!afterOr && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
     // "..., e claro.", "Eu te ensino, e facil.": after a comma it may end
     // the sentence.
@@ -1967,8 +1969,7 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
     }
     // Not "a ele se deve a construcao", where the noun is the subject.
     if (Among(kTakingAWithSe, left) && left != u"deve" && left != u"devem") {
-        static constexpr std::array<std::u16string_view, 4> kSe = {u"se", u"me", u"nos", u"te"};
-        return RightAfterOneOf(text, before.span, kSe);
+        return RightAfterOneOf(text, before.span, kPersonalClitics);
     }
     // "aberta a visitacao"; not a passive's, whose subject may follow ("foi
     // aberta a porta"), nor "em aberto a possibilidade".
@@ -2186,7 +2187,6 @@ bool AndBeforePlaceAfterComma(std::u16string_view text, WordSpan word)
 
 bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel& model)
 {
-    static constexpr std::array<std::u16string_view, 4> kIndefinite = {u"um", u"uma", u"uns", u"umas"};
     static constexpr std::array<std::u16string_view, 6> kPlural = {u"os", u"as", u"meus", u"minhas", u"seus", u"suas"};
     // Verbs whose noun after them is their predicate, not an object.
     static constexpr std::array<std::u16string_view, 7> kLinking = {u"ficou",   u"tornou",     u"virou", u"continuou",
@@ -2195,11 +2195,11 @@ bool JoinsObjects(std::u16string_view text, WordSpan word, const ShortWordModel&
     // share of subjects before the word is low ("comprou").
     static constexpr std::array<std::u16string_view, 6> kVerbEndings = {u"ei", u"ou", u"eu", u"iu", u"ram", u"mos"};
     // Read from the letters first: "e" before "um" or "uma" only.
-    if (LowerLetter(AfterSpaces(text, word)) != u'u' || !RightBeforeOneOf(text, word, kIndefinite)) return false;
+    if (LowerLetter(AfterSpaces(text, word)) != u'u' || !RightBeforeOneOf(text, word, kIndefinites)) return false;
     Nearby at = WordJustBefore(text, word);
     const auto determiner = [&](const Nearby& one) {
         const std::u16string key = KeyOf(text, one);
-        return Among(kSingularDeterminers, key) || Among(kIndefinite, key) || Among(kPlural, key);
+        return Among(kSingularDeterminers, key) || Among(kIndefinites, key) || Among(kPlural, key);
     };
     for (int words = 1; words <= 3 && at.found && IsLowerCase(text, at.span); ++words) {
         Nearby before = WordJustBefore(text, at.span);
