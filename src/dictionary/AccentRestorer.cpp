@@ -633,6 +633,17 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaBeforeComparison(text, word, model_.ShortWords()))
             return InCase(u"é", letterCase);
     }
+    // Only Portugal's dictionary has the past in "-ámos"; where the
+    // narrative's tense does not tell it, the plain letters serve both
+    // tenses, as its spelling allows.
+    if (key.size() >= 6 && key.ends_with(u"amos"sv) && speller_) {
+        std::u16string past(key);
+        past[past.size() - 4] = u'á';
+        if (speller_->Knows(past)) {
+            if (!FirstPluralPast(text, word)) return std::nullopt;
+            return InCase(past, letterCase);
+        }
+    }
     const FormGroup* group = model_.Group(key);
     std::optional<std::u16string> lower;
     if (!group) {

@@ -902,6 +902,97 @@ bool FirstPersonPastInAi(std::u16string_view text, WordSpan word)
     return false;
 }
 
+bool FirstPluralPast(std::u16string_view text, WordSpan word)
+{
+    // The narrator's past and its setting: these tell the tense of the
+    // next sentence too.
+    static constexpr SortedWords kOwnPasts(
+        {u"ontem",    u"anteontem", u"passado",  u"passada", u"passados", u"passadas",  u"naquele",  u"naquela",
+         u"fui",      u"fomos",     u"tive",     u"tivemos", u"estive",   u"estivemos", u"fiz",      u"fizemos",
+         u"pude",     u"pudemos",   u"vim",      u"viemos",  u"quis",     u"quisemos",  u"dissemos", u"trouxemos",
+         u"soubemos", u"pus",       u"pusemos",  u"dei",     u"demos",    u"vi",        u"era",      u"eram",
+         u"tinha",    u"tinham",    u"tinhamos", u"havia",   u"iamos"});
+    // Another's past, as news tells it between quotes of the present ("Foi
+    // uma crianca privilegiada. Tentamos manter"): only within the sentence.
+    static constexpr SortedWords kOthersPasts({u"foi", u"foram", u"teve", u"tiveram", u"esteve", u"estiveram", u"fez",
+                                               u"fizeram", u"puderam", u"veio", u"vieram", u"disse", u"disseram",
+                                               u"trouxe", u"soube", u"deu", u"deram", u"viu", u"houve"});
+    // "esta" and "sao" are as often "this" and "São": only as written.
+    static constexpr SortedWords kPresents({u"estou", u"estamos",     u"sou",        u"somos",      u"tenho",
+                                            u"tem",   u"temos",       u"vamos",      u"vou",        u"vai",
+                                            u"vao",   u"podemos",     u"posso",      u"queremos",   u"quero",
+                                            u"faz",   u"fazemos",     u"acho",       u"costumamos", u"costumo",
+                                            u"agora", u"normalmente", u"geralmente", u"atualmente", u"amanha"});
+    static constexpr std::array<std::u16string_view, 4> kPresentsWritten = {u"está", u"estão", u"são", u"têm"};
+    enum class Tense {
+        None,
+        OwnPast,
+        OthersPast,
+        Present
+    };
+    const auto tenseOf = [&](WordSpan span) {
+        if (!IsLowerCase(text, span) && !StartsSentence(text, span.begin)) return Tense::None;
+        if (IsWrittenE(text, span)) return Tense::Present;
+        const std::u16string written = Lowered(text.substr(span.begin, span.end - span.begin));
+        if (written.ends_with(u"ámos")) return Tense::OwnPast;
+        if (Among(kPresentsWritten, written)) return Tense::Present;
+        const std::u16string key = Folded(written);
+        // A conditional opening its clause: "se ficar perto, demoramos".
+        if (key == u"se") {
+            const char16_t before = BeforeSpaces(text, span);
+            return StartsSentence(text, span.begin) || before == u',' ? Tense::Present : Tense::None;
+        }
+        if (kOwnPasts.Contains(key)) return Tense::OwnPast;
+        if (kOthersPasts.Contains(key)) return Tense::OthersPast;
+        if (kPresents.Contains(key)) return Tense::Present;
+        const auto endsWith = [&](std::u16string_view ending, std::size_t least) {
+            return key.size() >= least && key.ends_with(ending);
+        };
+        // "ficam", "modificam": the third plural's present; "ficaram" and
+        // "faziam" are past.
+        if (endsWith(u"am", 5) && !endsWith(u"ram", 5) && !endsWith(u"iam", 5) && !endsWith(u"avam", 5))
+            return Tense::Present;
+        // "acordei" (not the future's "-rei"), "estava", "tinhamos" (not the
+        // conditional's "-riamos"); "chegou".
+        if ((endsWith(u"ei", 5) && !endsWith(u"arei", 4) && !endsWith(u"erei", 4) && !endsWith(u"irei", 4))
+            || endsWith(u"ava", 6) || endsWith(u"avam", 6) || endsWith(u"avamos", 7)
+            || (endsWith(u"iamos", 7) && !endsWith(u"riamos", 6)))
+            return Tense::OwnPast;
+        if (endsWith(u"ou", 4) && key != u"estou") return Tense::OthersPast;
+        return Tense::None;
+    };
+    // Back from the word, into the sentence before it at most. That
+    // sentence's tense tells this one's only where the verb comes early in
+    // its own, in no clause of "que" ("a que chamamos"), whose tense may be
+    // another.
+    std::size_t at = word.begin;
+    bool inSentenceBefore = false;
+    bool nearStart = true;
+    for (int words = 0; words < 60; ++words) {
+        std::size_t end = at;
+        bool crossed = false;
+        while (end > 0 && !IsWordLetter(text[end - 1])) {
+            crossed = crossed || EndsContext(text[end - 1]);
+            --end;
+        }
+        if (end == 0) return false;
+        if (crossed) {
+            if (inSentenceBefore || !nearStart) return false;
+            inSentenceBefore = true;
+        }
+        std::size_t begin = end;
+        while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
+        at = begin;
+        // A pronoun joined to its verb: "reunem-se" is no opener.
+        if (HyphenBefore(text, begin)) continue;
+        const Tense tense = tenseOf({begin, end});
+        if (tense == Tense::Present || tense == Tense::OwnPast) return tense == Tense::OwnPast;
+        if (tense == Tense::OthersPast && !inSentenceBefore) return true;
+        if (!inSentenceBefore && (words >= 15 || SpelledAs(text, {begin, end}, u"que"))) nearStart = false;
+    }
+    return false;
+}
+
 bool PastOfPoder(std::u16string_view text, WordSpan word)
 {
     // "pode ser", "pode ter sido": a possibility now, whatever the time.

@@ -65,6 +65,13 @@ bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word);
 // sai correndo").
 bool FirstPersonPastInAi(std::u16string_view text, WordSpan word);
 
+// "Ficamos num hotel", "quando chegamos, a sala": where Portugal's spelling
+// tells the first plural's past ("ficámos") from its present, the past when
+// the nearest tense before it, in its sentence or the one before, is a past
+// ("demorou", "tinha", "fomos", "ontem", "na semana passada"), and not a
+// present ("é", "vamos", "se", "agora": "a que chamamos Seollal").
+bool FirstPluralPast(std::u16string_view text, WordSpan word);
+
 // "nao pode vir ontem", "Ontem ele nao pode vir", "estava no onibus e nao pode
 // falar": "pode" in a sentence with a past time ("ontem", "naquele dia", "na
 // semana passada"), joined by "e nao" to a past ("estava", "tinha"), or

@@ -963,6 +963,41 @@ TEST_F(Restoring, OlderSpellingKeepsItsSilentConsonant)
     EXPECT_EQ(Restored("electronico", &european), u"electrónico");
 }
 
+TEST_F(Restoring, PortugalsFirstPluralPastFollowsTheNarrativesTense)
+{
+    WordListSpeller european({u"ficamos", u"ficámos", u"chegamos", u"chegámos", u"paramos", u"parámos", u"tentamos",
+                              u"tentámos", u"demoramos", u"demorámos", u"tomamos", u"tomámos"});
+    const struct {
+        const char* typed;
+        const char16_t* restored;
+    } cases[] = {
+        // The past in the sentence or the one before, the narrator's or its setting's.
+        {"Ontem ficamos em casa.", u"Ontem ficámos em casa."},
+        {"A viagem demorou, porque havia transito. Ficamos num hotel.",
+         u"A viagem demorou, porque havia transito. Ficámos num hotel."},
+        {"Tinhamos mesa para as oito e, quando chegamos, a sala estava cheia.",
+         u"Tinhamos mesa para as oito e, quando chegámos, a sala estava cheia."},
+        {"Eles foram embora e ficamos sozinhos.", u"Eles foram embora e ficámos sozinhos."},
+        // Each restored past tells the next sentence's.
+        {"Ontem fomos a Sagres. Na volta paramos num cafe. Chegamos tarde.",
+         u"Ontem fomos a Sagres. Na volta parámos num cafe. Chegámos tarde."},
+        // Not after a present, a conditional, or another's past in the
+        // sentence before, as news quotes; nor in a clause of "que".
+        {"Agora ficamos em casa.", u"Agora ficamos em casa."},
+        {"Ontem reservei o hotel. Se ficar perto, demoramos pouco.",
+         u"Ontem reservei o hotel. Se ficar perto, demoramos pouco."},
+        {"Foi uma crianca privilegiada. Tentamos manter a dignidade.",
+         u"Foi uma crianca privilegiada. Tentamos manter a dignidade."},
+        {"Ontem estive doente. A sopa que tomamos cura tudo.", u"Ontem estive doente. A sopa que tomamos cura tudo."},
+        // Nor with no tense before it.
+        {"Ficamos aqui.", u"Ficamos aqui."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Restored(c.typed, &european), c.restored) << c.typed;
+    // Brazil writes both tenses "-amos".
+    WordListSpeller brazilian({u"ficamos"});
+    EXPECT_EQ(Restored("Ontem ficamos em casa.", &brazilian), u"Ontem ficamos em casa.");
+}
+
 TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
 {
     WordListSpeller speller({u"atenção", u"ótimo", u"Brasília", u"Cláudia"});
