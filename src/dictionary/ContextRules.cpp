@@ -902,18 +902,28 @@ bool FirstPersonPastInAi(std::u16string_view text, WordSpan word)
     return false;
 }
 
-bool FirstPluralPast(std::u16string_view text, WordSpan word)
+namespace {
+
+enum class Tense {
+    None,
+    OwnPast,
+    OthersPast,
+    Present
+};
+
+// What one word tells of its sentence's tense: a narrator's past and its
+// setting ("fui", "acordei", "tinha", "ontem"), which tell the next
+// sentence's too; another's past ("foi", "chegou"), which news tells between
+// quotes of the present ("Foi uma crianca privilegiada. Tentamos manter");
+// or a present.
+Tense TenseOf(std::u16string_view text, WordSpan span)
 {
-    // The narrator's past and its setting: these tell the tense of the
-    // next sentence too.
     static constexpr SortedWords kOwnPasts(
         {u"ontem",    u"anteontem", u"passado",  u"passada", u"passados", u"passadas",  u"naquele",  u"naquela",
          u"fui",      u"fomos",     u"tive",     u"tivemos", u"estive",   u"estivemos", u"fiz",      u"fizemos",
          u"pude",     u"pudemos",   u"vim",      u"viemos",  u"quis",     u"quisemos",  u"dissemos", u"trouxemos",
          u"soubemos", u"pus",       u"pusemos",  u"dei",     u"demos",    u"vi",        u"era",      u"eram",
          u"tinha",    u"tinham",    u"tinhamos", u"havia",   u"iamos"});
-    // Another's past, as news tells it between quotes of the present ("Foi
-    // uma crianca privilegiada. Tentamos manter"): only within the sentence.
     static constexpr SortedWords kOthersPasts({u"foi", u"foram", u"teve", u"tiveram", u"esteve", u"estiveram", u"fez",
                                                u"fizeram", u"puderam", u"veio", u"vieram", u"disse", u"disseram",
                                                u"trouxe", u"soube", u"deu", u"deram", u"viu", u"houve"});
@@ -924,43 +934,46 @@ bool FirstPluralPast(std::u16string_view text, WordSpan word)
                                             u"faz",   u"fazemos",     u"acho",       u"costumamos", u"costumo",
                                             u"agora", u"normalmente", u"geralmente", u"atualmente", u"amanha"});
     static constexpr std::array<std::u16string_view, 4> kPresentsWritten = {u"está", u"estão", u"são", u"têm"};
-    enum class Tense {
-        None,
-        OwnPast,
-        OthersPast,
-        Present
+    if (!IsLowerCase(text, span) && !StartsSentence(text, span.begin)) return Tense::None;
+    if (IsWrittenE(text, span)) return Tense::Present;
+    const std::u16string written = Lowered(text.substr(span.begin, span.end - span.begin));
+    if (written.ends_with(u"ámos")) return Tense::OwnPast;
+    if (Among(kPresentsWritten, written)) return Tense::Present;
+    const std::u16string key = Folded(written);
+    // A conditional opening its clause: "se ficar perto, demoramos".
+    if (key == u"se") {
+        const char16_t before = BeforeSpaces(text, span);
+        return StartsSentence(text, span.begin) || before == u',' ? Tense::Present : Tense::None;
+    }
+    if (kOwnPasts.Contains(key)) return Tense::OwnPast;
+    if (kOthersPasts.Contains(key)) return Tense::OthersPast;
+    if (kPresents.Contains(key)) return Tense::Present;
+    const auto endsWith = [&](std::u16string_view ending, std::size_t least) {
+        return key.size() >= least && key.ends_with(ending);
     };
-    const auto tenseOf = [&](WordSpan span) {
-        if (!IsLowerCase(text, span) && !StartsSentence(text, span.begin)) return Tense::None;
-        if (IsWrittenE(text, span)) return Tense::Present;
-        const std::u16string written = Lowered(text.substr(span.begin, span.end - span.begin));
-        if (written.ends_with(u"ámos")) return Tense::OwnPast;
-        if (Among(kPresentsWritten, written)) return Tense::Present;
-        const std::u16string key = Folded(written);
-        // A conditional opening its clause: "se ficar perto, demoramos".
-        if (key == u"se") {
-            const char16_t before = BeforeSpaces(text, span);
-            return StartsSentence(text, span.begin) || before == u',' ? Tense::Present : Tense::None;
-        }
-        if (kOwnPasts.Contains(key)) return Tense::OwnPast;
-        if (kOthersPasts.Contains(key)) return Tense::OthersPast;
-        if (kPresents.Contains(key)) return Tense::Present;
-        const auto endsWith = [&](std::u16string_view ending, std::size_t least) {
-            return key.size() >= least && key.ends_with(ending);
-        };
-        // "ficam", "modificam": the third plural's present; "ficaram" and
-        // "faziam" are past.
-        if (endsWith(u"am", 5) && !endsWith(u"ram", 5) && !endsWith(u"iam", 5) && !endsWith(u"avam", 5))
-            return Tense::Present;
-        // "acordei" (not the future's "-rei"), "estava", "tinhamos" (not the
-        // conditional's "-riamos"); "chegou".
-        if ((endsWith(u"ei", 5) && !endsWith(u"arei", 4) && !endsWith(u"erei", 4) && !endsWith(u"irei", 4))
-            || endsWith(u"ava", 6) || endsWith(u"avam", 6) || endsWith(u"avamos", 7)
-            || (endsWith(u"iamos", 7) && !endsWith(u"riamos", 6)))
-            return Tense::OwnPast;
-        if (endsWith(u"ou", 4) && key != u"estou") return Tense::OthersPast;
-        return Tense::None;
-    };
+    // "ficam", "modificam": the third plural's present; "ficaram" and
+    // "faziam" are past.
+    if (endsWith(u"am", 5) && !endsWith(u"ram", 5) && !endsWith(u"iam", 5) && !endsWith(u"avam", 5))
+        return Tense::Present;
+    // "acordei" (not the future's "-rei"), "estava", "tinhamos" (not the
+    // conditional's "-riamos"); "chegou".
+    if ((endsWith(u"ei", 5) && !endsWith(u"arei", 4) && !endsWith(u"erei", 4) && !endsWith(u"irei", 4))
+        || endsWith(u"ava", 6) || endsWith(u"avam", 6) || endsWith(u"avamos", 7)
+        || (endsWith(u"iamos", 7) && !endsWith(u"riamos", 6)))
+        return Tense::OwnPast;
+    if (endsWith(u"ou", 4) && key != u"estou") return Tense::OthersPast;
+    return Tense::None;
+}
+
+bool IsPast(Tense tense)
+{
+    return tense == Tense::OwnPast || tense == Tense::OthersPast;
+}
+
+}  // namespace
+
+bool FirstPluralPast(std::u16string_view text, WordSpan word)
+{
     // Back from the word, into the sentence before it at most. That
     // sentence's tense tells this one's only where the verb comes early in
     // its own, in no clause of "que" ("a que chamamos"), whose tense may be
@@ -985,7 +998,7 @@ bool FirstPluralPast(std::u16string_view text, WordSpan word)
         at = begin;
         // A pronoun joined to its verb: "reunem-se" is no opener.
         if (HyphenBefore(text, begin)) continue;
-        const Tense tense = tenseOf({begin, end});
+        const Tense tense = TenseOf(text, {begin, end});
         if (tense == Tense::Present || tense == Tense::OwnPast) return tense == Tense::OwnPast;
         if (tense == Tense::OthersPast && !inSentenceBefore) return true;
         if (!inSentenceBefore && (words >= 15 || SpelledAs(text, {begin, end}, u"que"))) nearStart = false;
@@ -1005,8 +1018,13 @@ bool PastOfPoder(std::u16string_view text, WordSpan word)
                                                                       u"tinha",  u"tinham",  u"foi", u"estive"};
     const Nearby next = WordJustAfter(text, word);
     if (!next.found || Among(kNow, KeyOf(text, next))) return false;
+    // "no ano passado", not "o passado nao pode voltar".
+    static constexpr std::array<std::u16string_view, 6> kPeriods = {u"ano",     u"mes",      u"sabado",
+                                                                    u"domingo", u"semestre", u"verao"};
     const auto pastTime = [&](const Nearby& at) {
-        return Among(kPastTimes, KeyOf(text, at)) && !Among(kSince, KeyOf(text, NearbyWord(text, at.span, false)));
+        const std::u16string key = KeyOf(text, at);
+        const std::u16string before = KeyOf(text, NearbyWord(text, at.span, false));
+        return (Among(kPastTimes, key) || (key == u"passado" && Among(kPeriods, before))) && !Among(kSince, before);
     };
     // Within its clause: "pode me dizer o que aconteceu ontem?" asks now.
     for (Nearby after = next; after.found; after = WordJustAfter(text, after.span)) {
@@ -1031,6 +1049,15 @@ bool PastOfPoder(std::u16string_view text, WordSpan word)
         Nearby verb = WordJustAfter(text, after.span);
         if (verb.found && Among(kPersonalPronouns, KeyOf(text, verb))) verb = WordJustAfter(text, verb.span);
         if (verb.found && Among(kPastReasons, KeyOf(text, verb))) return true;
+        break;
+    }
+    // Or a past after "mas": "nao pode vir, mas mandou um abraco".
+    for (Nearby but = NearbyWord(text, word, true); but.found; but = NearbyWord(text, but.span, true)) {
+        if (!SpelledAs(text, but.span, u"mas")) continue;
+        Nearby verb = NearbyWord(text, but.span, true);
+        for (int more = 0; verb.found && more < 6; ++more, verb = NearbyWord(text, verb.span, true)) {
+            if (const Tense tense = TenseOf(text, verb.span); tense != Tense::None) return IsPast(tense);
+        }
         break;
     }
     // Or a past joined by "e nao pode": "estava no onibus e nao pode falar".

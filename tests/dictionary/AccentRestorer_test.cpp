@@ -726,14 +726,16 @@ const Case kCases[] = {
     {"the plural after two names joined by e, not after a preposition nor inside a longer name",
      "O Jose e a Maria tem; Maria e Pedro ainda tem; com o Jose e a Maria tem; a Arte Turca e Islamica tem",
      "O José e a Maria têm; Maria e Pedro ainda têm; com o José e a Maria tem; a Arte Turca e Islamica tem"},
-    {"pode with a past time in its clause, joined by e nao to a past or before a reason in the past, is the past; "
-     "not before ser or ter, nor since that time",
+    {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
+     "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
      "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar. Ele nao pode ir, porque estava em "
-     "casa. Ele nao pode ir porque tem aula.",
+     "casa. Ele nao pode ir porque tem aula. No ano passado nao pode dar. O passado nao pode dar. Ele nao pode "
+     "dar, mas mandou um abraco. Ele nao pode dar, mas manda um abraco.",
      "não pôde vir ontem. Ontem ele não pôde dar. Ele estava em casa e não pôde dar. pode dar o que fez ontem? Desde "
      "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar. Ele não pôde ir, porque estava em "
-     "casa. Ele não pode ir porque tem aula."},
+     "casa. Ele não pode ir porque tem aula. No ano passado não pôde dar. O passado não pode dar. Ele não pôde "
+     "dar, mas mandou um abraco. Ele não pode dar, mas manda um abraco."},
     {"after a possessive that opens its phrase the noun, not the verb nor a rare slip",
      "a minha pronuncia. da sua pronuncia. Minha pronuncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
      "a sua espera.",
