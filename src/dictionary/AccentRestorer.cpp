@@ -590,6 +590,15 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
                                   : model_.ShortWords().FeminineShareAtLeast(placeKey, false, -2);
         if (feminine) return InCase(u"à", letterCase);
     }
+    if (key == u"a"sv || key == u"as"sv) {
+        if (const std::optional<WordSpan> item = ItemAfterItemOfAo(text, word)) {
+            const std::u16string itemKey = Folded(text.substr(item->begin, item->end - item->begin));
+            const bool plural = key == u"as"sv;
+            if (IsLowerCase(text, *item) ? FeminineNoun(itemKey, plural, -3)
+                                         : model_.ShortWords().FeminineShareAtLeast(itemKey, plural, -2))
+                return crase();
+        }
+    }
     if (key == u"a"sv && WentWithPersonalSubject(text, word)) {
         if (PlaceOneWentTo(text, word)) return InCase(u"à", letterCase);
         // "Ela nunca foi a Asia": a name the corpus writes after a feminine

@@ -1912,6 +1912,51 @@ bool PlaceOneGoesTo(std::u16string_view key)
     return Among(kPlaces, key);
 }
 
+std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 2> kJoiners = {u"e", u"ou"};
+    static constexpr std::array<std::u16string_view, 4> kItemsOfA = {u"a", u"as", u"ao", u"aos"};
+    static constexpr std::array<std::u16string_view, 5> kOf = {u"de", u"do", u"da", u"dos", u"das"};
+    const Nearby joiner = WordJustBefore(text, word);
+    const bool afterComma = !joiner.found && BeforeSpaces(text, word) == u',';
+    if (!afterComma && (!joiner.found || !Among(kJoiners, KeyOf(text, joiner)))) return std::nullopt;
+    // The item before, within four words: "ao trabalho", "ao deserto do Atacama".
+    bool itemOfAo = false;
+    Nearby before = NearbyWord(text, afterComma ? word : joiner.span, false);
+    for (int words = 0; before.found && words < 4; ++words, before = NearbyWord(text, before.span, false)) {
+        const std::u16string written = Lowered(text.substr(before.span.begin, before.span.end - before.span.begin));
+        if (written == u"ao" || written == u"aos") {
+            itemOfAo = true;
+            break;
+        }
+    }
+    if (!itemOfAo) return std::nullopt;
+    const Nearby noun = WordJustAfter(text, word);
+    if (!noun.found || (noun.open && AfterSpaces(text, noun.span) == u'\0')) return std::nullopt;
+    // The item ends there: past its names and "de" ("a Patagonia.", "a
+    // escola ou ao hospital"). After a comma, "ao" may have opened a phrase
+    // of its own ("devido ao seu tamanho, a profundidade e a velocidade
+    // tendem", "ao vivo, a musica"): only the sentence's end or the next
+    // item's "ao" tells a list.
+    Nearby last = noun;
+    for (Nearby after = WordJustAfter(text, noun.span); after.found; after = WordJustAfter(text, after.span)) {
+        if (Among(kJoiners, KeyOf(text, after))) {
+            const Nearby next = WordJustAfter(text, after.span);
+            if (!next.found) return std::nullopt;
+            const std::u16string nextKey = KeyOf(text, next);
+            if (nextKey == u"ao" || nextKey == u"aos" || (!afterComma && Among(kItemsOfA, nextKey))) return noun.span;
+            return std::nullopt;
+        }
+        if (!Among(kOf, KeyOf(text, after)) && CaseAt(text, after.span) != LetterCase::Capital) return std::nullopt;
+        last = after;
+    }
+    if (NearbyWord(text, last.span, true).open) return std::nullopt;
+    const char16_t mark = AfterSpaces(text, last.span);
+    if (afterComma ? !EndsContext(mark) && mark != u'\0' : !EndsContext(mark) && mark != u'\0' && mark != u',')
+        return std::nullopt;
+    return noun.span;
+}
+
 bool MetroAsTransport(std::u16string_view text, WordSpan word)
 {
     // After these it is the train ("pego o metro", "no metro"), unless a unit's

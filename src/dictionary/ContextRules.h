@@ -371,6 +371,16 @@ bool SecondPersonOfEstar(std::u16string_view text, WordSpan word);
 // joined pronoun ("voltar a liga-lo").
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 
+// "chegar ao trabalho, a escola ou ao hospital", "ao deserto do Atacama e a
+// Patagonia": "a" or "as" after a comma, "e" or "ou" that join it to an item
+// of "ao" or "aos" within four words before, and whose noun, with any names
+// and "de" after it, ends the list there: a mark, or "e" or "ou" and the
+// next item's "a" or "ao"; after a comma only the sentence's end or the next
+// item's "ao", since "ao" may open a phrase of its own there ("ao vivo, a
+// musica"). "Fui ao mercado e a minha mae ficou" keeps its subject. The word after the "a", which the caller finds feminine; none
+// where the list does not hold.
+std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan word);
+
 // "pego o metro", "no metro", "estacao de metro": "metro" as the train, not
 // the length ("o metro quadrado", "um metro", "por metro").
 bool MetroAsTransport(std::u16string_view text, WordSpan word);

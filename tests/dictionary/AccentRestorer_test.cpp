@@ -726,6 +726,12 @@ const Case kCases[] = {
     {"the plural after two names joined by e, not after a preposition nor inside a longer name",
      "O Jose e a Maria tem; Maria e Pedro ainda tem; com o Jose e a Maria tem; a Arte Turca e Islamica tem",
      "O José e a Maria têm; Maria e Pedro ainda têm; com o José e a Maria tem; a Arte Turca e Islamica tem"},
+    {"a feminine item after an item of ao in a list that ends there is à; not a subject after it, nor after a "
+     "phrase of ao that a comma sets off",
+     "chegar ao trabalho, a cidade ou ao hospital. ao deserto e a cidade. Foi ao mercado e a cidade cresceu. devido "
+     "ao tamanho, a cidade e a vila crescem. ao vivo, a cidade nova.",
+     "chegar ao trabalho, à cidade ou ao hospital. ao deserto e à cidade. Foi ao mercado e a cidade cresceu. devido "
+     "ao tamanho, a cidade e a vila crescem. ao vivo, a cidade nova."},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
      "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
