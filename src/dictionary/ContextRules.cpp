@@ -359,6 +359,11 @@ bool AfterPlainPreposition(std::u16string_view text, WordSpan word)
     const Nearby before = NearbyWord(text, word, false);
     // "e" restored to "é" before it is the verb: "a reuniao é as 10h".
     if (before.found && IsWrittenE(text, before.span)) return false;
+    // "entre as 17h e as 20h" joins a span's ends; "e, a uma da tarde" and a
+    // sentence's "E a uma" open a clause.
+    if (SpelledAs(text, before.span, u"e")
+        && (BeforeSpaces(text, word) == u',' || StartsSentence(text, before.span.begin)))
+        return false;
     return Among(kPrepositions, KeyOf(text, before));
 }
 
@@ -1472,10 +1477,12 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
     const Nearby part = WordJustAfter(text, word);
     if (!part.found || !SpelledAsOneOf(text, part.span, kParts) || !IsLowerCase(text, part.span)) return false;
     const Nearby before = WordJustBefore(text, word);
-    // "de manha e a noite", "à tarde e a noite": another time of the day
-    // before "e"; "passamos a tarde e a noite" joins two objects.
-    if (before.found && SpelledAs(text, before.span, u"e")) {
-        const Nearby other = WordJustBefore(text, before.span);
+    // "de manha e a noite", "à tarde e a noite", "de manha, a tarde":
+    // another time of the day before "e" or a comma; "passamos a tarde e a
+    // noite" joins two objects.
+    const bool afterComma = !before.found && BeforeSpaces(text, word) == u',';
+    if ((before.found && SpelledAs(text, before.span, u"e")) || afterComma) {
+        const Nearby other = afterComma ? NearbyWord(text, word, false) : WordJustBefore(text, before.span);
         const Nearby of = other.found ? WordJustBefore(text, other.span) : Nearby{};
         if (other.found && Among(kPartsOfDay, KeyOf(text, other)) && of.found
             && (SpelledAs(text, of.span, u"de") || text[of.span.begin] == u'à' || text[of.span.begin] == u'À'))

@@ -752,13 +752,16 @@ const Case kCases[] = {
      "que. Ele e bom, e melhor que. Vou, e claro, e. Sei, e bom.",
      "É importante tambem que. Devo, ou é melhor eu ir? Vou, é melhor ir. Sei, é claro. um bonito e importante "
      "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom."},
-    {"one o'clock after a; an hour after a set time's verb before the next clause, or after its imperfect",
+    {"one o'clock after a, also where e and a comma open its clause; an hour after a set time's verb before the "
+     "next clause, or after its imperfect",
      "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
      "abria as quatro. fecha as duas portas. das oito as vinte e duas horas. As oito? vou dormir as onze horas, dar. "
-     "nos encontramos as sete na casa. encontramos as duas na casa. vem as oito?",
+     "nos encontramos as sete na casa. encontramos as duas na casa. vem as oito? pronto e, a uma da tarde, dar. E a "
+     "uma da tarde dar.",
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
      "abria às quatro. fecha as duas portas. das oito às vinte e duas horas. Às oito? vou dormir às onze horas, dar. "
-     "nos encontramos às sete na casa. encontramos as duas na casa. vem às oito?"},
+     "nos encontramos às sete na casa. encontramos as duas na casa. vem às oito? pronto e, à uma da tarde, dar. E à "
+     "uma da tarde dar."},
     {"the stressed prefix before its hyphen, the tag question, and the see's name",
      "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se. Alias, "
      "ele; ele, alias, foi; um alias.",
@@ -779,11 +782,12 @@ const Case kCases[] = {
      "dar. Comprou casas e mais cara. Mais grande que a casa e mais cara que dar."},
     {"e after Aqui opening the sentence before an article and a name introduces one",
      "Aqui e a Ana, do 52. Aqui e ali. Aqui e a casa.", "Aqui é a Ana, do 52. Aqui e ali. Aqui e a casa."},
-    {"a tarde or a noite opening a clause before a comma, a person or a first person's verb is the time",
+    {"a tarde or a noite opening a clause before a comma, a person or a first person's verb, or after another time "
+     "of the day, is the time",
      "cedo, e a noite, dar. mas a tarde devo dar. porque a noite eu durmo. que a noite vamos. mas a noite cai. o "
-     "dia e a noite, dar. de manha e a noite. passamos a tarde e a noite juntos.",
+     "dia e a noite, dar. de manha e a noite. passamos a tarde e a noite juntos. de manha, a tarde e a noite.",
      "cedo, e à noite, dar. mas à tarde devo dar. porque à noite eu durmo. que à noite vamos. mas a noite cai. o "
-     "dia e a noite, dar. de manhã e à noite. passamos a tarde e a noite juntos."},
+     "dia e a noite, dar. de manhã e à noite. passamos a tarde e a noite juntos. de manhã, à tarde e à noite."},
     {"e after a name's noun made one's own before a capital, or a number's noun before a number",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose. Meu telefone e (11) 9876. O numero da casa e 42. o numero e 42. meu nome e casa",
