@@ -580,6 +580,13 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     }
     // Not even the short words' model's: it reads "ligado a" alone.
     if ((key == u"a"sv || key == u"as"sv) && ObjectOfCompoundTense(text, word)) return std::nullopt;
+    if (key == u"a"sv) {
+        const Manner manner = MannerLocution(text, word);
+        if (manner == Manner::ByHand
+            || (manner == Manner::AfterNoun
+                && !model_.ShortWords().VerbShareAtLeast(NeighbourKey(text, word, false), -6)))
+            return crase();
+    }
     if (key == u"a"sv && AfterVerbOfGoing(text, word)) {
         // A name must take the article more often: "a Roma antiga" is
         // rare, "vou a Roma" has none.

@@ -1964,6 +1964,50 @@ std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan wor
     return noun.span;
 }
 
+Manner MannerLocution(std::u16string_view text, WordSpan word)
+{
+    // Words after which the noun takes its article: "por toda a parte",
+    // "sobre a moda", "que a moda".
+    static constexpr std::array<std::u16string_view, 22> kArticleAfter = {
+        u"para", u"pra", u"por",   u"ate", u"entre", u"sobre", u"sob", u"com", u"sem",   u"contra", u"toda",
+        u"de",   u"em",  u"desde", u"que", u"se",    u"e",     u"ou",  u"a",   u"ainda", u"como",   u"segundo"};
+    // Ways of making by hand: "feito", "escritas", "pintados", "bordada".
+    static constexpr std::array<std::u16string_view, 14> kMakingStems = {
+        u"feit",  u"escrit",  u"pint", u"bord", u"costur", u"desenh",     u"lav",
+        u"model", u"trabalh", u"tec",  u"mont", u"colh",   u"confeccion", u"preench"};
+    static constexpr std::array<std::u16string_view, 8> kParticipleEndings = {u"o",   u"a",   u"os",   u"as",
+                                                                              u"ado", u"ada", u"ados", u"adas"};
+    if (word.end - word.begin != 1) return Manner::None;
+    const Nearby noun = WordJustAfter(text, word);
+    if (!noun.found || !IsLowerCase(text, noun.span)) return Manner::None;
+    const std::u16string key = KeyOf(text, noun);
+    if (key != u"moda" && key != u"parte" && key != u"mao") return Manner::None;
+    const Nearby before = WordJustBefore(text, word);
+    if (!before.found || !IsLowerCase(text, before.span) || IsWrittenE(text, before.span)) return Manner::None;
+    const std::u16string beforeKey = KeyOf(text, before);
+    if (Among(kArticleAfter, beforeKey) || beforeKey.ends_with(u"mente")) return Manner::None;
+    const char16_t mark = AfterSpaces(text, noun.span);
+    const bool endsPhrase = std::u16string_view(u",.;:!?)").find(mark) != std::u16string_view::npos;
+    if (key == u"moda") {
+        // "a moda antiga", "a moda do Porto", "a moda da casa", "a moda
+        // inglesa".
+        const Nearby manner = WordJustAfter(text, noun.span);
+        return manner.found && IsLowerCase(text, manner.span) ? Manner::AfterNoun : Manner::None;
+    }
+    if (key == u"parte") return endsPhrase ? Manner::AfterNoun : Manner::None;
+    const Nearby next = WordJustAfter(text, noun.span);
+    if (!endsPhrase && !(next.found && (SpelledAs(text, next.span, u"e") || SpelledAs(text, next.span, u"ou"))))
+        return Manner::None;
+    for (const std::u16string_view stem : kMakingStems) {
+        if (!beforeKey.starts_with(stem)) continue;
+        const std::u16string_view ending = std::u16string_view(beforeKey).substr(stem.size());
+        // "feito", "escrito" end the stem in "t"; the others take "-ado".
+        const bool irregular = stem.back() == u't';
+        if (Among(kParticipleEndings, ending) && (ending.size() > 2) != irregular) return Manner::ByHand;
+    }
+    return Manner::None;
+}
+
 bool MetroAsTransport(std::u16string_view text, WordSpan word)
 {
     // After these it is the train ("pego o metro", "no metro"), unless a unit's

@@ -97,6 +97,20 @@ bool EstarAskingBack(std::u16string_view text, WordSpan word);
 // ("para a frente"); the word is "a" or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
+// "tripas a moda do Porto", "tudo a moda antiga", "um capitulo a parte:",
+// "notas escritas a mao.": the locutions "à moda" (after a noun, before
+// what names the manner) and "à parte" (after a noun, ending its phrase),
+// whose noun before the caller tells from a verb ("seguir a moda", "concorda
+// a parte,"); and "à mão" after the participle of a way of making ("feito",
+// "pintadas"), ending its phrase. "por toda a parte", "com a moda de",
+// "levantado a mao" and "a mao direita" keep the article.
+enum class Manner {
+    None,
+    AfterNoun,
+    ByHand
+};
+Manner MannerLocution(std::u16string_view text, WordSpan word);
+
 // "para nos.", "contra nos\"", "todos nos,": "nos" ending a clause is the
 // stressed pronoun "nós", as before "tambem" ("Nos tambem."), opening a
 // sentence before a comma ("Nos, jovens,"), or after a preposition before

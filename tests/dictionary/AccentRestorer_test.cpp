@@ -732,6 +732,12 @@ const Case kCases[] = {
      "ao tamanho, a cidade e a vila crescem. ao vivo, a cidade nova.",
      "chegar ao trabalho, à cidade ou ao hospital. ao deserto e à cidade. Foi ao mercado e a cidade cresceu. devido "
      "ao tamanho, a cidade e a vila crescem. ao vivo, a cidade nova."},
+    {"a moda and a parte after a noun and a mao after a way of making are the locutions; not after a verb, a "
+     "preposition or another participle, nor before what makes the hand someone's",
+     "tripas a moda do Porto. tudo a moda antiga. um capitulo a parte: dar. notas escritas a mao. feita a mao e "
+     "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita.",
+     "tripas à moda do Porto. tudo à moda antiga. um capitulo à parte: dar. notas escritas à mao. feita à mao e "
+     "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita."},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
      "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
