@@ -646,7 +646,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaOpeningShortSentence(text, word) || CopulaAfterFactNoun(text, word) || CopulaBeforeName(text, word)
             || CopulaOfImpersonalAdjective(text, word) || CopulaOfIntroduction(text, word)
             || CopulaAfterRankedSubject(text, word) || CopulaAfterIdentityNoun(text, word)
-            || CopulaBeforeComparison(text, word, model_.ShortWords()))
+            || CopulaBeforeComparison(text, word, model_.ShortWords())
+            || CopulaBeforeInfinitive(text, word, model_.ShortWords()))
             return InCase(u"é", letterCase);
     }
     // Only Portugal's dictionary has the past in "-ámos"; where the

@@ -1501,6 +1501,53 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
            || (nextKey.size() >= 5 && nextKey.ends_with(u"mos"));
 }
 
+bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
+{
+    static constexpr SortedWords kHeads(
+        {u"ideal",     u"melhor",       u"pior",     u"importante", u"essencial",   u"fundamental", u"necessario",
+         u"principal", u"certo",        u"correto",  u"comum",      u"comuns",      u"dificil",     u"facil",
+         u"segredo",   u"problema",     u"objetivo", u"plano",      u"truque",      u"solucao",     u"jeito",
+         u"ideia",     u"desafio",      u"sonho",    u"meta",       u"passo",       u"erro",        u"erros",
+         u"coisa",     u"forma",        u"maneira",  u"opcao",      u"alternativa", u"caminho",     u"conselho",
+         u"dica",      u"recomendacao", u"intuito",  u"proposito",  u"desejo"});
+    static constexpr std::array<std::u16string_view, 13> kDeterminers = {
+        u"o", u"a", u"um", u"uma", u"meu", u"minha", u"seu", u"sua", u"nosso", u"nossa", u"esse", u"essa", u"este"};
+    static constexpr std::array<std::u16string_view, 7> kOpeners = {u"entao", u"mas",   u"porque", u"pois",
+                                                                    u"que",   u"assim", u"logo"};
+    if (!IsLowerCase(text, word)) return false;
+    const Nearby verb = WordJustAfter(text, word);
+    if (!verb.found || !IsLowerCase(text, verb.span)) return false;
+    const std::u16string verbKey = KeyOf(text, verb);
+    const auto endsWith = [&](std::u16string_view ending) {
+        return verbKey.size() >= ending.size() + 2 && verbKey.ends_with(ending);
+    };
+    // "irmos", "sairmos", "fazermos".
+    const bool personal = verbKey.size() >= 5 && verbKey.ends_with(u"rmos");
+    if (!personal
+        && (!(endsWith(u"ar") || endsWith(u"er") || endsWith(u"ir")) || !classes.VerbShareAtLeast(verbKey, -6)))
+        return false;
+    const Nearby head = WordJustBefore(text, word);
+    if (!head.found || !kHeads.Contains(KeyOf(text, head))) return false;
+    // Back to the subject's determiner: "o ideal", "Um dos erros mais comuns".
+    Nearby first = head;
+    for (int words = 0; words < 5; ++words) {
+        const Nearby before = WordJustBefore(text, first.span);
+        if (!before.found) break;
+        const std::u16string key = KeyOf(text, before);
+        if (Among(kOpeners, key)) break;
+        if (!Among(kDe, key) && key != u"mais" && !Among(kDeterminers, key) && !IsContentKey(key)
+            && !kHeads.Contains(key))
+            return false;
+        first = before;
+    }
+    const std::u16string firstKey = KeyOf(text, first);
+    if (!Among(kDeterminers, firstKey) || first.span.begin == head.span.begin) return false;
+    if (const Nearby before = WordJustBefore(text, first.span); before.found)
+        return Among(kOpeners, KeyOf(text, before));
+    return StartsSentence(text, first.span.begin) || BeforeSpaces(text, first.span) == u','
+           || BeforeSpaces(text, first.span) == u':';
+}
+
 bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 16> kRanks = {

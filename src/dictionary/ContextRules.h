@@ -295,6 +295,15 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 // day and "e" ("de manha e a noite", "à tarde e a noite").
 bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 
+// "o ideal e procurar um medico", "Entao o melhor e irmos", "Um dos erros
+// mais comuns e levar o celular": after a subject that names what is best
+// or needed ("ideal", "melhor", "segredo", "solucao"), opened by its
+// determiner at the clause's start, "e" before an infinitive is "é". "Preciso
+// de um plano e seguir" joins two verbs. `classes` tells that the
+// infinitive is mostly a verb ("o melhor e particular" is an adjective); a
+// personal one ("irmos") is always.
+bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const ShortWordModel& classes);
+
 // "A primeira vantagem da tecnologia e a comunicacao", "O unico ponto
 // negativo e que", "Outro problema grave e a violencia": after a subject
 // with a rank that opens the sentence or follows its comma, "e" before a

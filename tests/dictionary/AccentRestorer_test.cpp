@@ -165,6 +165,7 @@ constexpr const char* kContext =
     "K\tseguir\tu\t-8\tu\tu\tu\tu\tu\tu\n"
     "K\tajude\tu\tu\tu\tu\tu\tu\tu\t-4\n"
     "K\tcorre\tu\tu\tu\tu\tu\tu\tu\t-3\n"
+    "K\tprocurar\tu\tu\tu\tu\tu\tu\tu\t-2\n"
     "W\te|L1=<s>\t1.2\n"
     "W\te|L1=la\t2.5\n"
     "W\te|L1=objetivo\t1.5\n"
@@ -738,6 +739,11 @@ const Case kCases[] = {
      "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita.",
      "tripas à moda do Porto. tudo à moda antiga. um capitulo à parte: dar. notas escritas à mao. feita à mao e "
      "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita."},
+    {"e after a subject naming what is best or needed, opened by its determiner, before an infinitive",
+     "Se dar, o ideal e procurar. entao o melhor e irmos. Um dos erros mais comuns e procurar. Preciso de um plano e "
+     "procurar.",
+     "Se dar, o ideal é procurar. entao o melhor é irmos. Um dos erros mais comuns é procurar. Preciso de um plano e "
+     "procurar."},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
      "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
