@@ -1501,6 +1501,16 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
            || (nextKey.size() >= 5 && nextKey.ends_with(u"mos"));
 }
 
+bool CopulaAfterNao(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 5> kAnswering = {u"ou", u"sim", u"que", u"porque", u"se"};
+    const Nearby no = WordJustBefore(text, word);
+    if (!no.found || !SpelledAs(text, no.span, u"nao") || !IsLowerCase(text, word)) return false;
+    if (RightAfterOneOf(text, no.span, kAnswering)) return false;
+    const Nearby next = WordJustAfter(text, word);
+    return next.found && !SpelledAs(text, next.span, u"nao");
+}
+
 bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
 {
     static constexpr SortedWords kHeads(

@@ -295,6 +295,12 @@ bool CopulaAfterFavourite(std::u16string_view text, WordSpan word);
 // day and "e" ("de manha e a noite", "à tarde e a noite").
 bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 
+// "Dormir bem nao e luxo", "Isso nao e verdade": right after "nao", "e" is
+// the verb; the conjunction hardly follows it. Not after an answer's "ou
+// nao", "sim" or "que nao" ("Acho que nao e vou embora"), nor in "Nao e
+// nao".
+bool CopulaAfterNao(std::u16string_view text, WordSpan word);
+
 // "o ideal e procurar um medico", "Entao o melhor e irmos", "Um dos erros
 // mais comuns e levar o celular": after a subject that names what is best
 // or needed ("ideal", "melhor", "segredo", "solucao"), opened by its

@@ -744,6 +744,7 @@ const Case kCases[] = {
      "procurar.",
      "Se dar, o ideal é procurar. entao o melhor é irmos. Um dos erros mais comuns é procurar. Preciso de um plano e "
      "procurar."},
+    {"e right after nao is the verb where the words after it doubt", "Ele nao e quem vai.", "Ele não é quem vai."},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
      "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
