@@ -1591,7 +1591,13 @@ bool CopulaAfterRankedSubject(std::u16string_view text, WordSpan word)
     std::size_t rank = count - 1;
     const bool article = SpelledAs(text, left[rank].span, u"o") || SpelledAs(text, left[rank].span, u"a");
     if (article) --rank;
-    if (rank == 0 || !SpelledAsOneOf(text, left[rank].span, kRanks)) return false;
+    if (rank == 0) return false;
+    if (!SpelledAsOneOf(text, left[rank].span, kRanks)) {
+        // Or a noun and its superlative: "O prato mais tipico e o songpyeon".
+        if (!article || rank < 2 || !SpelledAs(text, left[rank - 1].span, u"mais")) return false;
+        if (!IsContentKey(KeyOf(text, left[rank]))) return false;
+        --rank;
+    }
     for (std::size_t i = 0; i < rank; ++i) {
         const std::u16string key = KeyOf(text, left[i]);
         if (!IsLowerCase(text, left[i].span) || !(IsContentKey(key) || Among(kDe, key))) return false;

@@ -780,11 +780,14 @@ const Case kCases[] = {
      "ele; ele, alias, foi; um alias.",
      "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé. Aliás, "
      "ele; ele, aliás, foi; um alias."},
-    {"e after a ranked subject opening the sentence or following its comma, before a determiner, que or a day",
+    {"e after a ranked or superlative subject opening the sentence or following its comma, before a determiner, que "
+     "or a day",
      "A primeira casa da praia e a casa. O unico cao e que dar. Outro cao grande e o cao. O melhor cao e o melhor "
-     "gato. O cao e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia e sabado.",
+     "gato. O cao e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia e sabado. O cao mais grande e "
+     "o gato. cao mais grande e o gato.",
      "A primeira casa da praia é a casa. O unico cão é que dar. Outro cão grande é o cão. O melhor cão e o melhor "
-     "gato. O cão e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia é sabado."},
+     "gato. O cão e a casa. disse que a primeira casa e a casa. Para ele, o melhor dia é sabado. O cão mais grande é "
+     "o gato. cão mais grande e o gato."},
     {"e after a noun that names what the predicate is, its article opening a sentence or a clause",
      "O problema e o cao. Disse que o tema da casa e a praia. Ele viu o tema e a casa.",
      "O problema é o cão. Disse que o tema da casa é a praia. Ele viu o tema e a casa."},
