@@ -1046,6 +1046,10 @@ std::optional<std::u16string> AccentRestorer::NameFromSpeller(std::u16string_vie
     std::optional<std::u16string> found;
     if (!speller_->Knows(word) && !speller_->Knows(Lowered(word))) {
         for (const std::u16string& variant : AccentVariants(Lowered(word))) {
+            // "Hana", "Ada": a short name ending in "a" is another
+            // language's far more often than the rare "Hanã" or "Adã".
+            if (variant.size() <= 4 && variant.find_first_of(u"ãõç") == variant.size() - 1 && variant.back() == u'ã')
+                continue;
             const std::u16string name = InCase(variant, LetterCase::Capital);
             if (!speller_->Knows(name)) continue;
             const bool nasalOrCedilla = variant.find_first_of(u"ãõç") != std::u16string::npos;

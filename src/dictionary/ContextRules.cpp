@@ -371,10 +371,10 @@ bool SometimesLocution(std::u16string_view text, WordSpan word)
 {
     const Nearby next = NearbyWord(text, word, true);
     if (KeyOf(text, next) != u"vezes") return false;
-    static constexpr std::array<std::u16string_view, 25> kNotTheLocution = {
-        u"todas", u"muitas", u"poucas", u"algumas", u"varias", u"tantas",  u"quantas", u"outras",  u"raras",
-        u"faz",   u"fazem",  u"fazer",  u"fazendo", u"fazia",  u"faziam",  u"fez",     u"fizeram", u"fara",
-        u"farao", u"faria",  u"fariam", u"faca",    u"facam",  u"fizesse", u"fizessem"};
+    static constexpr std::array<std::u16string_view, 26> kNotTheLocution = {
+        u"todas", u"ambas", u"muitas", u"poucas", u"algumas", u"varias", u"tantas",  u"quantas", u"outras",
+        u"raras", u"faz",   u"fazem",  u"fazer",  u"fazendo", u"fazia",  u"faziam",  u"fez",     u"fizeram",
+        u"fara",  u"farao", u"faria",  u"fariam", u"faca",    u"facam",  u"fizesse", u"fizessem"};
     const std::u16string before = NeighbourKey(text, word, false);
     if (Among(kNotTheLocution, before)) return false;
     const Nearby after = NearbyWord(text, next.span, true);

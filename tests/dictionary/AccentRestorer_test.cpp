@@ -601,8 +601,9 @@ const Case kCases[] = {
      "aberta à visitacao, aberto à inovacao; foi aberta a exposicao; deixou em aberto a possibilidade"},
     {"the locution for sometimes", "As vezes vem, e as vezes em casa. Vem as vezes.",
      "Às vezes vem, e às vezes em casa. Vem às vezes."},
-    {"the times as a noun phrase", "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
-     "todas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
+    {"the times as a noun phrase",
+     "todas as vezes, ambas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de",
+     "todas as vezes, ambas as vezes, raras as vezes; as vezes que fui, as vezes em que; faz as vezes de"},
     {"la standing alone or before a verb, an article or a time is the adverb",
      "vou la com ele; para la de; jogo la, nao; foram la. La vem; de la sao. La o inverno, mora la a vida toda. La "
      "ha; vou la amanha; fica la mais; estudo la quase todos; ficou la falando",
@@ -1034,8 +1035,11 @@ TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
     // name is left as typed.
     EXPECT_EQ(Restored("Brasilia, Claudia", &speller), u"Brasilia, Claudia");
     // Unless the name's mark is a tilde or a cedilla, which no name drops.
-    WordListSpeller names({u"Sebastião", u"Mendonça", u"Cláudia"});
+    WordListSpeller names({u"Sebastião", u"Mendonça", u"Cláudia", u"Hanã", u"Teerã"});
     EXPECT_EQ(Restored("com Sebastiao, Mendonca e Claudia", &names), u"com Sebastião, Mendonça e Claudia");
+    // But not a short one whose tilde ends it: "Hana" is mostly another
+    // language's name.
+    EXPECT_EQ(Restored("com Hana em Teera", &names), u"com Hana em Teerã");
     // A short word the counts never saw is mostly foreign: "go-go", not
     // "gó-gó".
     WordListSpeller shortWords({u"gó", u"bás", u"ótimo"});
