@@ -452,6 +452,13 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (key == u"pos"sv && HyphenAfter(text, word.end) == 1 && word.end + 1 < text.size()
             && IsWordLetter(text[word.end + 1]) && !CliticAfter(text, word.end))
             return InCase(u"pós", letterCase);
+        // "alguem pos musica", "Quem pos isso": after a person the verb, never
+        // the prefix.
+        if (key == u"pos"sv && HyphenAfter(text, word.end) == 0) {
+            static constexpr std::array<std::u16string_view, 7> kPeople = {u"ele",  u"ela",  u"alguem", u"ninguem",
+                                                                           u"quem", u"voce", u"gente"};
+            if (RightAfterOneOf(text, word, kPeople)) return InCase(u"pôs", letterCase);
+        }
         break;
     case u't':
         if (key == u"ta"sv && TagQuestion(text, word)) return InCase(u"tá", letterCase);

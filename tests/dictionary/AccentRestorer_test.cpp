@@ -776,10 +776,12 @@ const Case kCases[] = {
      "abria às quatro. fecha as duas portas. das oito às vinte e duas horas. Às oito? vou dormir às onze horas, dar. "
      "nos encontramos às sete na casa. encontramos as duas na casa. vem às oito? pronto e, à uma da tarde, dar. E à "
      "uma da tarde dar."},
-    {"the stressed prefix before its hyphen, the tag question, and the see's name",
-     "Pos-Graduacao; pos-guerra; pos-se a ler. ficou, ta? Ta? Ta, vou. Perto da Se Velha. Se ele; a Santa Se. Alias, "
+    {"the stressed prefix before its hyphen, the past of por after a person, the tag question, and the see's name",
+     "Pos-Graduacao; pos-guerra; pos-se a ler; alguem pos a casa; Quem pos a casa? ficou, ta? Ta? Ta, vou. Perto da Se "
+     "Velha. Se ele; a Santa Se. Alias, "
      "ele; ele, alias, foi; um alias.",
-     "Pós-Graduacao; pós-guerra; pos-se a ler. ficou, tá? Tá? Tá, vou. Perto da Sé Velha. Se ele; a Santa Sé. Aliás, "
+     "Pós-Graduacao; pós-guerra; pos-se a ler; alguem pôs a casa; Quem pôs a casa? ficou, tá? Tá? Tá, vou. Perto da Sé "
+     "Velha. Se ele; a Santa Sé. Aliás, "
      "ele; ele, aliás, foi; um alias."},
     {"e after a ranked or superlative subject opening the sentence or following its comma, before a determiner, que "
      "or a day",
