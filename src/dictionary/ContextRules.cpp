@@ -2423,7 +2423,8 @@ bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word)
     if (LowerLetter(AfterSpaces(text, word)) != u'p') return false;
     const Nearby need = WordJustAfter(text, word);
     if (!need.found || !SpelledAs(text, need.span, u"preciso")) return false;
-    for (Nearby before = WordJustBefore(text, word); before.found; before = WordJustBefore(text, before.span)) {
+    // Across commas too: "Sou eu, a Ji-woo, e preciso falar".
+    for (Nearby before = NearbyWord(text, word, false); before.found; before = NearbyWord(text, before.span, false)) {
         const std::u16string key = KeyOf(text, before);
         if (Among(kClauseOpeners, key)) return false;
         // "cheguei", "trabalhei": the first person's past.

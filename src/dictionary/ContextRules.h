@@ -472,9 +472,10 @@ bool MayBeParticleOfHyphenedName(std::u16string_view text, WordSpan word);
 std::optional<bool> AndAfterAnswer(std::u16string_view text, WordSpan word, bool typing);
 
 // "Estou cansado e preciso dormir": "e" before "preciso" after a verb or a
-// subject of the first person in the same clause joins a second verb of
-// that person, "I need"; "é preciso" (one must) opens its own clause ("Eu
-// acho, mas e preciso", "Eu diria que e preciso").
+// subject of the first person in the same clause, commas between or not
+// ("Sou eu, a Ji-woo, e preciso"), joins a second verb of that person, "I
+// need"; "é preciso" (one must) opens its own clause ("Eu acho, mas e
+// preciso", "Eu diria que e preciso").
 bool JoinsFirstPersonVerbs(std::u16string_view text, WordSpan word);
 
 // "geralmente e um so, e em alguns estados", ", e no fim": after a comma,

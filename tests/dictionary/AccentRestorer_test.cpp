@@ -470,8 +470,10 @@ const Case kCases[] = {
      "Não sei se é casa ou praia. Se é assim, dar. se e somente se; se e como dar; deu-se e saiu, deu - se e saiu; "
      "da Sé e casa"},
     {"e before preciso after the first person in its clause joins its verbs, else one must",
-     "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que e preciso dar; e preciso dar",
-     "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que é preciso dar; é preciso dar"},
+     "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que e preciso dar; e preciso dar. Sou eu, a "
+     "Ana, e preciso dar. Eu disse que, na casa, e preciso dar.",
+     "Estou cansado e preciso dar. Cheguei e preciso ser. Eu disse que é preciso dar; é preciso dar. Sou eu, a "
+     "Ana, e preciso dar. Eu disse que, na casa, é preciso dar."},
     {"e after a singular favourite that ends a sentence's opening subject with a possessive",
      "Meu cao favorito e grande. A minha casa preferida e a praia. Fez o seu cao favorito e dar; O favorito e o cao. "
      "Meus caes favoritos e os seus",
