@@ -1528,14 +1528,9 @@ bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const Short
     const Nearby verb = WordJustAfter(text, word);
     if (!verb.found || !IsLowerCase(text, verb.span)) return false;
     const std::u16string verbKey = KeyOf(text, verb);
-    const auto endsWith = [&](std::u16string_view ending) {
-        return verbKey.size() >= ending.size() + 2 && verbKey.ends_with(ending);
-    };
     // "irmos", "sairmos", "fazermos".
     const bool personal = verbKey.size() >= 5 && verbKey.ends_with(u"rmos");
-    if (!personal
-        && (!(endsWith(u"ar") || endsWith(u"er") || endsWith(u"ir")) || !classes.VerbShareAtLeast(verbKey, -6)))
-        return false;
+    if (!personal && (!IsInfinitive(text, verb) || !classes.VerbShareAtLeast(verbKey, -6))) return false;
     const Nearby head = WordJustBefore(text, word);
     if (!head.found || !kHeads.Contains(KeyOf(text, head))) return false;
     // Back to the subject's determiner: "o ideal", "Um dos erros mais comuns".
@@ -1709,15 +1704,21 @@ bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kBetween = {u"tambem", u"muito", u"mesmo", u"sempre"};
     // Read from the letter after it first: most words after "e" begin with
     // none of theirs.
-    if (std::u16string_view(u"mipndfocb").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
-    const Nearby adjective = WordJustAfter(text, word);
+    if (std::u16string_view(u"mipndfocbqt").find(AfterSpaces(text, word)) == std::u16string_view::npos) return false;
+    // "e quase impossivel achar": a degree may come first.
+    static constexpr std::array<std::u16string_view, 5> kDegrees = {u"muito", u"bem", u"quase", u"mais", u"tao"};
+    Nearby adjective = WordJustAfter(text, word);
+    if (adjective.found && Among(kDegrees, KeyOf(text, adjective))) adjective = WordJustAfter(text, adjective.span);
     if (!adjective.found || !SpelledAsOneOf(text, adjective.span, kImpersonal) || !IsLowerCase(text, adjective.span))
         return false;
     // Where the "e" stands: opening the sentence, after a comma, or after
-    // "ou" ("ou e melhor ir?"); inside a clause it mostly joins two
+    // "ou" or a word that opens a clause ("ou e melhor ir?", "entao e melhor
+    // mandar", "acho que e melhor"); inside a clause it mostly joins two
     // adjectives ("bonito e importante que").
+    static constexpr std::array<std::u16string_view, 8> kOpeners = {u"ou",  u"entao", u"porque", u"pois",
+                                                                    u"que", u"mas",   u"assim",  u"logo"};
     const Nearby before = WordJustBefore(text, word);
-    const bool afterOr = before.found && SpelledAs(text, before.span, u"ou");
+    const bool afterOr = before.found && Among(kOpeners, KeyOf(text, before));
     if (!afterOr && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
     // "..., e claro.", "Eu te ensino, e facil.": after a comma it may end
     // the sentence.

@@ -166,6 +166,7 @@ constexpr const char* kContext =
     "K\tajude\tu\tu\tu\tu\tu\tu\tu\t-4\n"
     "K\tcorre\tu\tu\tu\tu\tu\tu\tu\t-3\n"
     "K\tprocurar\tu\tu\tu\tu\tu\tu\tu\t-2\n"
+    "K\tter\tu\tu\tu\tu\tu\tu\tu\t-1\n"
     "W\te|L1=<s>\t1.2\n"
     "W\te|L1=la\t2.5\n"
     "W\te|L1=objetivo\t1.5\n"
@@ -743,9 +744,13 @@ const Case kCases[] = {
      "tripas à moda do Porto. tudo à moda antiga. um capitulo à parte: dar. notas escritas à mao. feita à mao e "
      "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita."},
     {"e after a subject naming what is best or needed, opened by its determiner, before an infinitive",
-     "Se dar, o ideal e procurar. entao o melhor e irmos. Um dos erros mais comuns e procurar. Preciso de um plano e "
+     "Se dar, o ideal e procurar. o ideal e ter a casa. entao o melhor e irmos. Um dos erros mais comuns e procurar. "
+     "Preciso "
+     "de um plano e "
      "procurar.",
-     "Se dar, o ideal é procurar. entao o melhor é irmos. Um dos erros mais comuns é procurar. Preciso de um plano e "
+     "Se dar, o ideal é procurar. o ideal é ter a casa. entao o melhor é irmos. Um dos erros mais comuns é procurar. "
+     "Preciso "
+     "de um plano e "
      "procurar."},
     {"e right after nao is the verb where the words after it doubt", "Ele nao e quem vai.", "Ele não é quem vai."},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
@@ -763,11 +768,14 @@ const Case kCases[] = {
      "a sua espera.",
      "a minha pronúncia. da sua pronúncia. Minha pronúncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
      "a sua espera."},
-    {"e before an impersonal adjective and what it says of, opening a sentence or after a comma or ou",
+    {"e before an impersonal adjective, maybe after a degree, and what it says of, opening a sentence or after a "
+     "comma, ou or a clause's opener",
      "E importante tambem que. Devo, ou e melhor eu ir? Vou, e melhor ir. Sei, e claro. um bonito e importante "
-     "que. Ele e bom, e melhor que. Vou, e claro, e. Sei, e bom.",
+     "que. Ele e bom, e melhor que. Vou, e claro, e. Sei, e bom. Vou entao e melhor ir. Sei que e melhor ir. E "
+     "quase impossivel ir. um bonito e muito importante que.",
      "É importante tambem que. Devo, ou é melhor eu ir? Vou, é melhor ir. Sei, é claro. um bonito e importante "
-     "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom."},
+     "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom. Vou entao é melhor ir. Sei que é melhor ir. É "
+     "quase impossivel ir. um bonito e muito importante que."},
     {"one o'clock after a, also where e and a comma open its clause; an hour after a set time's verb before the "
      "next clause, or after its imperfect",
      "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
