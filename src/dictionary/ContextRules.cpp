@@ -1504,6 +1504,8 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
 bool CopulaAfterNao(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 5> kAnswering = {u"ou", u"sim", u"que", u"porque", u"se"};
+    // Read from the letter before it first: most words before "e" end in none but "o".
+    if (LowerLetter(BeforeSpaces(text, word)) != u'o') return false;
     const Nearby no = WordJustBefore(text, word);
     if (!no.found || !SpelledAs(text, no.span, u"nao") || !IsLowerCase(text, word)) return false;
     if (RightAfterOneOf(text, no.span, kAnswering)) return false;
@@ -1526,7 +1528,10 @@ bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const Short
                                                                     u"que",   u"assim", u"logo"};
     if (!IsLowerCase(text, word)) return false;
     const Nearby verb = WordJustAfter(text, word);
-    if (!verb.found || !IsLowerCase(text, verb.span)) return false;
+    // Read from its last letter first: an infinitive ends in "r" or "rmos".
+    if (!verb.found || (text[verb.span.end - 1] != u'r' && text[verb.span.end - 1] != u's')
+        || !IsLowerCase(text, verb.span))
+        return false;
     const std::u16string verbKey = KeyOf(text, verb);
     // "irmos", "sairmos", "fazermos".
     const bool personal = verbKey.size() >= 5 && verbKey.ends_with(u"rmos");
@@ -1988,6 +1993,9 @@ std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan wor
     static constexpr std::array<std::u16string_view, 2> kJoiners = {u"e", u"ou"};
     static constexpr std::array<std::u16string_view, 4> kItemsOfA = {u"a", u"as", u"ao", u"aos"};
     static constexpr std::array<std::u16string_view, 5> kOf = {u"de", u"do", u"da", u"dos", u"das"};
+    // Read from the mark or letter before it first: a comma, "e" or "ou".
+    const char16_t lastBefore = LowerLetter(BeforeSpaces(text, word));
+    if (lastBefore != u',' && lastBefore != u'e' && lastBefore != u'u') return std::nullopt;
     const Nearby joiner = WordJustBefore(text, word);
     const bool afterComma = !joiner.found && BeforeSpaces(text, word) == u',';
     if (!afterComma && (!joiner.found || !Among(kJoiners, KeyOf(text, joiner)))) return std::nullopt;
@@ -2041,7 +2049,9 @@ Manner MannerLocution(std::u16string_view text, WordSpan word)
         u"model", u"trabalh", u"tec",  u"mont", u"colh",   u"confeccion", u"preench"};
     static constexpr std::array<std::u16string_view, 8> kParticipleEndings = {u"o",   u"a",   u"os",   u"as",
                                                                               u"ado", u"ada", u"ados", u"adas"};
-    if (word.end - word.begin != 1) return Manner::None;
+    // Read from the letter after it first: most words after "a" are none of these.
+    const char16_t first = LowerLetter(AfterSpaces(text, word));
+    if (word.end - word.begin != 1 || (first != u'm' && first != u'p')) return Manner::None;
     const Nearby noun = WordJustAfter(text, word);
     if (!noun.found || !IsLowerCase(text, noun.span)) return Manner::None;
     const std::u16string key = KeyOf(text, noun);
