@@ -1195,6 +1195,11 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
             key = KeyOf(text, left);
         }
         if (Among(kDeterminers, key)) return relative || notGoverned(left);
+        // A relative clause's antecedent after a contraction: "nas pessoas
+        // que tem filhos".
+        static constexpr std::array<std::u16string_view, 7> kContracted = {u"nas", u"nos",   u"das",  u"dos",
+                                                                           u"aos", u"pelas", u"pelos"};
+        if (relative && Among(kContracted, key)) return true;
     }
     return false;
 }

@@ -717,9 +717,9 @@ const Case kCases[] = {
      "O cão e o gato. O José e Maria. A casa e seus donos. A casa e jardim"},
     {"the plural after a plural subject",
      "eles tem, elas nao contem, voces ainda tem; os alunos tem; estas casas grandes contem; os que tem um; as casas "
-     "que contem o",
+     "que contem o; nas casas que tem um",
      "eles têm, elas não contêm, vocês ainda têm; os alunos têm; estas casas grandes contêm; os que têm um; as casas "
-     "que contêm o"},
+     "que contêm o; nas casas que têm um"},
     {"the plural after a number or a degree among the plurals, not after a preposition's number",
      "104 casas tem; as casas mais altas tem; para 10 casas tem; em 2010 casas tem",
      "104 casas têm; as casas mais altas têm; para 10 casas tem; em 2010 casas tem"},
