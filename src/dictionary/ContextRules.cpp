@@ -1526,7 +1526,8 @@ bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const Short
          u"segredo",   u"problema",     u"objetivo", u"plano",      u"truque",      u"solucao",     u"jeito",
          u"ideia",     u"desafio",      u"sonho",    u"meta",       u"passo",       u"erro",        u"erros",
          u"coisa",     u"forma",        u"maneira",  u"opcao",      u"alternativa", u"caminho",     u"conselho",
-         u"dica",      u"recomendacao", u"intuito",  u"proposito",  u"desejo"});
+         u"dica",      u"recomendacao", u"intuito",  u"proposito",  u"desejo",      u"sugestao",    u"orientacao",
+         u"proposta",  u"regra",        u"tarefa",   u"funcao",     u"missao",      u"prioridade"});
     static constexpr std::array<std::u16string_view, 13> kDeterminers = {
         u"o", u"a", u"um", u"uma", u"meu", u"minha", u"seu", u"sua", u"nosso", u"nossa", u"esse", u"essa", u"este"};
     static constexpr std::array<std::u16string_view, 7> kOpeners = {u"entao", u"mas",   u"porque", u"pois",
@@ -2216,7 +2217,8 @@ bool AfterWordTakingA(std::u16string_view text, WordSpan word)
          u"assisto",       u"assistimos",   u"assistindo",   u"direito",        u"obrigado",        u"obrigada",
          u"obrigados",     u"obrigadas",    u"assisti",      u"obedeca",        u"obedeco",         u"desculpas",
          u"comparece",     u"comparecem",   u"compareceu",   u"compareceram",   u"comparecer",      u"compareci",
-         u"comparecemos",  u"comparecia",   u"compareciam",  u"respondi",       u"respondia",       u"respondiam"});
+         u"comparecemos",  u"comparecia",   u"compareciam",  u"respondi",       u"respondia",       u"respondiam",
+         u"resistente",    u"resistentes"});
     // Verbs that take "a" with "se", "me" or "nos" before or after them ("se
     // dedicou a", "refere-se a", "me refiro a"); alone their object may follow
     // ("dedicou a vida").

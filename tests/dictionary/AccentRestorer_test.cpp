@@ -320,13 +320,15 @@ const Case kCases[] = {
      "em relacao à indicacao, devido às indicacoes, devido à beleza, devido à decisao; devido a coracao, devido a "
      "acao"},
     {"adjectives, verbs and nouns that take a",
-     "relacionado a praia, atentos as praias, alheia a praia; pertence a praia, corresponde a praia, recorrer a "
+     "relacionado a praia, atentos as praias, alheia a praia, resistente a praia; pertence a praia, corresponde a "
+     "praia, recorrer a "
      "praia; resistencia a praia, deu origem a praia; em entrevista a praia, ele entrevista a praia; exposto a "
      "praia, paralelas as praias, sensivel a praia; tinha ligado a praia, tinha chegado a praia; resistiu a praia, "
      "aderir a praia; faz referencia a praia, ele referencia a praia; uma visita a praia, ele visita a praia; atencao "
      "a praia, nome a praia; assistiu a praia, obedece as praias, direito a praia, obrigado a praia; assisti a praia, "
      "pediu desculpas a praia; agradeco a praia; compareceu a praia",
-     "relacionado à praia, atentos às praias, alheia à praia; pertence à praia, corresponde à praia, recorrer à "
+     "relacionado à praia, atentos às praias, alheia à praia, resistente à praia; pertence à praia, corresponde à "
+     "praia, recorrer à "
      "praia; resistencia à praia, deu origem à praia; em entrevista à praia, ele entrevista a praia; exposto à "
      "praia, paralelas às praias, sensivel à praia; tinha ligado a praia, tinha chegado à praia; resistiu à praia, "
      "aderir à praia; faz referencia à praia, ele referencia a praia; uma visita à praia, ele visita a praia; atencao "
@@ -744,11 +746,13 @@ const Case kCases[] = {
      "tripas à moda do Porto. tudo à moda antiga. um capitulo à parte: dar. notas escritas à mao. feita à mao e "
      "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita."},
     {"e after a subject naming what is best or needed, opened by its determiner, before an infinitive",
-     "Se dar, o ideal e procurar. o ideal e ter a casa. entao o melhor e irmos. Um dos erros mais comuns e procurar. "
+     "Se dar, o ideal e procurar. minha sugestao e ter a casa. o ideal e ter a casa. entao o melhor e irmos. Um dos "
+     "erros mais comuns e procurar. "
      "Preciso "
      "de um plano e "
      "procurar.",
-     "Se dar, o ideal é procurar. o ideal é ter a casa. entao o melhor é irmos. Um dos erros mais comuns é procurar. "
+     "Se dar, o ideal é procurar. minha sugestao é ter a casa. o ideal é ter a casa. entao o melhor é irmos. Um dos "
+     "erros mais comuns é procurar. "
      "Preciso "
      "de um plano e "
      "procurar."},
