@@ -528,6 +528,21 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // "estava a espera,", "fiquei a espera.": waiting, with no "de" after;
     // "a espera foi longa" is the wait.
     if (!plural && key == u"espera" && AfterVerbOfPutting(text, word)) return true;
+    // "a prova d'agua", "a prova de balas": proof against; "a prova de
+    // matematica" and "a prova de fogo" of a trial are the test.
+    if (!plural && key == u"prova") {
+        static constexpr std::array<std::u16string_view, 12> kProofAgainst = {
+            u"agua",   u"balas",      u"bala",   u"choque", u"choques", u"som",
+            u"falhas", u"vazamentos", u"poeira", u"ruido",  u"impacto", u"chuva"};
+        const Nearby of = WordJustAfter(text, next.span);
+        if (!of.found) return false;
+        const bool elided = SpelledAs(text, of.span, u"d") && of.span.end < text.size()
+                            && (text[of.span.end] == u'\'' || text[of.span.end] == u'’');
+        if (elided) return notAnArticle();
+        const Nearby against = WordJustAfter(text, of.span);
+        return SpelledAs(text, of.span, u"de") && against.found && Among(kProofAgainst, KeyOf(text, against))
+               && notAnArticle();
+    }
     // "fique a vontade", "se sentiu muito a vontade": at ease; "a vontade
     // de viajar", "seja a vontade de Deus" are the will.
     if (!plural && key == u"vontade") {

@@ -90,11 +90,11 @@ bool EstarAskingBack(std::u16string_view text, WordSpan word);
 
 // "a medida que", "a espera de", "as margens do", "as pressas", "a tona",
 // "a noite,", "a meia-noite", "vire a direita", "fico a disposicao", "fique
-// a vontade", "As tercas-feiras, abre", "As tercas e quintas, vou": the
-// locutions "à medida que", "à espera de", "à frente de", "às margens de",
-// "às pressas", "à tona", "à noite", "à meia-noite", "à direita", "à
-// disposição", "à vontade" and the like, unless a preposition comes first
-// ("para a frente"); the word is "a" or "as".
+// a vontade", "a prova d'agua", "As tercas-feiras, abre", "As tercas e
+// quintas, vou": the locutions "à medida que", "à espera de", "à frente de",
+// "às margens de", "às pressas", "à tona", "à noite", "à meia-noite", "à
+// direita", "à disposição", "à vontade", "à prova de" and the like, unless a
+// preposition comes first ("para a frente"); the word is "a" or "as".
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "tripas a moda do Porto", "tudo a moda antiga", "um capitulo a parte:",

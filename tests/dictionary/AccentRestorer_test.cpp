@@ -372,11 +372,13 @@ const Case kCases[] = {
      "rio; casas as margens do rio; a direita do palco; foi para, a frente de todos",
      "fica à frente de todos; para a frente do carro; a Frente de Libertacao; saiu às pressas; ambas as margens do "
      "rio; casas às margens do rio; à direita do palco; foi para, à frente de todos"},
-    {"nouns found only in their locution, and vista before a mark",
+    {"nouns found only in their locution, vista before a mark, and proof against",
      "veio a tona; trazer a baila; julgado a revelia; pagou a vista. Viu toda a vista, a vista da janela; para a tona. "
-     "Foi a casa a primeira vista. A primeira vista, dar. A primeira vista da casa; A primeira vista dar",
+     "Foi a casa a primeira vista. A primeira vista, dar. A primeira vista da casa; A primeira vista dar. casa a "
+     "prova d'agua, casa a prova de balas, fez a prova de casa",
      "veio à tona; trazer à baila; julgado à revelia; pagou à vista. Viu toda a vista, a vista da janela; para a tona. "
-     "Foi a casa à primeira vista. À primeira vista, dar. A primeira vista da casa; A primeira vista dar"},
+     "Foi a casa à primeira vista. À primeira vista, dar. A primeira vista da casa; A primeira vista dar. casa à "
+     "prova d'agua, casa à prova de balas, fez a prova de casa"},
     {"the side after a verb of turning", "vire a direita; dobrou a esquerda, uma curva a direita; a direita venceu",
      "vire à direita; dobrou à esquerda, uma curva à direita; a direita venceu"},
     {"the side after a noun, an ordinal or mais, not after a verb, a conjunction, nor before the party's capital",
