@@ -281,7 +281,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
     // "quinta-feira as tres horas".
-    static constexpr std::array<std::u16string_view, 78> kSetTime = {
+    static constexpr std::array<std::u16string_view, 89> kSetTime = {
         u"abre", u"abrem", u"abriu", u"fecha", u"fecham", u"fechou", u"comeca", u"comecam", u"comecou", u"comecaram",
         u"termina", u"terminam", u"terminou", u"terminaram", u"acaba", u"acabam", u"acabou", u"acordo", u"acordei",
         u"acorda", u"levanto", u"chego", u"cheguei", u"chega", u"chegam", u"chegou", u"saio", u"sai", u"saem", u"saiu",
@@ -292,7 +292,10 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         // "acordava as seis todo dia".
         u"sair", u"acordar", u"chegar", u"voltar", u"levantar", u"acordava", u"acordavamos", u"saia", u"chegava",
         u"levantava", u"comecava", u"comecavam", u"terminava", u"terminavam", u"abria", u"fechava", u"acabava",
-        u"dormir", u"deitar", u"vir", u"vem", u"venho"};
+        u"dormir", u"deitar", u"vir", u"vem", u"venho",
+        // The first plural and the past: "acordamos as sete e", "saiu de casa as oito".
+        u"acordamos", u"saimos", u"chegamos", u"voltamos", u"levantamos", u"acordou", u"levantou", u"chegaram",
+        u"sairam", u"voltaram", u"acordaram"};
     // A span of hours: "durou as tres horas", "todas as oito horas".
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
@@ -317,7 +320,18 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 6> kMeeting = {u"encontramos", u"encontrar", u"encontro",
                                                                     u"ve",          u"vemos",     u"veremos"};
     const bool meeting = Among(kMeeting, beforeKey) && RightAfterOneOf(text, before.span, kPersonalClitics);
-    const bool listed = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey) || meeting;
+    // Or the place left or reached: "chegou ao parque as cinco", "saio do
+    // trabalho as sete".
+    static constexpr std::array<std::u16string_view, 8> kToOrFrom = {u"ao", u"a",  u"no", u"na",
+                                                                     u"do", u"da", u"de", u"em"};
+    const auto afterPlace = [&] {
+        if (!IsLowerCase(text, before.span) || !IsContentKey(beforeKey)) return false;
+        const Nearby to = WordJustBefore(text, before.span);
+        if (!to.found || !Among(kToOrFrom, KeyOf(text, to))) return false;
+        const Nearby verb = WordJustBefore(text, to.span);
+        return verb.found && Among(kSetTime, KeyOf(text, verb));
+    };
+    const bool listed = Among(kSetTime, beforeKey) || Among(kEvents, beforeKey) || meeting || afterPlace();
     bool setTime = listed;
     if (!setTime) {
         const Nearby de = WordJustBefore(text, before.span);

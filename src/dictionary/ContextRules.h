@@ -33,8 +33,9 @@ bool HourOpeningSentence(std::u16string_view text, WordSpan word);
 
 // "abre as nove.", "sai as seis e volta", "quinta-feira as tres horas",
 // "acordei as sete porque": an hour in words ending its clause after a verb
-// of what happens at a set time, of meeting after its clitic ("nos
-// encontramos as sete na frente"), or a day, or after an event or its kind
+// of what happens at a set time, or the place it leaves or reaches ("saio
+// do trabalho as sete,"), of meeting after its clitic ("nos encontramos as
+// sete na frente"), or a day, or after an event or its kind
 // ("aula", "aula de ingles"), or with "horas" before the sentence's end after
 // a noun ("fui ao cinema as oito horas."); not after a verb of a span ("durou
 // as tres horas."), a past or a plural verb ("comprou as oito horas.") or a

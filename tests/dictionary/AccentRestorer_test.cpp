@@ -782,16 +782,16 @@ const Case kCases[] = {
      "É importante tambem que. Devo, ou é melhor eu ir? Vou, é melhor ir. Sei, é claro. um bonito e importante "
      "que. Ele é bom, e melhor que. Vou, e claro, e. Sei, é bom. Vou entao é melhor ir. Sei que é melhor ir. É "
      "quase impossivel ir. um bonito e muito importante que."},
-    {"one o'clock after a, also where e and a comma open its clause; an hour after a set time's verb before the "
-     "next clause, or after its imperfect",
+    {"one o'clock after a, also where e and a comma open its clause; an hour after a set time's verb, or the "
+     "place it leaves or reaches, before the next clause, or after its imperfect",
      "saiu a uma da tarde. chegou a uma e meia. deu a uma e outra. ate a uma da tarde. acordei as sete porque. "
      "abria as quatro. fecha as duas portas. das oito as vinte e duas horas. As oito? vou dormir as onze horas, dar. "
      "nos encontramos as sete na casa. encontramos as duas na casa. vem as oito? pronto e, a uma da tarde, dar. E a "
-     "uma da tarde dar.",
+     "uma da tarde dar. acordamos as sete e dar. saiu da casa as sete, dar. chegou ao cinema as duas casas.",
      "saiu à uma da tarde. chegou à uma e meia. deu a uma e outra. ate a uma da tarde. acordei às sete porque. "
      "abria às quatro. fecha as duas portas. das oito às vinte e duas horas. Às oito? vou dormir às onze horas, dar. "
      "nos encontramos às sete na casa. encontramos as duas na casa. vem às oito? pronto e, à uma da tarde, dar. E à "
-     "uma da tarde dar."},
+     "uma da tarde dar. acordamos às sete e dar. saiu da casa às sete, dar. chegou ao cinema as duas casas."},
     {"the stressed prefix before its hyphen, the past of por after a person, the tag question, and the see's name",
      "Pos-Graduacao; pos-guerra; pos-se a ler; alguem pos a casa; Quem pos a casa? ficou, ta? Ta? Ta, vou. Perto da Se "
      "Velha. Se ele; a Santa Se. Alias, "
