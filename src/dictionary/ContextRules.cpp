@@ -920,8 +920,21 @@ bool FirstPersonPastInAi(std::u16string_view text, WordSpan word)
                                                                      u"entao",  u"porque", u"logo", u"ja", u"nao"};
     static constexpr std::array<std::u16string_view, 8> kPasts = {u"fui",  u"tive", u"estive", u"fiz",
                                                                   u"pude", u"vim",  u"quis",   u"vi"};
-    if (const Nearby before = WordJustBefore(text, word); before.found && !Among(kOpeners, KeyOf(text, before)))
-        return false;
+    if (const Nearby before = WordJustBefore(text, word); before.found) {
+        if (!Among(kOpeners, KeyOf(text, before))) return false;
+        // A relative clause's own subject: "ha um que sai de Lisboa", "a
+        // toda a gente que saia", "o onibus que sai".
+        static constexpr std::array<std::u16string_view, 8> kAntecedents = {u"um",      u"uma",    u"gente",  u"alguem",
+                                                                            u"ninguem", u"aquele", u"aquela", u"outro"};
+        static constexpr std::array<std::u16string_view, 10> kArticles = {u"o",   u"a",    u"os",     u"as",   u"um",
+                                                                          u"uma", u"esse", u"aquele", u"cada", u"todo"};
+        if (SpelledAs(text, before.span, u"que")) {
+            const Nearby antecedent = WordJustBefore(text, before.span);
+            if (antecedent.found
+                && (Among(kAntecedents, KeyOf(text, antecedent)) || RightAfterOneOf(text, antecedent.span, kArticles)))
+                return false;
+        }
+    }
     const auto firstPersonPast = [&](const Nearby& at) {
         if (!IsLowerCase(text, at.span) && !StartsSentence(text, at.span.begin)) return false;
         const std::u16string key = KeyOf(text, at);

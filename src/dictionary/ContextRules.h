@@ -63,7 +63,8 @@ bool VerbAfterMasculineSubject(std::u16string_view text, WordSpan word);
 // "eu sai", "eu nao cai": after "eu", the past "saí", "caí" (the present
 // is "saio", "caio"); so too with no subject before it, where a first
 // person's past stands within twelve words in its sentence ("Quando cheguei,
-// sai correndo").
+// sai correndo"), but not in a relative clause, whose antecedent is its
+// subject ("Vi um que sai de Lisboa").
 bool FirstPersonPastInAi(std::u16string_view text, WordSpan word);
 
 // "Ficamos num hotel", "quando chegamos, a sala": where Portugal's spelling

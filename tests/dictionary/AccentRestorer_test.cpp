@@ -554,9 +554,12 @@ const Case kCases[] = {
     {"the future over the pluperfect it spells", "ele sofrera", "ele sofrerá"},
     {"sai and cai after eu are the past", "Eu sai; eu nao cai; ele sai; eu sai-me",
      "Eu saí; eu não caí; ele sai; eu sai-me"},
-    {"sai with no subject before it is the past where a first person's past shares its sentence",
-     "Quando cheguei, sai correndo. Sai da casa e entrei. Cheguei e ele sai. Quando cheguei, a casa sai. Ele sai.",
-     "Quando cheguei, saí correndo. Saí da casa e entrei. Cheguei e ele sai. Quando cheguei, a casa sai. Ele sai."},
+    {"sai with no subject before it is the past where a first person's past shares its sentence, not in a relative "
+     "clause of its own",
+     "Quando cheguei, sai correndo. Sai da casa e entrei. Cheguei e ele sai. Quando cheguei, a casa sai. Ele sai. "
+     "Cheguei e vi que sai. Cheguei e vi um que sai. Cheguei e vi o carro que sai.",
+     "Quando cheguei, saí correndo. Saí da casa e entrei. Cheguei e ele sai. Quando cheguei, a casa sai. Ele sai. "
+     "Cheguei e vi que saí. Cheguei e vi um que sai. Cheguei e vi o carro que sai."},
     {"not where the plain form is the commoner", "ele libera", "ele libera"},
     {"a participle after ter or haver keeps its letters, unless a cedilla is its own",
      "tenha valido a pena, teria forcado; o documento e valido",
