@@ -2097,13 +2097,20 @@ Manner MannerLocution(std::u16string_view text, WordSpan word)
         u"model", u"trabalh", u"tec",  u"mont", u"colh",   u"confeccion", u"preench"};
     static constexpr std::array<std::u16string_view, 8> kParticipleEndings = {u"o",   u"a",   u"os",   u"as",
                                                                               u"ado", u"ada", u"ados", u"adas"};
+    // A people's manner, the "moda" left out: "jardim a francesa", "dourada a
+    // portuguesa".
+    static constexpr std::array<std::u16string_view, 11> kPeoples = {
+        u"portuguesa", u"brasileira", u"francesa", u"inglesa",   u"italiana", u"espanhola",
+        u"mineira",    u"baiana",     u"milanesa", u"americana", u"japonesa"};
     // Read from the letter after it first: most words after "a" are none of these.
     const char16_t first = LowerLetter(AfterSpaces(text, word));
-    if (word.end - word.begin != 1 || (first != u'm' && first != u'p')) return Manner::None;
+    if (word.end - word.begin != 1 || std::u16string_view(u"mpbfieja").find(first) == std::u16string_view::npos)
+        return Manner::None;
     const Nearby noun = WordJustAfter(text, word);
     if (!noun.found || !IsLowerCase(text, noun.span)) return Manner::None;
     const std::u16string key = KeyOf(text, noun);
-    if (key != u"moda" && key != u"parte" && key != u"mao") return Manner::None;
+    const bool people = Among(kPeoples, key);
+    if (key != u"moda" && key != u"parte" && key != u"mao" && !people) return Manner::None;
     const Nearby before = WordJustBefore(text, word);
     if (!before.found || !IsLowerCase(text, before.span) || IsWrittenE(text, before.span)) return Manner::None;
     const std::u16string beforeKey = KeyOf(text, before);
@@ -2117,6 +2124,7 @@ Manner MannerLocution(std::u16string_view text, WordSpan word)
         return manner.found && IsLowerCase(text, manner.span) ? Manner::AfterNoun : Manner::None;
     }
     if (key == u"parte") return endsPhrase ? Manner::AfterNoun : Manner::None;
+    if (people) return Manner::AfterNoun;
     const Nearby next = WordJustAfter(text, noun.span);
     if (!endsPhrase && !(next.found && (SpelledAs(text, next.span, u"e") || SpelledAs(text, next.span, u"ou"))))
         return Manner::None;

@@ -100,8 +100,9 @@ bool EstarAskingBack(std::u16string_view text, WordSpan word);
 bool OpensLocutionOfA(std::u16string_view text, WordSpan word);
 
 // "tripas a moda do Porto", "tudo a moda antiga", "um capitulo a parte:",
-// "notas escritas a mao.": the locutions "à moda" (after a noun, before
-// what names the manner) and "à parte" (after a noun, ending its phrase),
+// "jardim a francesa", "notas escritas a mao.": the locutions "à moda"
+// (after a noun, before what names the manner), "à parte" (after a noun,
+// ending its phrase) and a people's manner ("à francesa", after a noun),
 // whose noun before the caller tells from a verb ("seguir a moda", "concorda
 // a parte,"); and "à mão" after the participle of a way of making ("feito",
 // "pintadas"), ending its phrase. "por toda a parte", "com a moda de",

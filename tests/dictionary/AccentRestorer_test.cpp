@@ -744,12 +744,15 @@ const Case kCases[] = {
      "ao tamanho, a cidade e a vila crescem. ao vivo, a cidade nova.",
      "chegar ao trabalho, à cidade ou ao hospital. ao deserto e à cidade. Foi ao mercado e a cidade cresceu. devido "
      "ao tamanho, a cidade e a vila crescem. ao vivo, a cidade nova."},
-    {"a moda and a parte after a noun and a mao after a way of making are the locutions; not after a verb, a "
+    {"a moda, a parte and a people's manner after a noun and a mao after a way of making are the locutions; not after "
+     "a verb, a "
      "preposition or another participle, nor before what makes the hand someone's",
      "tripas a moda do Porto. tudo a moda antiga. um capitulo a parte: dar. notas escritas a mao. feita a mao e "
-     "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita.",
+     "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita. "
+     "casa a francesa. corre a francesa.",
      "tripas à moda do Porto. tudo à moda antiga. um capitulo à parte: dar. notas escritas à mao. feita à mao e "
-     "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita."},
+     "dar. corre a moda antiga. sobre a moda antiga. por toda a parte. tinha levantado a mao. feito a mao direita. "
+     "casa à francesa. corre a francesa."},
     {"e after a subject naming what is best or needed, opened by its determiner, before an infinitive",
      "Se dar, o ideal e procurar. minha sugestao e ter a casa. o ideal e ter a casa. entao o melhor e irmos. Um dos "
      "erros mais comuns e procurar. "
