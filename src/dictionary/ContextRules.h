@@ -409,8 +409,9 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word);
 // and "de" after it, ends the list there: a mark, or "e" or "ou" and the
 // next item's "a" or "ao"; after a comma only the sentence's end or the next
 // item's "ao", since "ao" may open a phrase of its own there ("ao vivo, a
-// musica"). "Fui ao mercado e a minha mae ficou" keeps its subject. The word after the "a", which the caller finds feminine; none
-// where the list does not hold.
+// musica"). "Fui ao mercado e a minha mae ficou" keeps its subject. The
+// word after the "a", which the caller finds feminine; none where the list
+// does not hold.
 std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan word);
 
 // "pego o metro", "no metro", "estacao de metro": "metro" as the train, not
