@@ -1550,7 +1550,7 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
 
 bool CopulaAfterNao(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 5> kAnswering = {u"ou", u"sim", u"que", u"porque", u"se"};
+    static constexpr std::array<std::u16string_view, 3> kAnswering = {u"ou", u"sim", u"que"};
     // Read from the letter before it first: most words before "e" end in none but "o".
     if (LowerLetter(BeforeSpaces(text, word)) != u'o') return false;
     const Nearby no = WordJustBefore(text, word);
@@ -1771,11 +1771,11 @@ bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 8> kOpeners = {u"ou",  u"entao", u"porque", u"pois",
                                                                     u"que", u"mas",   u"assim",  u"logo"};
     const Nearby before = WordJustBefore(text, word);
-    const bool afterOr = before.found && Among(kOpeners, KeyOf(text, before));
-    if (!afterOr && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
+    const bool afterOpener = before.found && Among(kOpeners, KeyOf(text, before));
+    if (!afterOpener && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
     // "..., e claro.", "Eu te ensino, e facil.": after a comma it may end
     // the sentence.
-    if (!afterOr && !StartsSentence(text, word.begin) && SentenceMarkAfter(text, adjective.span.end)) return true;
+    if (!afterOpener && !StartsSentence(text, word.begin) && SentenceMarkAfter(text, adjective.span.end)) return true;
     Nearby next = WordJustAfter(text, adjective.span);
     if (next.found && Among(kBetween, KeyOf(text, next))) next = WordJustAfter(text, next.span);
     if (!next.found) return false;
