@@ -449,15 +449,16 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
     case u'p':
         // "Pos-Graduacao", "pos-guerra": the prefix before its hyphen is
         // stressed; "pos-se a ler" is the verb's past.
-        if (key == u"pos"sv && HyphenAfter(text, word.end) == 1 && word.end + 1 < text.size()
-            && IsWordLetter(text[word.end + 1]) && !CliticAfter(text, word.end))
-            return InCase(u"pós", letterCase);
-        // "alguem pos musica", "Quem pos isso": after a person the verb, never
-        // the prefix.
-        if (key == u"pos"sv && HyphenAfter(text, word.end) == 0) {
+        if (key == u"pos"sv) {
+            const std::size_t hyphen = HyphenAfter(text, word.end);
+            if (hyphen == 1 && word.end + 1 < text.size() && IsWordLetter(text[word.end + 1])
+                && !CliticAfter(text, word.end))
+                return InCase(u"pós", letterCase);
+            // "alguem pos musica", "Quem pos isso": after a person the verb,
+            // never the prefix.
             static constexpr std::array<std::u16string_view, 7> kPeople = {u"ele",  u"ela",  u"alguem", u"ninguem",
                                                                            u"quem", u"voce", u"gente"};
-            if (RightAfterOneOf(text, word, kPeople)) return InCase(u"pôs", letterCase);
+            if (hyphen == 0 && RightAfterOneOf(text, word, kPeople)) return InCase(u"pôs", letterCase);
         }
         break;
     case u't':

@@ -84,6 +84,8 @@ constexpr std::array<std::u16string_view, 4> kIndefinites = {u"um", u"uma", u"un
 constexpr std::array<std::u16string_view, 4> kPersonalClitics = {u"me", u"te", u"se", u"nos"};
 // Words that open a clause whose subject follows.
 constexpr std::array<std::u16string_view, 4> kSubordinatingOpeners = {u"que", u"mas", u"porque", u"pois"};
+// Words that open a clause drawn from what came before ("entao e melhor").
+constexpr std::array<std::u16string_view, 3> kDrawingOpeners = {u"entao", u"assim", u"logo"};
 // The parts of the day ("de manha", "a tarde", "pela noite").
 constexpr std::array<std::u16string_view, 3> kPartsOfDay = {u"manha", u"tarde", u"noite"};
 // The hours in words that "as" may stand before ("as duas"), not "uma".
@@ -166,6 +168,12 @@ bool IsInfinitive(std::u16string_view text, const Nearby& word)
     const std::u16string key = KeyOf(text, word);
     if (key.size() < 4) return Among(kShortInfinitives, key);
     return (key.ends_with(u"ar") || key.ends_with(u"er") || key.ends_with(u"ir")) && !Among(kOnlyEndingSo, key);
+}
+
+// "que", "mas", "entao" and the like: a clause opens after them.
+bool OpensDrawnClause(std::u16string_view key)
+{
+    return Among(kSubordinatingOpeners, key) || Among(kDrawingOpeners, key);
 }
 
 }  // namespace
@@ -1572,8 +1580,6 @@ bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const Short
          u"proposta",  u"regra",        u"tarefa",   u"funcao",     u"missao",      u"prioridade"});
     static constexpr std::array<std::u16string_view, 13> kDeterminers = {
         u"o", u"a", u"um", u"uma", u"meu", u"minha", u"seu", u"sua", u"nosso", u"nossa", u"esse", u"essa", u"este"};
-    static constexpr std::array<std::u16string_view, 7> kOpeners = {u"entao", u"mas",   u"porque", u"pois",
-                                                                    u"que",   u"assim", u"logo"};
     if (!IsLowerCase(text, word)) return false;
     const Nearby verb = WordJustAfter(text, word);
     // Read from its last letter first: an infinitive ends in "r" or "rmos".
@@ -1592,7 +1598,7 @@ bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const Short
         const Nearby before = WordJustBefore(text, first.span);
         if (!before.found) break;
         const std::u16string key = KeyOf(text, before);
-        if (Among(kOpeners, key)) break;
+        if (OpensDrawnClause(key)) break;
         if (!Among(kDe, key) && key != u"mais" && !Among(kDeterminers, key) && !IsContentKey(key)
             && !kHeads.Contains(key))
             return false;
@@ -1601,7 +1607,7 @@ bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const Short
     const std::u16string firstKey = KeyOf(text, first);
     if (!Among(kDeterminers, firstKey) || first.span.begin == head.span.begin) return false;
     if (const Nearby before = WordJustBefore(text, first.span); before.found)
-        return Among(kOpeners, KeyOf(text, before));
+        return OpensDrawnClause(KeyOf(text, before));
     return StartsSentence(text, first.span.begin) || BeforeSpaces(text, first.span) == u','
            || BeforeSpaces(text, first.span) == u':';
 }
@@ -1768,10 +1774,9 @@ bool CopulaOfImpersonalAdjective(std::u16string_view text, WordSpan word)
     // "ou" or a word that opens a clause ("ou e melhor ir?", "entao e melhor
     // mandar", "acho que e melhor"); inside a clause it mostly joins two
     // adjectives ("bonito e importante que").
-    static constexpr std::array<std::u16string_view, 8> kOpeners = {u"ou",  u"entao", u"porque", u"pois",
-                                                                    u"que", u"mas",   u"assim",  u"logo"};
     const Nearby before = WordJustBefore(text, word);
-    const bool afterOpener = before.found && Among(kOpeners, KeyOf(text, before));
+    const std::u16string beforeKey = KeyOf(text, before);
+    const bool afterOpener = before.found && (beforeKey == u"ou" || OpensDrawnClause(beforeKey));
     if (!afterOpener && !StartsSentence(text, word.begin) && BeforeSpaces(text, word) != u',') return false;
     // "..., e claro.", "Eu te ensino, e facil.": after a comma it may end
     // the sentence.
@@ -2040,7 +2045,6 @@ std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan wor
 {
     static constexpr std::array<std::u16string_view, 2> kJoiners = {u"e", u"ou"};
     static constexpr std::array<std::u16string_view, 4> kItemsOfA = {u"a", u"as", u"ao", u"aos"};
-    static constexpr std::array<std::u16string_view, 5> kOf = {u"de", u"do", u"da", u"dos", u"das"};
     // Read from the mark or letter before it first: a comma, "e" or "ou".
     const char16_t lastBefore = LowerLetter(BeforeSpaces(text, word));
     if (lastBefore != u',' && lastBefore != u'e' && lastBefore != u'u') return std::nullopt;
@@ -2074,7 +2078,7 @@ std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan wor
             if (nextKey == u"ao" || nextKey == u"aos" || (!afterComma && Among(kItemsOfA, nextKey))) return noun.span;
             return std::nullopt;
         }
-        if (!Among(kOf, KeyOf(text, after)) && CaseAt(text, after.span) != LetterCase::Capital) return std::nullopt;
+        if (!Among(kDe, KeyOf(text, after)) && CaseAt(text, after.span) != LetterCase::Capital) return std::nullopt;
         last = after;
     }
     if (NearbyWord(text, last.span, true).open) return std::nullopt;
