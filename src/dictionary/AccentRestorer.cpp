@@ -707,6 +707,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // possessive, the noun or the adjective; the counts prefer the verb.
         if (key.size() >= 5 && AfterPossessiveDeterminer(text, word) && model_.ShortWords().VerbShareAtLeast(key, -6))
             if (const Form* noun = TwinStressedBeforeLast(*group, key)) return InCase(noun->word, letterCase);
+        // "e continuo indo": the verb before a gerund.
+        if ((key == u"continua"sv || key == u"continuo"sv) && BeforeGerund(text, word, typing)) return std::nullopt;
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         if (const Form* plural = PluralInEis(*group, key)) return InCase(plural->word, letterCase);
@@ -715,7 +717,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // The verb, not the noun stressed before its last two syllables or in
         // a closing "-ê" ("ele bebe", not "bebê").
         if (lower && (StressedThirdFromLast(*lower) || (lower->size() >= 4 && lower->back() == u'ê'))
-            && PlainIsWord(*group, key) && AfterSingularPronoun(text, word))
+            && PlainIsWord(*group, key) && (AfterSingularPronoun(text, word) || AfterNegationOrSe(text, word, typing)))
             return std::nullopt;
     }
     if (!lower) return std::nullopt;

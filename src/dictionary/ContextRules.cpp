@@ -1312,6 +1312,29 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word)
                || (SpelledAs(text, subject.span, u"mundo") && SpelledAs(text, before.span, u"todo")));
 }
 
+bool AfterNegationOrSe(std::u16string_view text, WordSpan word, bool typing)
+{
+    // A plural is mostly the noun set against another ("e nao dividas do
+    // estado").
+    if (text[word.end - 1] == u's' || text[word.end - 1] == u'S') return false;
+    static constexpr std::array<std::u16string_view, 2> kBeforeVerbs = {u"nao", u"se"};
+    const Nearby before = WordJustBefore(text, word);
+    if (!before.found || !Among(kBeforeVerbs, KeyOf(text, before))) return false;
+    // "tornou-se publico": a joined "se" has had its verb.
+    if (before.span.begin > 0 && text[before.span.begin - 1] == u'-') return false;
+    // While typing, the word waits for the next: it is looked at again then.
+    const Nearby after = WordJustAfter(text, word);
+    return after.found || (typing && (word.end == text.size() || after.open));
+}
+
+bool BeforeGerund(std::u16string_view text, WordSpan word, bool typing)
+{
+    const Nearby after = WordJustAfter(text, word);
+    if (!after.found) return typing && (word.end == text.size() || after.open);
+    const std::u16string key = KeyOf(text, after);
+    return key.size() >= 4 && key.ends_with(u"ndo") && IsLowerCase(text, after.span);
+}
+
 bool AfterSingularSubject(std::u16string_view text, WordSpan word)
 {
     const Nearby subject = SubjectBefore(text, word);
@@ -1367,13 +1390,13 @@ bool CopulaBeforeAmount(std::u16string_view text, WordSpan word)
     const std::size_t amount = text.find_first_not_of(u' ', of + 3);
     if (amount == std::u16string_view::npos) return false;
     if (!IsLowerCase(text, word) || !WordJustBefore(text, word).found) return false;
-    // Or a number in words before a plural: "e de trinta dias"; not
-    // after another ("de vinte e de trinta dias").
+    // Or a number in words before a plural: "e de trinta dias".
     static constexpr std::array<std::u16string_view, 23> kNumbers = {
         u"dois",      u"duas",     u"tres",    u"quatro",  u"cinco",   u"seis",  u"sete",   u"oito",
         u"nove",      u"dez",      u"onze",    u"doze",    u"quinze",  u"vinte", u"trinta", u"quarenta",
         u"cinquenta", u"sessenta", u"setenta", u"oitenta", u"noventa", u"cem",   u"mil"};
-    if (!IsDigit(text[amount])) {
+    const bool inWords = !IsDigit(text[amount]);
+    if (inWords) {
         std::size_t end = amount;
         while (end < text.size() && IsWordLetter(text[end])) ++end;
         const WordSpan number{amount, end};
@@ -1381,10 +1404,13 @@ bool CopulaBeforeAmount(std::u16string_view text, WordSpan word)
         if (!Among(kNumbers, Folded(text.substr(amount, end - amount))) || !unit.found
             || !KeyOf(text, unit).ends_with(u's'))
             return false;
-        for (Nearby before = NearbyWord(text, word, false); before.found;
-             before = NearbyWord(text, before.span, false)) {
-            if (Among(kNumbers, KeyOf(text, before))) return false;
-        }
+    }
+    // Not after another amount: "de vinte e de trinta dias", "de duas horas
+    // por dia e de 40 por mes".
+    for (Nearby before = NearbyWord(text, word, false); before.found; before = NearbyWord(text, before.span, false)) {
+        if (Among(kNumbers, KeyOf(text, before))
+            && (inWords || SpelledAs(text, NearbyWord(text, before.span, false).span, u"de")))
+            return false;
     }
     std::size_t digits = amount;
     while (digits < text.size() && IsDigit(text[digits])) ++digits;

@@ -237,6 +237,15 @@ bool StressedThirdFromLast(std::u16string_view word);
 // verb, not the noun that the counts prefer.
 bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 
+// "o banco nao publica esses valores", "que se pratica com calma": right
+// after "nao" or "se", with the sentence going on, the verb too, whatever
+// its subject ("uma escola nao publica." stays the adjective).
+bool AfterNegationOrSe(std::u16string_view text, WordSpan word, bool typing);
+
+// "estou bem e continuo indo": a gerund right after the word. While typing,
+// also before the next word is typed: the word is looked at again then.
+bool BeforeGerund(std::u16string_view text, WordSpan word, bool typing);
+
 // "o album ainda contem", "ele mantem": a singular noun after its
 // determiner, or a singular pronoun, is the verb's subject.
 bool AfterSingularSubject(std::u16string_view text, WordSpan word);

@@ -33,6 +33,8 @@ constexpr const char* kWords =
     "nos\t50000\n"
     "nós\t20000\n"
     "número\t4000\n"
+    "contínuo\t20000\n"
+    "continuo\t200\n"
     "numero\t10\n"
     "de\t200000\n"
     "semana\t2000\n"
@@ -447,10 +449,10 @@ const Case kCases[] = {
     {"e de before an amount, unless a number came before or the number is a year",
      "o prazo medio e de 12 dias; a taxa e de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
      "de 1887 a 1890; E de 10 em 10. O prazo e de trinta dias. De vinte e de trinta dias; morou em Roma e de dez em "
-     "dez",
+     "dez. Passa a ser de duas horas por dia e de 40 por mes",
      "o prazo medio é de 12 dias; a taxa é de 2,5% ao ano. De 20% em agosto e de 30% em outubro; morou em Roma e "
      "de 1887 a 1890; E de 10 em 10. O prazo é de trinta dias. De vinte e de trinta dias; morou em Roma e de dez em "
-     "dez"},
+     "dez. Passa a ser de duas horas por dia e de 40 por mes"},
     {"e before a possessive ending the sentence, not before a comma nor joining plurals or possessives",
      "a culpa e minha. O troféu e deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela.",
      "a culpa é minha. O troféu é deles! o filho e seu, ate agora, aluno; os faxes dele e meus. o pai dele e dela."},
@@ -624,6 +626,11 @@ const Case kCases[] = {
     {"the verb after a singular subject pronoun, the noun elsewhere",
      "ele pratica; ela nao pratica; a pratica; a gente pratica; todo mundo pratica; ele bebe; o bebe",
      "ele pratica; ela não pratica; a prática; a gente pratica; todo mundo pratica; ele bebe; o bebê"},
+    {"continuo before a gerund is the verb", "e continuo indo; um fluxo continuo de agua",
+     "e continuo indo; um fluxo contínuo de agua"},
+    {"the verb right after nao or se while its sentence goes on; not at its end or after a joined se",
+     "a escola nao pratica esportes; que se pratica com calma; a escola nao pratica. Tornou-se pratica de todos",
+     "a escola não pratica esportes; que se pratica com calma; a escola não prática. Tornou-se prática de todos"},
     {"the verb after a masculine noun and its determiner, not after a contraction's",
      "o meu cao pratica; um cao pratica; no cao pratica", "o meu cão pratica; um cão pratica; no cão prática"},
     {"the adjective after a word of degree, not after bem",
@@ -898,6 +905,8 @@ const Case kTypingCases[] = {
     {"the plural at once after its subject", "os alunos nao tem", "os alunos não têm"},
     {"a relative's verb waits for the word after", "os que tem um", "os que têm um"},
     {"la waits for the word after", "vou la com", "vou lá com"},
+    {"a word after nao waits for the word after", "a escola nao pratica esportes", "a escola não pratica esportes"},
+    {"continuo waits for a gerund", "e continuo indo; um fluxo continuo de", "e continuo indo; um fluxo contínuo de"},
     {"e after its pronoun once the predicate is typed", "Ela e grande", "Ela é grande"},
     {"a after a form of ir once its noun is typed", "vamos a praia", "vamos à praia"},
     {"a short sentence's verb once its full stop is typed", "A casa e grande.", "A casa é grande."},
