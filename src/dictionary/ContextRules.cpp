@@ -1594,6 +1594,34 @@ bool CopulaAfterNao(std::u16string_view text, WordSpan word)
     return next.found && !SpelledAs(text, next.span, u"nao");
 }
 
+bool CopulaAfterWhatClause(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 10> kPredicateOpeners = {
+        u"o", u"a", u"os", u"as", u"um", u"uma", u"que", u"sempre", u"muito", u"isso"};
+    // A noun, a list or a number in the clause makes "e" its conjunction
+    // ("o que provocara a indignacao e o", "o que eles queriam e os").
+    static constexpr std::array<std::u16string_view, 25> kNounOpeners = {
+        u"o",  u"a",   u"os",  u"as", u"um",  u"uma",  u"uns",  u"umas", u"do", u"da",   u"dos",  u"das", u"no",
+        u"na", u"nos", u"nas", u"ao", u"aos", u"pelo", u"pela", u"e",    u"ou", u"eles", u"elas", u"isso"};
+    const Nearby next = WordJustAfter(text, word);
+    if (!next.found || !Among(kPredicateOpeners, KeyOf(text, next)) || !IsLowerCase(text, word)) return false;
+    if (const Nearby then = WordJustAfter(text, next.span); then.found && SpelledAs(text, then.span, u"que"))
+        return false;
+    Nearby before = WordJustBefore(text, word);
+    for (int words = 0; before.found && words < 5; ++words, before = WordJustBefore(text, before.span)) {
+        const std::u16string key = KeyOf(text, before);
+        if (key == u"que") {
+            Nearby what = WordJustBefore(text, before.span);
+            if (words == 0 || !what.found || !SpelledAs(text, what.span, u"o")) return false;
+            if (const Nearby all = WordJustBefore(text, what.span); all.found && SpelledAs(text, all.span, u"tudo"))
+                what = all;
+            return StartsSentence(text, what.span.begin) || BeforeSpaces(text, what.span) == u',';
+        }
+        if (Among(kNounOpeners, key) || IsDigit(text[before.span.begin])) return false;
+    }
+    return false;
+}
+
 bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
 {
     static constexpr SortedWords kHeads(

@@ -313,6 +313,11 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word);
 // nao".
 bool CopulaAfterNao(std::u16string_view text, WordSpan word);
 
+// "O que mais pesa para mim e a confianca", ", o que para mim e sempre um bom
+// sinal": after a clause of "o que" with no noun of its own, and before
+// what it is. Not between two such clauses ("o que disse e o que fez").
+bool CopulaAfterWhatClause(std::u16string_view text, WordSpan word);
+
 // "o ideal e procurar um medico", "Entao o melhor e irmos", "Um dos erros
 // mais comuns e levar o celular": after a subject that names what is best
 // or needed ("ideal", "melhor", "segredo", "solucao"), opened by its

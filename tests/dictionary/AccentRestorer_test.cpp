@@ -772,6 +772,11 @@ const Case kCases[] = {
      "de um plano e "
      "procurar."},
     {"e right after nao is the verb where the words after it doubt", "Ele nao e quem vai.", "Ele não é quem vai."},
+    {"e after a clause of o que with no noun of its own, before what it is",
+     "O que mais pesa para mim e a casa. Voltou, o que para mim e sempre bom. Tudo o que houve e muito triste. O que "
+     "comi e bebi. O que disse e o que fez. O que provocou a guerra e a fome. De que e feito e o que pesa",
+     "O que mais pesa para mim é a casa. Voltou, o que para mim é sempre bom. Tudo o que houve é muito triste. O que "
+     "comi e bebi. O que disse e o que fez. O que provocou a guerra e a fome. De que e feito e o que pesa"},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
      "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
