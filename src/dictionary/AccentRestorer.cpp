@@ -656,7 +656,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
             || CopulaAfterRankedSubject(text, word) || CopulaAfterIdentityNoun(text, word)
             || CopulaBeforeComparison(text, word, model_.ShortWords())
             || CopulaBeforeInfinitive(text, word, model_.ShortWords()) || CopulaAfterNao(text, word)
-            || CopulaAfterWhatClause(text, word))
+            || CopulaAfterWhatClause(text, word) || CopulaBeforeTimeTo(text, word))
             return InCase(u"é", letterCase);
     }
     // Only Portugal's dictionary has the past in "-ámos"; where the

@@ -1622,6 +1622,24 @@ bool CopulaAfterWhatClause(std::u16string_view text, WordSpan word)
     return false;
 }
 
+bool CopulaBeforeTimeTo(std::u16string_view text, WordSpan word)
+{
+    const Nearby hour = WordJustAfter(text, word);
+    if (!hour.found || !SpelledAs(text, hour.span, u"hora")) return false;
+    const Nearby of = WordJustAfter(text, hour.span);
+    if (!of.found) return false;
+    const std::u16string ofKey = KeyOf(text, of);
+    if (ofKey == u"de") {
+        const Nearby verb = WordJustAfter(text, of.span);
+        if (!verb.found || !IsInfinitive(text, verb)) return false;
+    } else if (ofKey != u"do" && ofKey != u"da") {
+        return false;
+    }
+    static constexpr std::array<std::u16string_view, 5> kNow = {u"agora", u"ja", u"entao", u"enfim", u"finalmente"};
+    return !NearbyWord(text, word, false).found || BeforeSpaces(text, word) == u','
+           || RightAfterOneOf(text, word, kNow);
+}
+
 bool CopulaBeforeInfinitive(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
 {
     static constexpr SortedWords kHeads(

@@ -318,6 +318,11 @@ bool CopulaAfterNao(std::u16string_view text, WordSpan word);
 // what it is. Not between two such clauses ("o que disse e o que fez").
 bool CopulaAfterWhatClause(std::u16string_view text, WordSpan word);
 
+// "azedo, e hora de por na geladeira", "Agora e hora do almoco": before "hora
+// de" and an infinitive, or "hora do" or "da", where "e" opens its clause or
+// follows "agora" or "ja". "a data e hora de chegada" stays.
+bool CopulaBeforeTimeTo(std::u16string_view text, WordSpan word);
+
 // "o ideal e procurar um medico", "Entao o melhor e irmos", "Um dos erros
 // mais comuns e levar o celular": after a subject that names what is best
 // or needed ("ideal", "melhor", "segredo", "solucao"), opened by its

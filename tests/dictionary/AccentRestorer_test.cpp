@@ -772,6 +772,11 @@ const Case kCases[] = {
      "de um plano e "
      "procurar."},
     {"e right after nao is the verb where the words after it doubt", "Ele nao e quem vai.", "Ele não é quem vai."},
+    {"e before hora de and an infinitive, or hora do, where it opens its clause or follows agora",
+     "Ficou azedo, e hora de comer. Agora e hora do jantar. E hora de ir. A data e hora de chegada; o dia, e hora de "
+     "chegada",
+     "Ficou azedo, é hora de comer. Agora é hora do jantar. É hora de ir. A data e hora de chegada; o dia, e hora de "
+     "chegada"},
     {"e after a clause of o que with no noun of its own, before what it is",
      "O que mais pesa para mim e a casa. Voltou, o que para mim e sempre bom. Tudo o que houve e muito triste. O que "
      "comi e bebi. O que disse e o que fez. O que provocou a guerra e a fome. De que e feito e o que pesa",
