@@ -2688,6 +2688,28 @@ bool JoinsPluralSubject(std::u16string_view text, WordSpan word)
     return false;
 }
 
+namespace {
+
+// "Aos fins de semana, a situacao", "Em Coimbra, o aluguel": the sentence
+// opens with a short phrase of place or time and a comma before `first`.
+bool AfterFrontedPlaceOrTime(std::u16string_view text, WordSpan first)
+{
+    static constexpr std::array<std::u16string_view, 14> kOpeners = {u"em",   u"no",   u"na",   u"nos",  u"nas",
+                                                                     u"num",  u"numa", u"aos",  u"ao",   u"durante",
+                                                                     u"aqui", u"la",   u"hoje", u"agora"};
+    if (BeforeSpaces(text, first) != u',') return false;
+    Nearby before = NearbyWord(text, first, false);
+    for (int words = 0; before.found && words < 5; ++words) {
+        const Nearby next = WordJustBefore(text, before.span);
+        if (!next.found) { return !NearbyWord(text, before.span, false).found && Among(kOpeners, KeyOf(text, before)); }
+        if (SpelledAs(text, next.span, u"que")) return false;
+        before = next;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortWordModel& classes)
 {
     static constexpr std::array<std::u16string_view, 7> kSingularBeforeNoun = {u"meu",   u"minha", u"seu", u"sua",
@@ -2712,7 +2734,10 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     bool predicateNoVerb = false;
     for (Nearby before = WordJustBefore(text, word);; before = WordJustBefore(text, before.span)) {
         if (!before.found) {
-            if (leftCount == 0 || NearbyWord(text, left[leftCount - 1], false).found) return false;
+            if (leftCount == 0) return false;
+            if (NearbyWord(text, left[leftCount - 1], false).found
+                && !AfterFrontedPlaceOrTime(text, left[leftCount - 1]))
+                return false;
             break;
         }
         if (leftCount > 0 && Among(kSubjectOpeners, written(before.span))) {
@@ -2725,6 +2750,13 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         left[leftCount++] = before.span;
     }
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
+    // "Aqui a experiencia e diferente", "Hoje o dia e bonito": an adverb of
+    // place or time before the subject.
+    static constexpr std::array<std::u16string_view, 5> kPlacesAndTimes = {u"aqui", u"ali", u"la", u"hoje", u"agora"};
+    if (leftCount >= 3 && !afterOpener && Among(kPlacesAndTimes, key(left[0]))) {
+        std::copy(left.begin() + 1, left.begin() + static_cast<std::ptrdiff_t>(leftCount), left.begin());
+        --leftCount;
+    }
     if (leftCount == 1) {
         static constexpr std::array<std::u16string_view, 3> kDays = {u"hoje", u"amanha", u"ontem"};
         if (!Among(kSubjectPronouns, key(left[0])) && !Among(kDays, key(left[0]))) return false;

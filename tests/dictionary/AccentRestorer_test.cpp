@@ -692,6 +692,11 @@ const Case kCases[] = {
      "seu cao e grande, mas",
      "A casa é grande, mas velha. Ela é nova, ele sabe. A casa e grande, nova. A casa velha e grande, mas. Sei que "
      "seu cão é grande, mas"},
+    {"after an adverb or a short phrase of place or time with its comma, not after a verb's clause",
+     "Aqui a casa e grande. Em Lisboa, a casa e grande. Na praia, meu cao e novo. Vi Lisboa, a casa e grande. Na casa "
+     "que vi, o cao e novo.",
+     "Aqui a casa é grande. Em Lisboa, a casa é grande. Na praia, meu cão é novo. Vi Lisboa, a casa e grande. Na casa "
+     "que vi, o cão e novo."},
     {"a day for the subject, an adverb or a place to close",
      "Hoje e domingo. A casa e grande demais. Hoje e amanha. A casa e grande na casa. A casa e grande em Casa.",
      "Hoje é domingo. A casa é grande demais. Hoje e amanha. A casa é grande na casa. A casa e grande em Casa."},
