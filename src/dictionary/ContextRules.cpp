@@ -289,7 +289,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
 {
     // Verbs of what happens at a set time, and days: "abre as nove",
     // "quinta-feira as tres horas".
-    static constexpr std::array<std::u16string_view, 89> kSetTime = {
+    static constexpr std::array<std::u16string_view, 93> kSetTime = {
         u"abre", u"abrem", u"abriu", u"fecha", u"fecham", u"fechou", u"comeca", u"comecam", u"comecou", u"comecaram",
         u"termina", u"terminam", u"terminou", u"terminaram", u"acaba", u"acabam", u"acabou", u"acordo", u"acordei",
         u"acorda", u"levanto", u"chego", u"cheguei", u"chega", u"chegam", u"chegou", u"saio", u"sai", u"saem", u"saiu",
@@ -300,7 +300,7 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         // "acordava as seis todo dia".
         u"sair", u"acordar", u"chegar", u"voltar", u"levantar", u"acordava", u"acordavamos", u"saia", u"chegava",
         u"levantava", u"comecava", u"comecavam", u"terminava", u"terminavam", u"abria", u"fechava", u"acabava",
-        u"dormir", u"deitar", u"vir", u"vem", u"venho",
+        u"dormir", u"deitar", u"vir", u"vem", u"venho", u"abrir", u"fechar", u"comecar", u"terminar",
         // The first plural and the past: "acordamos as sete e", "saiu de casa as oito".
         u"acordamos", u"saimos", u"chegamos", u"voltamos", u"levantamos", u"acordou", u"levantou", u"chegaram",
         u"sairam", u"voltaram", u"acordaram"};
@@ -308,12 +308,18 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 14> kSpans = {
         u"dura",     u"durou", u"durava",  u"duram",     u"levou",   u"leva",        u"passou",
         u"passamos", u"todas", u"esperou", u"esperamos", u"demorou", u"ultrapassou", u"ultrapassavam"};
-    const Nearby before = WordJustBefore(text, word);
-    if (!before.found) return false;
     const std::optional<HourInWords> hour = HourInWordsAfterAs(text, word);
     if (!hour) return false;
     const WordSpan last = hour->last;
     const bool hours = hour->hours;
+    // Set off by commas, or after one with "horas" to the sentence's end:
+    // "Quando cheguei, as seis, vi", "na segunda-feira, as nove horas.".
+    const char16_t closing = AfterSpaces(text, last);
+    if (BeforeSpaces(text, word) == u',' && NearbyWord(text, word, false).found
+        && (closing == u',' || (hours && SentenceMarkAfter(text, last.end))))
+        return true;
+    const Nearby before = WordJustBefore(text, word);
+    if (!before.found) return false;
     const std::u16string beforeKey = KeyOf(text, before);
     if (Among(kSpans, beforeKey)) return false;
     // Or an event, or its kind after "de": "uma aula as oito", "uma
@@ -345,13 +351,13 @@ bool HourOfSetTime(std::u16string_view text, WordSpan word)
         const Nearby de = WordJustBefore(text, before.span);
         setTime = de.found && KeyOf(text, de) == u"de" && RightAfterOneOf(text, de.span, kEvents);
     }
-    // With "horas" before the sentence's end, after a noun too: "fui ao
+    // With "horas" before the sentence's end or a comma, after a noun too: "fui ao
     // cinema as oito horas."; not after the endings of a past, a plural or
     // an infinitive ("comprou as oito horas.", "dormiu"), though a habit's
     // imperfect is the time's ("saia as oito horas").
     static constexpr std::array<std::u16string_view, 10> kVerbEndings = {u"ou", u"ei",  u"eu", u"iu", u"am",
                                                                          u"em", u"mos", u"ar", u"er", u"ir"};
-    if (!setTime && hours && SentenceMarkAfter(text, last.end) && IsLowerCase(text, before.span)
+    if (!setTime && hours && (SentenceMarkAfter(text, last.end) || closing == u',') && IsLowerCase(text, before.span)
         && IsContentKey(beforeKey) && !EndsWithOneOf(beforeKey, kVerbEndings))
         setTime = true;
     if (!setTime || AfterPlainPreposition(text, word)) return false;

@@ -597,6 +597,11 @@ const Case kCases[] = {
      "aula de piano às nove. A viagem durou as quatro horas. Viu as duas. A festa reuniu as duas. Abre as duas portas. "
      "Marcada para as quatro. Fui ao cinema às oito horas. Ontem ele dormiu as oito horas. Aula às oito horas na "
      "sala; abre as duas portas na sala. Podemos sair às oito? Acordava às seis todo dia."},
+    {"an hour in words set off by commas, or with horas after a comma or before one",
+     "Ao chegar, as seis, dormi. Sera na segunda, as nove horas. Fui ao cinema as oito horas, e dormi. Ontem ele "
+     "dormiu as oito horas, e. Viu as duas, as tres e as quatro.",
+     "Ao chegar, às seis, dormi. Sera na segunda, às nove horas. Fui ao cinema às oito horas, e dormi. Ontem ele "
+     "dormiu as oito horas, e. Viu as duas, as tres e as quatro."},
     {"an hour in words opening a sentence before a comma", "As dez horas, dar. As oito, dar. As duas horas de casa",
      "Às dez horas, dar. Às oito, dar. As duas horas de casa"},
     {"spans of time, and prepositions that take no a", "as 24 horas, entre as 17h e as 20h, apos as 12h",
