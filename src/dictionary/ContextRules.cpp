@@ -596,11 +596,26 @@ bool OpensLocutionOfA(std::u16string_view text, WordSpan word)
     // da janela", "a vista era linda").
     if (!plural && key == u"vista" && markAfterNoun(u",.;!")) return notAnArticle();
     // "sai a meia-noite": the hour, seldom the object ("ate a meia-noite"),
-    // but as often the subject at a sentence's start.
-    if (!plural && key == u"meia" && WordJustBefore(text, word).found && next.span.end < text.size()
-        && (text[next.span.end] == u'-' || text[next.span.end] == u' ')
-        && KeyOf(text, NearbyWord(text, next.span, true)) == u"noite")
-        return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
+    // but as often the subject at a sentence's start, unless a comma sets it
+    // off there ("A meia-noite, todos").
+    if (!plural && key == u"meia" && next.span.end < text.size()
+        && (text[next.span.end] == u'-' || text[next.span.end] == u' ')) {
+        const Nearby night = NearbyWord(text, next.span, true);
+        if (KeyOf(text, night) == u"noite") {
+            if (!WordJustBefore(text, word).found)
+                return StartsSentence(text, word.begin) && AfterSpaces(text, night.span) == u',';
+            return notAnArticle() && !RightAfterOneOf(text, word, kArticleBeforeTime);
+        }
+    }
+    // "doze horas a nossa frente", "sentou-se a minha frente": before
+    // someone; "a sua frente de batalha" and a subject opening its sentence
+    // are a front.
+    static constexpr std::array<std::u16string_view, 5> kHers = {u"minha", u"tua", u"sua", u"nossa", u"vossa"};
+    if (!plural && Among(kHers, key)) {
+        const Nearby front = WordJustAfter(text, next.span);
+        return front.found && SpelledAs(text, front.span, u"frente") && WordJustBefore(text, word).found
+               && !RightBeforeOneOf(text, front.span, kDe) && notAnArticle();
+    }
     // The rest need the word after the noun: read only for those nouns.
     if (plural ? !Among(kPluralBeforeDe, key) : (!Among(kBeforeDe, key) && key != u"medida")) return false;
     const Nearby after = WordJustAfter(text, next.span);

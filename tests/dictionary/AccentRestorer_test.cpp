@@ -583,10 +583,13 @@ const Case kCases[] = {
     {"an hour in words or midnight, with what only a time of day has after it",
      "chega as oito da manha; sai as duas e meia, as dez em ponto; as duas horas de viagem; parte as oito horas da "
      "noite; viu as duas horas e meia de filme; sai a meia-noite, chega a meia noite; abre ate a meia-noite. A "
-     "meia-noite chegou; das nove as seis, entre as nove as dez",
+     "meia-noite chegou; das nove as seis, entre as nove as dez. A meia-noite, dormi",
      "chega às oito da manhã; sai às duas e meia, às dez em ponto; as duas horas de viagem; parte às oito horas da "
      "noite; viu as duas horas e meia de filme; sai à meia-noite, chega à meia noite; abre ate a meia-noite. A "
-     "meia-noite chegou; das nove às seis, entre as nove as dez"},
+     "meia-noite chegou; das nove às seis, entre as nove as dez. À meia-noite, dormi"},
+    {"a before a feminine possessive and frente is before someone; not a front of something, nor opening a sentence",
+     "doze horas a nossa frente. Sentou a minha frente; viu a sua frente de batalha. A nossa frente venceu",
+     "doze horas à nossa frente. Sentou à minha frente; viu a sua frente de batalha. A nossa frente venceu"},
     {"an hour in words ending its clause, or with horas, after a verb of a set time, a day or an event, not after a "
      "span or an object",
      "abre as nove e fecha as seis. Sai as dez, volto as onze. Quinta-feira as quatro horas. Temos aula as oito; uma "
