@@ -605,6 +605,7 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
                                   : model_.ShortWords().FeminineShareAtLeast(placeKey, false, -2);
         if (feminine) return InCase(u"à", letterCase);
     }
+    if (key == u"a"sv && TakenToPlace(text, word)) return crase();
     if (key == u"a"sv || key == u"as"sv) {
         if (const std::optional<WordSpan> item = ItemAfterItemOfAo(text, word)) {
             const std::u16string itemKey = Folded(text.substr(item->begin, item->end - item->begin));

@@ -2134,6 +2134,34 @@ bool PlaceOneGoesTo(std::u16string_view key)
     return Among(kPlaces, key);
 }
 
+bool TakenToPlace(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 10> kPrepositions = {u"para", u"pra", u"por", u"com",   u"de",
+                                                                          u"em",   u"sem", u"ate", u"sobre", u"entre"};
+    static constexpr std::array<std::u16string_view, 22> kTaking = {
+        u"levar",    u"leva",   u"levo",     u"levou",    u"levei",   u"levamos", u"levam",  u"levaram",
+        u"levando",  u"levava", u"levavam",  u"mandar",   u"manda",   u"mando",   u"mandou", u"mandei",
+        u"mandamos", u"mandam", u"mandaram", u"mandando", u"mandava", u"levarei"};
+    const Nearby place = WordJustAfter(text, word);
+    if (!place.found || !IsLowerCase(text, place.span) || !PlaceOneGoesTo(KeyOf(text, place))) return false;
+    Nearby before = WordJustBefore(text, word);
+    for (int words = 0; before.found && words < 4; ++words) {
+        // "manda-lo": the pronoun is the object, its verb before the hyphen.
+        if (before.span.begin > 0 && text[before.span.begin - 1] == u'-') {
+            std::size_t begin = before.span.begin - 1;
+            while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
+            return Among(kTaking, Folded(text.substr(begin, before.span.begin - 1 - begin)));
+        }
+        const std::u16string key = KeyOf(text, before);
+        if (Among(kTaking, key)) return words > 0;
+        // "leva para a feira", "mandou restaurar a cidade": the article of
+        // another word's noun.
+        if (Among(kClauseOpeners, key) || Among(kPrepositions, key) || IsInfinitive(text, before)) return false;
+        before = WordJustBefore(text, before.span);
+    }
+    return false;
+}
+
 std::optional<WordSpan> ItemAfterItemOfAo(std::u16string_view text, WordSpan word)
 {
     static constexpr std::array<std::u16string_view, 2> kJoiners = {u"e", u"ou"};

@@ -447,6 +447,11 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word);
 // to, by its key.
 bool PlaceOneGoesTo(std::u16string_view key);
 
+// "levar meus filhos a escola", "nao quis manda-lo a escola": after a verb
+// of taking or sending and its object, the place it goes to. "levou a
+// escola ao titulo" takes the school itself.
+bool TakenToPlace(std::u16string_view text, WordSpan word);
+
 // "a" after "fui" or "fomos", or after "foi" or "foram" whose subject is a
 // personal pronoun ("ela nunca foi a"): the verb may be "ir". After another
 // subject it is "ser" as often ("a melhor parte foi a praia").

@@ -587,6 +587,12 @@ const Case kCases[] = {
      "chega às oito da manhã; sai às duas e meia, às dez em ponto; as duas horas de viagem; parte às oito horas da "
      "noite; viu as duas horas e meia de filme; sai à meia-noite, chega à meia noite; abre ate a meia-noite. A "
      "meia-noite chegou; das nove às seis, entre as nove as dez. À meia-noite, dormi"},
+    {"a after a verb of taking and its object, before a place one goes to; not the verb's own object, nor after a "
+     "preposition or an infinitive",
+     "levar meus filhos a escola; nao quis manda-lo a escola; levou a escola ao titulo; leva para a escola; mandou "
+     "fechar a escola",
+     "levar meus filhos à escola; não quis manda-lo à escola; levou a escola ao titulo; leva para a escola; mandou "
+     "fechar a escola"},
     {"a before a feminine possessive and frente is before someone; not a front of something, nor opening a sentence",
      "doze horas a nossa frente. Sentou a minha frente; viu a sua frente de batalha. A nossa frente venceu",
      "doze horas à nossa frente. Sentou à minha frente; viu a sua frente de batalha. A nossa frente venceu"},
