@@ -1205,6 +1205,11 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     if (!left.found) return false;
     std::u16string key = KeyOf(text, left);
     if (Among(kPronouns, key)) return notGoverned(left);
+    // "muitos tem medo", "todos vem": standing alone, they are the subject.
+    static constexpr std::array<std::u16string_view, 11> kAmounts = {u"todos",  u"todas",  u"muitos", u"muitas",
+                                                                     u"poucos", u"poucas", u"alguns", u"algumas",
+                                                                     u"varios", u"varias", u"ambos"};
+    if (Among(kAmounts, key)) return notGoverned(left);
     // A relative clause agrees with its antecedent, whatever governs that
     // ("entre os que tem", "de seus colegas que tem"), when "que" is its
     // subject: the verb has its object after it, where an object's clause
@@ -1213,7 +1218,10 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
     if (relative) {
         const Nearby after = NearbyWord(text, word, true);
         const std::u16string next = KeyOf(text, after);
-        if (!after.found || !WordJustBefore(text, after.span).found || Among(kPrepositionsAfter, next)) return false;
+        // "vem" has no object: "que vem de longe" is its subject too.
+        if (!after.found || !WordJustBefore(text, after.span).found
+            || (Among(kPrepositionsAfter, next) && !SpelledAs(text, word, u"vem")))
+            return false;
         // "os artigos que tem publicados": a plural participle agrees with
         // the object.
         if (next.ends_with(u"ados") || next.ends_with(u"idos") || next.ends_with(u"adas") || next.ends_with(u"idas"))

@@ -103,6 +103,8 @@ constexpr const char* kWords =
     // The singular leads: only the subject tells the plural.
     "tem\t90000\n"
     "têm\t20000\n"
+    "vem\t30000\n"
+    "vêm\t6000\n"
     "contém\t5000\n"
     "contêm\t1000\n"
     "contem\t100\n"
@@ -753,6 +755,9 @@ const Case kCases[] = {
      "que contem o; nas casas que tem um",
      "eles têm, elas não contêm, vocês ainda têm; os alunos têm; estas casas grandes contêm; os que têm um; as casas "
      "que contêm o; nas casas que têm um"},
+    {"the plural after a word of amount standing alone, and vem in a relative clause before its preposition",
+     "muitos tem casa; todos tem; de todos tem; os alunos que vem de Lisboa; os alunos que tem de casa",
+     "muitos têm casa; todos têm; de todos tem; os alunos que vêm de Lisboa; os alunos que tem de casa"},
     {"the plural after a number or a degree among the plurals, not after a preposition's number",
      "104 casas tem; as casas mais altas tem; para 10 casas tem; em 2010 casas tem",
      "104 casas têm; as casas mais altas têm; para 10 casas tem; em 2010 casas tem"},
