@@ -14,6 +14,7 @@
 // the text defaults to held-out.txt in that folder.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -229,14 +230,26 @@ int main(int argc, char* argv[])
     while (codec::EncodeUtf8(big).size() < (1u << 20)) big += once;
     const double megabytes = static_cast<double>(codec::EncodeUtf8(big).size()) / (1u << 20);
     const dictionary::AccentRestorer fresh(*data.model, data.speller.get(), tuning);
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t processorStart = std::clock();
-    fresh.Restore(big);
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    // Processor time too: on a shared machine the wall clock also counts the
-    // time other programs had the processor.
-    const double processorSeconds = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-    std::printf("time: %.3f s per MB by the clock, %.3f s per MB of processor time (%.2f MB; target < 0.2 s)\n",
-                seconds / megabytes, processorSeconds / megabytes, megabytes);
+    // One pass varies by a tenth on a shared machine: the median of five,
+    // each on its own copy, with the fastest and slowest beside it.
+    constexpr std::size_t kPasses = 5;
+    std::array<double, kPasses> seconds{};
+    std::array<double, kPasses> processorSeconds{};
+    for (std::size_t pass = 0; pass < kPasses; ++pass) {
+        std::u16string text = big;
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t processorStart = std::clock();
+        fresh.Restore(text);
+        seconds[pass] = Seconds(std::chrono::steady_clock::now() - start) / megabytes;
+        // Processor time too: on a shared machine the wall clock also counts
+        // the time other programs had the processor.
+        processorSeconds[pass] = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / megabytes;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::sort(processorSeconds.begin(), processorSeconds.end());
+    std::printf(
+        "time: %.3f s per MB by the clock, %.3f s per MB of processor time (median of %zu passes over %.2f MB, "
+        "%.3f-%.3f by the clock; target < 0.2 s)\n",
+        seconds[kPasses / 2], processorSeconds[kPasses / 2], kPasses, megabytes, seconds.front(), seconds.back());
     return 0;
 }
