@@ -709,8 +709,8 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         // possessive, the noun or the adjective; the counts prefer the verb.
         if (key.size() >= 5 && AfterPossessiveDeterminer(text, word) && model_.ShortWords().VerbShareAtLeast(key, -6))
             if (const Form* noun = TwinStressedBeforeLast(*group, key)) return InCase(noun->word, letterCase);
-        // "e continuo indo": the verb before a gerund.
-        if ((key == u"continua"sv || key == u"continuo"sv) && BeforeGerund(text, word, typing)) return std::nullopt;
+        // "e continuo indo", "mas continuo com tosse": the verb.
+        if ((key == u"continua"sv || key == u"continuo"sv) && BeforeWhatGoesOn(text, word, typing)) return std::nullopt;
         const std::u16string_view accented = model_.ShortWords().AccentedOf(key);
         if (!accented.empty()) return FromShortWord(text, word, *group, key, accented, letterCase, typing);
         if (const Form* plural = PluralInEis(*group, key)) return InCase(plural->word, letterCase);

@@ -1356,12 +1356,18 @@ bool AfterNegationOrSe(std::u16string_view text, WordSpan word, bool typing)
     return after.found || (typing && (word.end == text.size() || after.open));
 }
 
-bool BeforeGerund(std::u16string_view text, WordSpan word, bool typing)
+bool BeforeWhatGoesOn(std::u16string_view text, WordSpan word, bool typing)
 {
     const Nearby after = WordJustAfter(text, word);
     if (!after.found) return typing && (word.end == text.size() || after.open);
+    if (!IsLowerCase(text, after.span)) return false;
     const std::u16string key = KeyOf(text, after);
-    return key.size() >= 4 && key.ends_with(u"ndo") && IsLowerCase(text, after.span);
+    if (key == u"com" || key == u"sem") return true;
+    if (key == u"a") {
+        const Nearby verb = WordJustAfter(text, after.span);
+        return verb.found && IsInfinitive(text, verb) && !SpelledAs(text, verb.span, u"partir");
+    }
+    return key.size() >= 4 && key.ends_with(u"ndo");
 }
 
 bool AfterSingularSubject(std::u16string_view text, WordSpan word)

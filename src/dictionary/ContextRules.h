@@ -242,9 +242,12 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 // its subject ("uma escola nao publica." stays the adjective).
 bool AfterNegationOrSe(std::u16string_view text, WordSpan word, bool typing);
 
-// "estou bem e continuo indo": a gerund right after the word. While typing,
-// also before the next word is typed: the word is looked at again then.
-bool BeforeGerund(std::u16string_view text, WordSpan word, bool typing);
+// "e continuo indo", "mas continuo com tosse", "continua a crescer": what
+// "continuar" goes on with right after the word: a gerund, "com" or "sem",
+// or "a" and an infinitive ("de forma continua a partir de" is the
+// adjective). While typing, also before the next word is typed: the word is
+// looked at again then.
+bool BeforeWhatGoesOn(std::u16string_view text, WordSpan word, bool typing);
 
 // "o album ainda contem", "ele mantem": a singular noun after its
 // determiner, or a singular pronoun, is the verb's subject.
