@@ -2910,8 +2910,10 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     }
     if (rightCount == 0 || (!toComma && !SentenceMarkAfter(text, right[rightCount - 1].end))) return false;
     if (rightCount > 1 && Among(kClosing, key(right[rightCount - 1]))) --rightCount;
-    // A place may close it: "Ela e enfermeira num hospital".
-    static constexpr std::array<std::u16string_view, 5> kPlaces = {u"em", u"no", u"na", u"num", u"numa"};
+    // A place or a purpose may close it: "Ela e enfermeira num hospital", "e
+    // tao importante para a cidade".
+    static constexpr std::array<std::u16string_view, 8> kPlaces = {u"em",  u"no",  u"na",   u"nos",
+                                                                   u"nas", u"num", u"numa", u"para"};
     for (std::size_t i = 1; i + 1 < rightCount && i + 3 >= rightCount; ++i) {
         if (Among(kPlaces, key(right[i])) && IsLowerCase(text, right[rightCount - 1])) {
             rightCount = i;
@@ -2949,8 +2951,11 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     if (rightCount == 2 && IsPredicateWord(text, right[0]) && IsPredicateWord(text, right[1]))
         return std::any_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount),
                            [&](WordSpan span) { return Among(kSingularPossessives, key(span)); });
+    // "e ainda pior", "e especialmente dificil": a degree of its own.
+    static constexpr std::array<std::u16string_view, 4> kMoreDegrees = {u"ainda", u"especialmente", u"extremamente",
+                                                                        u"realmente"};
     std::size_t at = 0;
-    if (at < rightCount && Among(kDegrees, key(right[at]))) ++at;
+    if (at < rightCount && (Among(kDegrees, key(right[at])) || Among(kMoreDegrees, key(right[at])))) ++at;
     if (at < rightCount && Among(kSingularBeforeNoun, key(right[at]))) ++at;
     return at + 1 == rightCount && IsPredicateWord(text, right[at])
            && !(predicateNoVerb && classes.VerbShareAtLeast(key(right[at]), -6));

@@ -714,6 +714,9 @@ const Case kCases[] = {
      "que vi, o cao e novo.",
      "Aqui a casa é grande. Em Lisboa, a casa é grande. Na praia, meu cão é novo. Vi Lisboa, a casa e grande. Na casa "
      "que vi, o cão e novo."},
+    {"a predicate after a degree such as ainda, or closed by a purpose",
+     "A casa e ainda pior. O cao e especialmente bravo, mas. A casa e grande para a familia. A casa e ainda o cao.",
+     "A casa é ainda pior. O cão é especialmente bravo, mas. A casa é grande para a familia. A casa e ainda o cão."},
     {"a day for the subject, an adverb or a place to close",
      "Hoje e domingo. A casa e grande demais. Hoje e amanha. A casa e grande na casa. A casa e grande em Casa.",
      "Hoje é domingo. A casa é grande demais. Hoje e amanha. A casa é grande na casa. A casa e grande em Casa."},
