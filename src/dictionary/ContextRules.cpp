@@ -2781,9 +2781,9 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     // that open that subject, as written: "é seu" and "está" are none.
     static constexpr std::array<std::u16string_view, 7> kSubjectOpeners = {u"que",    u"mas", u"porque", u"pois",
                                                                            u"quando", u"e",   u"onde"};
-    static constexpr std::array<std::u16string_view, 14> kPossessivesAndDemonstratives = {
-        u"meu", u"minha", u"seu",  u"sua",  u"nosso", u"nossa",  u"teu",
-        u"tua", u"este",  u"esta", u"esse", u"essa",  u"aquele", u"aquela"};
+    static constexpr std::array<std::u16string_view, 17> kPossessivesAndDemonstratives = {
+        u"meu",  u"minha", u"seu",  u"sua",    u"nosso",  u"nossa", u"teu",    u"tua",    u"este",
+        u"esta", u"esse",  u"essa", u"aquele", u"aquela", u"cada",  u"nenhum", u"nenhuma"};
     const auto key = [&](WordSpan span) { return Folded(text.substr(span.begin, span.end - span.begin)); };
     const auto written = [&](WordSpan span) { return Lowered(text.substr(span.begin, span.end - span.begin)); };
 
@@ -2815,7 +2815,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     std::reverse(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(leftCount));
     // "Aqui a experiencia e diferente", "Hoje o dia e bonito": an adverb of
     // place or time before the subject.
-    static constexpr std::array<std::u16string_view, 5> kPlacesAndTimes = {u"aqui", u"ali", u"la", u"hoje", u"agora"};
+    static constexpr std::array<std::u16string_view, 6> kPlacesAndTimes = {u"aqui", u"ali",   u"la",
+                                                                           u"hoje", u"agora", u"ja"};
     if (leftCount >= 3 && !afterOpener && Among(kPlacesAndTimes, key(left[0]))) {
         std::copy(left.begin() + 1, left.begin() + static_cast<std::ptrdiff_t>(leftCount), left.begin());
         --leftCount;
@@ -2824,7 +2825,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
         static constexpr std::array<std::u16string_view, 3> kDays = {u"hoje", u"amanha", u"ontem"};
         if (!Among(kSubjectPronouns, key(left[0])) && !Among(kDays, key(left[0]))) return false;
     } else {
-        if (!Among(kSingularDeterminers, key(left[0]))) return false;
+        if (!Among(kSingularDeterminers, key(left[0])) && !Among(kPossessivesAndDemonstratives, key(left[0])))
+            return false;
         // After "que" or "e", "o" and "a" are as often a verb's pronoun ("que
         // o ajude e compreenda"): "seu", "este" and the like open the
         // subject there, and "o" or "a" before a word the corpus seldom

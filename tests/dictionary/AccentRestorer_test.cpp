@@ -714,6 +714,8 @@ const Case kCases[] = {
      "que vi, o cao e novo.",
      "Aqui a casa é grande. Em Lisboa, a casa é grande. Na praia, meu cão é novo. Vi Lisboa, a casa e grande. Na casa "
      "que vi, o cão e novo."},
+    {"a subject of cada or nenhum, or after ja", "Cada casa e grande. Sei que nenhum cao e bravo. Ja o cao e bravo.",
+     "Cada casa é grande. Sei que nenhum cão é bravo. Ja o cão é bravo."},
     {"a predicate after a degree such as ainda, or closed by a purpose",
      "A casa e ainda pior. O cao e especialmente bravo, mas. A casa e grande para a familia. A casa e ainda o cao.",
      "A casa é ainda pior. O cão é especialmente bravo, mas. A casa é grande para a familia. A casa e ainda o cão."},
