@@ -412,7 +412,8 @@ std::optional<std::u16string> AccentRestorer::Restored(std::u16string_view text,
     // Asked only of a word that would change: most have nothing to restore.
     if (restored
         && (BesideEnglishWord(text, word) || ParticleOfHyphenedName(text, word)
-            || (typing && MayBeParticleOfHyphenedName(text, word))))
+            || (typing && MayBeParticleOfHyphenedName(text, word))
+            || ((*restored == u"à"sv || *restored == u"À"sv) && CraseBeforeMasculine(text, word))))
         return std::nullopt;
     return restored;
 }

@@ -2134,6 +2134,21 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word)
     return IsContentKey(key) && !Among(kPrepositions, key) && !EndsWithOneOf(key, kVerbEndings);
 }
 
+bool CraseBeforeMasculine(std::u16string_view text, WordSpan word)
+{
+    // The feminine words in "-o": "a foto", "a subtribo".
+    static constexpr std::array<std::u16string_view, 5> kFeminine = {u"foto", u"moto", u"tribo", u"libido", u"radio"};
+    const Nearby noun = WordJustAfter(text, word);
+    // A compound by its last word: "a agro-pecuaria".
+    if (!noun.found || HyphenAfter(text, noun.span.end) > 0 || !IsLowerCase(text, noun.span)
+        || LowerLetter(text[noun.span.end - 1]) != u'o')
+        return false;
+    const std::u16string key = KeyOf(text, noun);
+    return !key.ends_with(u"ao") && std::none_of(kFeminine.begin(), kFeminine.end(), [&](std::u16string_view end) {
+        return key.ends_with(end);
+    });
+}
+
 bool PlaceOneGoesTo(std::u16string_view key)
 {
     // "final" too, the match one reaches ("chegaram a final"), not the end

@@ -450,6 +450,10 @@ bool SideAfterNoun(std::u16string_view text, WordSpan word);
 // to, by its key.
 bool PlaceOneGoesTo(std::u16string_view key);
 
+// "feitas a prazo", "a cavalo": "a" before a masculine noun in "-o" never
+// takes the crase.
+bool CraseBeforeMasculine(std::u16string_view text, WordSpan word);
+
 // "levar meus filhos a escola", "nao quis manda-lo a escola": after a verb
 // of taking or sending and its object, the place it goes to. "levou a
 // escola ao titulo" takes the school itself.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dictionary/AccentLetters.h"
+#include "dictionary/ContextRules.h"
 #include "dictionary/RestoreCommand.h"
 #include "dictionary/TypingRestorer.h"
 #include "dictionary/WordListSpeller.h"
@@ -969,6 +970,24 @@ TEST_P(TypingCases, RestoreAsTheWholeTextWould)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TypingCases, ::testing::ValuesIn(kTypingCases), CaseName);
+
+// Whatever the counts say, "a" before a masculine noun takes no crase.
+TEST(CraseBeforeMasculine, OnlyBeforeAMasculineNounInO)
+{
+    const struct {
+        std::u16string_view text;
+        bool masculine;
+    } cases[] = {
+        {u"feitas a prazo, em", true}, {u"a cavalo", true}, {u"a praia", false},
+        {u"a televisao", false},       {u"a foto", false},  {u"a subtribo", false},
+        {u"a agro-pecuaria", false},   {u"a Porto", false}, {u"a", false},
+    };
+    for (const auto& c : cases) {
+        const std::size_t at = c.text.starts_with(u"a ") || c.text == u"a" ? 0 : c.text.find(u" a") + 1;
+        EXPECT_EQ(dictionary::CraseBeforeMasculine(c.text, WordSpan{at, at + 1}), c.masculine)
+            << codec::EncodeUtf8(c.text);
+    }
+}
 
 TEST_F(Restoring, TypingLooksAgainOnlyAtTheUnchangedWordJustBefore)
 {
