@@ -184,6 +184,9 @@ const Form* Leader(const FormGroup& group, std::u16string_view key, std::uint64_
 
 constexpr std::size_t kRememberedUnknownWords = 20000;
 
+constexpr std::array<std::u16string_view, 1> kUpTo = {u"ate"};
+constexpr std::array<std::u16string_view, 6> kPronounsAfterA = {u"mim", u"ti", u"si", u"ele", u"ela", u"voce"};
+
 bool TouchesDigit(std::u16string_view text, WordSpan word)
 {
     return (word.begin > 0 && IsDigit(text[word.begin - 1])) || (word.end < text.size() && IsDigit(text[word.end]));
@@ -394,6 +397,7 @@ std::vector<WordSpan> FindWordsOutsideAddresses(std::u16string_view text)
 AccentRestorer::AccentRestorer(const AccentModel& model, SpellingDictionary* speller, RestoreTuning tuning)
     : model_(model)
     , speller_(speller)
+    , portugal_(speller && speller->Knows(u"ficámos"))
     , tuning_(tuning)
     , marginRatio_(std::exp(tuning.margin))
     , keepPlainRatio_(std::exp(tuning.margin + tuning.keepPlain))
@@ -508,6 +512,20 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         return InCase(u"às", letterCase);
     if (key == u"as"sv && SometimesLocution(text, word)) return InCase(u"às", letterCase);
     const auto crase = [&] { return InCase(key == u"a"sv ? u"à" : u"às", letterCase); };
+    // Portugal joins "até" to the article: "até à data", "até às 18h", "até à
+    // Graça"; not before a pronoun ("até a mim").
+    if (portugal_ && (key == u"a"sv || key == u"as"sv) && RightAfterOneOf(text, word, kUpTo)) {
+        const bool plural = key == u"as"sv;
+        if (plural && (TimeOfDayAfter(text, word.end) || HourInWordsEndingSentence(text, word))) return crase();
+        const Nearby next = WordJustAfter(text, word);
+        if (next.found) {
+            const std::u16string nextKey = KeyOf(text, next);
+            const bool article = IsLowerCase(text, next.span)
+                                     ? !Among(kPronounsAfterA, nextKey) && nextKey.back() != u'o'
+                                     : model_.ShortWords().FeminineShareAtLeast(nextKey, plural, -2);
+            if (article) return crase();
+        }
+    }
     if ((key == u"a"sv || key == u"as"sv) && OpensLocutionOfA(text, word)) return crase();
     if (key == u"nos"sv) {
         if (CliticAfterNos(text, word) || EachOtherAfterNos(text, word)) return std::nullopt;

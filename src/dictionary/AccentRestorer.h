@@ -122,6 +122,8 @@ private:
 
     const AccentModel& model_;
     SpellingDictionary* speller_;
+    // Portugal's dictionary, which alone has the past in "-ámos".
+    bool portugal_;
     RestoreTuning tuning_;
     // The margins as ratios of likelihoods: e to their power.
     double marginRatio_;

@@ -1119,6 +1119,16 @@ TEST_F(Restoring, PortugalsFirstPluralPastFollowsTheNarrativesTense)
     EXPECT_EQ(Restored("Ontem ficamos em casa.", &brazilian), u"Ontem ficamos em casa.");
 }
 
+TEST_F(Restoring, PortugalJoinsAteToTheArticle)
+{
+    WordListSpeller european({u"ficámos"});
+    EXPECT_EQ(Restored("ate a casa, ate as 18h, ate as tres. Ate a Lisboa, ate a mim, ate ao fim", &european),
+              u"ate à casa, ate às 18h, ate às tres. Ate a Lisboa, ate a mim, ate ao fim");
+    // Brazil writes "até a" as often.
+    WordListSpeller brazilian({u"ficamos"});
+    EXPECT_EQ(Restored("ate a casa", &brazilian), u"ate a casa");
+}
+
 TEST_F(Restoring, DictionaryRestoresWordsTheCountsLack)
 {
     WordListSpeller speller({u"atenção", u"ótimo", u"Brasília", u"Cláudia"});
