@@ -1597,24 +1597,29 @@ bool PartOfDayAsTime(std::u16string_view text, WordSpan word)
     // another time of the day before "e" or a comma; "passamos a tarde e a
     // noite" joins two objects.
     const bool afterComma = !before.found && BeforeSpaces(text, word) == u',';
-    if ((before.found && SpelledAs(text, before.span, u"e")) || afterComma) {
+    if ((before.found && (SpelledAs(text, before.span, u"e") || SpelledAs(text, before.span, u"ou"))) || afterComma) {
         const Nearby other = afterComma ? NearbyWord(text, word, false) : WordJustBefore(text, before.span);
         const Nearby of = other.found ? WordJustBefore(text, other.span) : Nearby{};
         if (other.found && Among(kPartsOfDay, KeyOf(text, other)) && of.found
             && (SpelledAs(text, of.span, u"de") || text[of.span.begin] == u'à' || text[of.span.begin] == u'À'))
             return true;
     }
+    // Opening the sentence, "A noite" is as often its subject ("A noite
+    // estava fria"): the time only before another subject ("A noite a orla
+    // e movimentada").
+    const bool opensSentence = !before.found && StartsSentence(text, word.begin);
     const bool opens = before.found
                            ? Among(kSubordinatingOpeners, KeyOf(text, before))
                                  || (SpelledAs(text, before.span, u"e") && BeforeSpaces(text, before.span) == u',')
-                           : BeforeSpaces(text, word) == u',';
+                           : BeforeSpaces(text, word) == u',' || opensSentence;
     if (!opens) return false;
-    if (AfterSpaces(text, part.span) == u',') return true;
+    if (!opensSentence && AfterSpaces(text, part.span) == u',') return true;
     const Nearby next = WordJustAfter(text, part.span);
     if (!next.found || !IsLowerCase(text, next.span)) return false;
     const std::u16string nextKey = KeyOf(text, next);
+    static constexpr std::array<std::u16string_view, 6> kArticles = {u"o", u"a", u"os", u"as", u"um", u"uma"};
     return Among(kPersonalPronouns, nextKey) || Among(kFirstPerson, nextKey)
-           || (nextKey.size() >= 5 && nextKey.ends_with(u"mos"));
+           || (nextKey.size() >= 5 && nextKey.ends_with(u"mos")) || (opensSentence && Among(kArticles, nextKey));
 }
 
 bool CopulaAfterNao(std::u16string_view text, WordSpan word)

@@ -877,6 +877,9 @@ const Case kCases[] = {
      "dia e a noite, dar. de manha e a noite. passamos a tarde e a noite juntos. de manha, a tarde e a noite.",
      "cedo, e à noite, dar. mas à tarde devo dar. porque à noite eu durmo. que à noite vamos. mas a noite cai. o "
      "dia e a noite, dar. de manhã e à noite. passamos a tarde e a noite juntos. de manhã, à tarde e à noite."},
+    {"a tarde or a noite opening a sentence before another subject, or joined by ou to another time of the day",
+     "A noite a casa dorme. A tarde vamos. A noite cai. de manha ou a tarde.",
+     "À noite a casa dorme. À tarde vamos. A noite cai. de manhã ou à tarde."},
     {"e after a name's noun made one's own before a capital, or a number's noun before a number",
      "Meu nome e Jose. O nome dele e Jose. O nome da casa e Jose. cujo nome e Jose; do mesmo nome e Jose; o nome e "
      "Jose. Meu telefone e (11) 9876. O numero da casa e 42. o numero e 42. meu nome e casa",
