@@ -2080,7 +2080,7 @@ bool BeforeGerundOrParticiple(std::u16string_view text, WordSpan word)
 
 bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
 {
-    static constexpr std::array<std::u16string_view, 48> kGoing = {
+    static constexpr std::array<std::u16string_view, 49> kGoing = {
         u"vou", u"vais", u"vai", u"vamos", u"vao", u"ir", u"indo", u"irei", u"iremos", u"ireis", u"iria", u"iriam",
         u"ia", u"iam", u"iamos", u"chegou", u"chegaram", u"chegam", u"chegar", u"chegando", u"chega", u"chegamos",
         u"voltaram", u"voltou", u"volta", u"voltar", u"retornou", u"retornaram", u"retornar", u"regressou",
@@ -2088,13 +2088,20 @@ bool AfterVerbOfGoing(std::u16string_view text, WordSpan word)
         u"regressei", u"irmos", u"irem",
         // Coming: "se voce vier a Coreia"; not "veio" and "vem", after which
         // a subject comes as often ("veio a chuva").
-        u"vier", u"vierem", u"venha", u"venham", u"vim", u"viemos", u"venho"};
+        u"vier", u"vierem", u"venha", u"venham", u"vim", u"viemos", u"venho", u"vir"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"hora", u"vez", u"noticia", u"epoca"};
     // "Bem-vindo a Coreia": one comes there too.
     static constexpr std::array<std::u16string_view, 4> kWelcome = {u"vindo", u"vinda", u"vindos", u"vindas"};
-    const Nearby verb = WordJustBefore(text, word);
+    Nearby verb = WordJustBefore(text, word);
     const Nearby after = WordJustAfter(text, word);
     if (!verb.found || !after.found) return false;
+    // "ir pessoalmente a agencia", "vem juntos a praca": an adverb between.
+    static constexpr std::array<std::u16string_view, 7> kBetween = {u"pessoalmente", u"juntos", u"juntas",  u"sempre",
+                                                                    u"direto",       u"depois", u"primeiro"};
+    if (Among(kBetween, KeyOf(text, verb))) {
+        const Nearby before = WordJustBefore(text, verb.span);
+        if (before.found) verb = before;
+    }
     const std::u16string verbKey = KeyOf(text, verb);
     const bool welcome =
         Among(kWelcome, verbKey) && verb.span.begin >= 4 && Folded(text.substr(verb.span.begin - 4, 4)) == u"bem-";
@@ -2251,9 +2258,9 @@ Manner MannerLocution(std::u16string_view text, WordSpan word)
         u"para", u"pra", u"por",   u"ate", u"entre", u"sobre", u"sob", u"com", u"sem",   u"contra", u"toda",
         u"de",   u"em",  u"desde", u"que", u"se",    u"e",     u"ou",  u"a",   u"ainda", u"como",   u"segundo"};
     // Ways of making by hand: "feito", "escritas", "pintados", "bordada".
-    static constexpr std::array<std::u16string_view, 14> kMakingStems = {
-        u"feit",  u"escrit",  u"pint", u"bord", u"costur", u"desenh",     u"lav",
-        u"model", u"trabalh", u"tec",  u"mont", u"colh",   u"confeccion", u"preench"};
+    static constexpr std::array<std::u16string_view, 16> kMakingStems = {
+        u"feit",    u"escrit", u"pint", u"bord", u"costur",     u"desenh",  u"lav",  u"model",
+        u"trabalh", u"tec",    u"mont", u"colh", u"confeccion", u"preench", u"anot", u"assin"};
     static constexpr std::array<std::u16string_view, 8> kParticipleEndings = {u"o",   u"a",   u"os",   u"as",
                                                                               u"ado", u"ada", u"ados", u"adas"};
     // A people's manner, the "moda" left out: "jardim a francesa", "dourada a

@@ -661,6 +661,9 @@ const Case kCases[] = {
      "vou à praia. Vamos à praia; vai a pe; o Indo a praia; chegou à praia, voltaram à praia; chegou a hora; cheguei "
      "à praia, voltamos à praia; bem-vindo à praia, vindo a praia; vai à aula, chegaram à final; ia à praia; irmos à "
      "praia; se vier à praia; veio a praia"},
+    {"a after a verb of going and an adverb, or after vir; vir a and an infinitive stays",
+     "vou sempre a praia; podem vir a praia; vai vir a ser; vou logo a praia",
+     "vou sempre à praia; podem vir à praia; vai vir a ser; vou logo a praia"},
     {"a between fui or fomos, or foi after a personal pronoun, and a place one goes to, or someone's house",
      "fui a praia, fomos a festa; fui a casa da Ana, fui a casa; fui a primeira, fomos a maioria. Ela nunca foi a "
      "praia; ela foi a primeira; a parte foi a praia",
