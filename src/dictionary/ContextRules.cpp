@@ -2784,9 +2784,10 @@ namespace {
 // opens with a short phrase of place or time and a comma before `first`.
 bool AfterFrontedPlaceOrTime(std::u16string_view text, WordSpan first)
 {
-    static constexpr std::array<std::u16string_view, 14> kOpeners = {u"em",   u"no",   u"na",   u"nos",  u"nas",
-                                                                     u"num",  u"numa", u"aos",  u"ao",   u"durante",
-                                                                     u"aqui", u"la",   u"hoje", u"agora"};
+    // "Por outro lado," and "Para mim," too.
+    static constexpr std::array<std::u16string_view, 17> kOpeners = {
+        u"em",      u"no",   u"na", u"nos",  u"nas",   u"num", u"numa", u"aos",   u"ao",
+        u"durante", u"aqui", u"la", u"hoje", u"agora", u"por", u"para", u"depois"};
     if (BeforeSpaces(text, first) != u',') return false;
     Nearby before = NearbyWord(text, first, false);
     for (int words = 0; before.found && words < 5; ++words) {
@@ -2941,8 +2942,8 @@ bool CopulaOfShortSentence(std::u16string_view text, WordSpan word, const ShortW
     if (rightCount > 1 && Among(kClosing, key(right[rightCount - 1]))) --rightCount;
     // A place or a purpose may close it: "Ela e enfermeira num hospital", "e
     // tao importante para a cidade".
-    static constexpr std::array<std::u16string_view, 8> kPlaces = {u"em",  u"no",  u"na",   u"nos",
-                                                                   u"nas", u"num", u"numa", u"para"};
+    static constexpr std::array<std::u16string_view, 10> kPlaces = {u"em",  u"no",   u"na",   u"nos", u"nas",
+                                                                    u"num", u"numa", u"para", u"ao",  u"aos"};
     for (std::size_t i = 1; i + 1 < rightCount && i + 3 >= rightCount; ++i) {
         if (Among(kPlaces, key(right[i])) && IsLowerCase(text, right[rightCount - 1])) {
             rightCount = i;

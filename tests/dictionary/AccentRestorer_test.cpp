@@ -715,9 +715,9 @@ const Case kCases[] = {
      "seu cão é grande, mas"},
     {"after an adverb or a short phrase of place or time with its comma, not after a verb's clause",
      "Aqui a casa e grande. Em Lisboa, a casa e grande. Na praia, meu cao e novo. Vi Lisboa, a casa e grande. Na casa "
-     "que vi, o cao e novo.",
+     "que vi, o cao e novo. Por outro lado, a casa e grande. A casa e grande ao lado.",
      "Aqui a casa é grande. Em Lisboa, a casa é grande. Na praia, meu cão é novo. Vi Lisboa, a casa e grande. Na casa "
-     "que vi, o cão e novo."},
+     "que vi, o cão e novo. Por outro lado, a casa é grande. A casa é grande ao lado."},
     {"a subject of cada or nenhum, or after ja", "Cada casa e grande. Sei que nenhum cao e bravo. Ja o cao e bravo.",
      "Cada casa é grande. Sei que nenhum cão é bravo. Ja o cão é bravo."},
     {"a predicate after a degree such as ainda, or closed by a purpose",
