@@ -1644,7 +1644,10 @@ bool CopulaAfterWhatClause(std::u16string_view text, WordSpan word)
         u"o",  u"a",   u"os",  u"as", u"um",  u"uma",  u"uns",  u"umas", u"do", u"da",   u"dos",  u"das", u"no",
         u"na", u"nos", u"nas", u"ao", u"aos", u"pelo", u"pela", u"e",    u"ou", u"eles", u"elas", u"isso"};
     const Nearby next = WordJustAfter(text, word);
-    if (!next.found || !Among(kPredicateOpeners, KeyOf(text, next)) || !IsLowerCase(text, word)) return false;
+    if (!next.found || !IsLowerCase(text, word)) return false;
+    // "Do que eu mais gosto e do bairro": what one likes or misses, of.
+    const bool ofWhat = Among(kDe, KeyOf(text, next));
+    if (!ofWhat && !Among(kPredicateOpeners, KeyOf(text, next))) return false;
     if (const Nearby then = WordJustAfter(text, next.span); then.found && SpelledAs(text, then.span, u"que"))
         return false;
     Nearby before = WordJustBefore(text, word);
@@ -1652,7 +1655,7 @@ bool CopulaAfterWhatClause(std::u16string_view text, WordSpan word)
         const std::u16string key = KeyOf(text, before);
         if (key == u"que") {
             Nearby what = WordJustBefore(text, before.span);
-            if (words == 0 || !what.found || !SpelledAs(text, what.span, u"o")) return false;
+            if (words == 0 || !what.found || !SpelledAs(text, what.span, ofWhat ? u"do" : u"o")) return false;
             if (const Nearby all = WordJustBefore(text, what.span); all.found && SpelledAs(text, all.span, u"tudo"))
                 what = all;
             return StartsSentence(text, what.span.begin) || BeforeSpaces(text, what.span) == u',';

@@ -816,6 +816,8 @@ const Case kCases[] = {
      "comi e bebi. O que disse e o que fez. O que provocou a guerra e a fome. De que e feito e o que pesa",
      "O que mais pesa para mim é a casa. Voltou, o que para mim é sempre bom. Tudo o que houve é muito triste. O que "
      "comi e bebi. O que disse e o que fez. O que provocou a guerra e a fome. De que e feito e o que pesa"},
+    {"or of do que before what one likes or misses, of", "Do que mais gosto e da casa. Do que disse e do que fez.",
+     "Do que mais gosto é da casa. Do que disse e do que fez."},
     {"pode with a past time in its clause, joined by e nao to a past, before a reason in the past or a past after "
      "mas, is the past; not before ser or ter, nor since that time",
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
