@@ -1230,6 +1230,21 @@ bool AfterPluralSubject(std::u16string_view text, WordSpan word)
         if (!left.found) return false;
         key = KeyOf(text, left);
         if (Among(kDeterminersAlone, key)) return true;
+        // A plural with no determiner, after a preposition or another plural:
+        // "com coisas que tem", "jovens brasileiros que tem"; not a verb's
+        // person ("sabemos que tem", "tu achas que tem").
+        static constexpr std::array<std::u16string_view, 8> kNotPlurals = {u"mais", u"menos",  u"depois", u"antes",
+                                                                           u"pois", u"apenas", u"demais", u"atras"};
+        const auto barePlural = [&](const Nearby& at, std::u16string_view atKey) {
+            return IsLowerCase(text, at.span) && atKey.size() >= 4 && atKey.ends_with(u's') && !atKey.ends_with(u"mos")
+                   && !Among(kNotPlurals, atKey);
+        };
+        // "de que se tem noticia" has no subject of its own.
+        if (barePlural(left, key) && !SpelledAs(text, WordJustBefore(text, word).span, u"se")) {
+            const Nearby before = WordJustBefore(text, left.span);
+            const std::u16string beforeKey = KeyOf(text, before);
+            if (before.found && (Among(kPrepositions, beforeKey) || barePlural(before, beforeKey))) return true;
+        }
     }
     // "as folhas da planta tem": a plural head before a complement of its own.
     if (!relative && !key.ends_with(u's')) {

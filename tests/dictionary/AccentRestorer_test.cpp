@@ -765,6 +765,10 @@ const Case kCases[] = {
      "que contem o; nas casas que tem um",
      "eles têm, elas não contêm, vocês ainda têm; os alunos têm; estas casas grandes contêm; os que têm um; as casas "
      "que contêm o; nas casas que têm um"},
+    {"the plural in a relative clause after a plural with no determiner, after a preposition or another plural; not "
+     "after a verb's person or in an impersonal clause",
+     "com casas que tem um; casas grandes que tem um; sabemos que tem; tu achas que tem; com casas que se tem",
+     "com casas que têm um; casas grandes que têm um; sabemos que tem; tu achas que tem; com casas que se tem"},
     {"the plural after a word of amount standing alone, and vem in a relative clause before its preposition",
      "muitos tem casa; todos tem; de todos tem; os alunos que vem de Lisboa; os alunos que tem de casa",
      "muitos têm casa; todos têm; de todos tem; os alunos que vêm de Lisboa; os alunos que tem de casa"},
