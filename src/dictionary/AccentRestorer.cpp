@@ -473,6 +473,11 @@ std::optional<std::u16string> AccentRestorer::Proposed(std::u16string_view text,
         if (key == u"se"sv && letterCase == LetterCase::Capital && NamesTheSee(text, word))
             return InCase(u"sé", letterCase);
         break;
+    case u'd':
+        // "Que Deus te de saude", "Me de um copo": after an object pronoun,
+        // the verb; "de" never follows one ("se de fato" is no object's).
+        if (key == u"de"sv && GivenAfterPronoun(text, word)) return InCase(u"dê", letterCase);
+        break;
     case u'a':
         // "Alias, obrigada": the adverb set off by commas.
         if (key == u"alias"sv && AfterSpaces(text, word) == u','

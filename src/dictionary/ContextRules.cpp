@@ -1385,6 +1385,17 @@ bool BeforeWhatGoesOn(std::u16string_view text, WordSpan word, bool typing)
     return key.size() >= 4 && key.ends_with(u"ndo");
 }
 
+bool GivenAfterPronoun(std::u16string_view text, WordSpan word)
+{
+    static constexpr std::array<std::u16string_view, 4> kObjects = {u"me", u"te", u"lhe", u"lhes"};
+    const Nearby pronoun = WordJustBefore(text, word);
+    if (!pronoun.found || !Among(kObjects, KeyOf(text, pronoun))) return false;
+    if (pronoun.span.begin > 0 && text[pronoun.span.begin - 1] == u'-') return false;
+    // "O livro de me de": the preposition again after an infinitive's pronoun.
+    const Nearby before = WordJustBefore(text, pronoun.span);
+    return !before.found || !SpelledAs(text, before.span, u"de");
+}
+
 bool AfterSingularSubject(std::u16string_view text, WordSpan word)
 {
     const Nearby subject = SubjectBefore(text, word);

@@ -242,6 +242,10 @@ bool AfterSingularPronoun(std::u16string_view text, WordSpan word);
 // its subject ("uma escola nao publica." stays the adjective).
 bool AfterNegationOrSe(std::u16string_view text, WordSpan word, bool typing);
 
+// "de" right after "me", "te", "lhe" or "lhes" standing alone, not joined
+// to a verb's hyphen ("da-me de comer" is its own).
+bool GivenAfterPronoun(std::u16string_view text, WordSpan word);
+
 // "e continuo indo", "mas continuo com tosse", "continua a crescer": what
 // "continuar" goes on with right after the word: a gerund, "com" or "sem",
 // or "a" and an infinitive ("de forma continua a partir de" is the

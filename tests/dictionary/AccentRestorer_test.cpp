@@ -643,6 +643,10 @@ const Case kCases[] = {
     {"the verb after a singular subject pronoun, the noun elsewhere",
      "ele pratica; ela nao pratica; a pratica; a gente pratica; todo mundo pratica; ele bebe; o bebe",
      "ele pratica; ela não pratica; a prática; a gente pratica; todo mundo pratica; ele bebe; o bebê"},
+    {"de right after an object pronoun standing alone is the verb",
+     "Que ele te de saude. Me de um copo. Lembrou-me de ir. "
+     "Gosto de me de",
+     "Que ele te dê saude. Me dê um copo. Lembrou-me de ir. Gosto de me de"},
     {"continuo before a gerund, com, sem or a and an infinitive is the verb",
      "e continuo indo; mas continuo com tosse; continuo a correr; um fluxo continuo de agua; continuo a partir de",
      "e continuo indo; mas continuo com tosse; continuo a correr; um fluxo contínuo de agua; contínuo a partir de"},
