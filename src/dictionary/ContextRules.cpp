@@ -1125,6 +1125,10 @@ bool PastOfPoder(std::u16string_view text, WordSpan word)
         Nearby verb = WordJustAfter(text, after.span);
         if (verb.found && Among(kPersonalPronouns, KeyOf(text, verb))) verb = WordJustAfter(text, verb.span);
         if (verb.found && Among(kPastReasons, KeyOf(text, verb))) return true;
+        // Or the first tense of that clause: "porque o filho dele chorou".
+        for (int more = 0; verb.found && more < 6; ++more, verb = WordJustAfter(text, verb.span)) {
+            if (const Tense tense = TenseOf(text, verb.span); tense != Tense::None) return IsPast(tense);
+        }
         break;
     }
     // Or a past after "mas": "nao pode vir, mas mandou um abraco".

@@ -831,11 +831,11 @@ const Case kCases[] = {
      "nao pode vir ontem. Ontem ele nao pode dar. Ele estava em casa e nao pode dar. pode dar o que fez ontem? Desde "
      "ontem nao pode dar. Ele pode ter ido ontem. Ele trabalha e nao pode dar. Ele nao pode ir, porque estava em "
      "casa. Ele nao pode ir porque tem aula. No ano passado nao pode dar. O passado nao pode dar. Ele nao pode "
-     "dar, mas mandou um abraco. Ele nao pode dar, mas manda um abraco.",
+     "dar, mas mandou um abraco. Ele nao pode dar, mas manda um abraco. Ele nao pode dar porque o cao chorou.",
      "não pôde vir ontem. Ontem ele não pôde dar. Ele estava em casa e não pôde dar. pode dar o que fez ontem? Desde "
      "ontem não pode dar. Ele pode ter ido ontem. Ele trabalha e não pode dar. Ele não pôde ir, porque estava em "
      "casa. Ele não pode ir porque tem aula. No ano passado não pôde dar. O passado não pode dar. Ele não pôde "
-     "dar, mas mandou um abraco. Ele não pode dar, mas manda um abraco."},
+     "dar, mas mandou um abraco. Ele não pode dar, mas manda um abraco. Ele não pôde dar porque o cão chorou."},
     {"after a possessive that opens its phrase the noun, not the verb nor a rare slip",
      "a minha pronuncia. da sua pronuncia. Minha pronuncia. um amigo meu pronuncia. Nossa pronuncia. ele pronuncia. "
      "a sua espera.",
