@@ -1369,16 +1369,16 @@ bool AfterNegationOrSe(std::u16string_view text, WordSpan word, bool typing)
     const Nearby before = WordJustBefore(text, word);
     if (!before.found || !Among(kBeforeVerbs, KeyOf(text, before))) return false;
     // "tornou-se publico": a joined "se" has had its verb.
-    if (before.span.begin > 0 && text[before.span.begin - 1] == u'-') return false;
+    if (HyphenBefore(text, before.span.begin)) return false;
     // While typing, the word waits for the next: it is looked at again then.
     const Nearby after = WordJustAfter(text, word);
-    return after.found || (typing && (word.end == text.size() || after.open));
+    return after.found || (typing && after.open);
 }
 
 bool BeforeWhatGoesOn(std::u16string_view text, WordSpan word, bool typing)
 {
     const Nearby after = WordJustAfter(text, word);
-    if (!after.found) return typing && (word.end == text.size() || after.open);
+    if (!after.found) return typing && after.open;
     if (!IsLowerCase(text, after.span)) return false;
     const std::u16string key = KeyOf(text, after);
     if (key == u"com" || key == u"sem") return true;
@@ -1394,7 +1394,7 @@ bool GivenAfterPronoun(std::u16string_view text, WordSpan word)
     static constexpr std::array<std::u16string_view, 4> kObjects = {u"me", u"te", u"lhe", u"lhes"};
     const Nearby pronoun = WordJustBefore(text, word);
     if (!pronoun.found || !Among(kObjects, KeyOf(text, pronoun))) return false;
-    if (pronoun.span.begin > 0 && text[pronoun.span.begin - 1] == u'-') return false;
+    if (HyphenBefore(text, pronoun.span.begin)) return false;
     // "O livro de me de": the preposition again after an infinitive's pronoun.
     const Nearby before = WordJustBefore(text, pronoun.span);
     return !before.found || !SpelledAs(text, before.span, u"de");
@@ -2189,9 +2189,7 @@ bool CraseBeforeMasculine(std::u16string_view text, WordSpan word)
         || LowerLetter(text[noun.span.end - 1]) != u'o')
         return false;
     const std::u16string key = KeyOf(text, noun);
-    return !key.ends_with(u"ao") && std::none_of(kFeminine.begin(), kFeminine.end(), [&](std::u16string_view end) {
-        return key.ends_with(end);
-    });
+    return !key.ends_with(u"ao") && !EndsWithOneOf(key, kFeminine);
 }
 
 bool PlaceOneGoesTo(std::u16string_view key)
@@ -2221,11 +2219,8 @@ bool TakenToPlace(std::u16string_view text, WordSpan word)
     Nearby before = WordJustBefore(text, word);
     for (int words = 0; before.found && words < 4; ++words) {
         // "manda-lo": the pronoun is the object, its verb before the hyphen.
-        if (before.span.begin > 0 && text[before.span.begin - 1] == u'-') {
-            std::size_t begin = before.span.begin - 1;
-            while (begin > 0 && IsWordLetter(text[begin - 1])) --begin;
-            return Among(kTaking, Folded(text.substr(begin, before.span.begin - 1 - begin)));
-        }
+        if (HyphenBefore(text, before.span.begin))
+            return Among(kTaking, KeyOf(text, NearbyWord(text, before.span, false)));
         const std::u16string key = KeyOf(text, before);
         if (Among(kTaking, key)) return words > 0;
         // "leva para a feira", "mandou restaurar a cidade": the article of
